@@ -1,0 +1,9 @@
+# Turns on the project's warnings for one target, and makes them errors when
+# LACUNEX_WERROR is set (as CI does).
+function(lacunex_set_warnings target)
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
+    if(LACUNEX_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
