@@ -20,10 +20,10 @@ inline constexpr int DemoPauseCtrlMs = 1000;
 
 // Working values of one search, shared by its driver and every level of its sweep.
 struct TSweepContext {
-    std::int32_t LeftX = 0;   // X of the current pass's left side
-    std::int32_t SplitLo = 0; // lower split bound of the current pass
-    std::int32_t SplitHi = 0; // upper split bound of the current pass
-    std::int32_t dYcur = 0;   // working minimum height, never lowered
+    std::int32_t LeftX = 0;     // X of the current pass's left side
+    std::int32_t SplitLo = 0;   // lower split bound of the current pass
+    std::int32_t SplitHi = 0;   // upper split bound of the current pass
+    std::int32_t dYcur = 0;     // working minimum height, never lowered
     std::int32_t IterCount = 0; // steps taken by a demonstration
 };
 

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Installs the Release build into a scratch directory and checks what lands there: the
+# program, the desktop entry, the metainfo and the icons, and runs the freedesktop and
+# AppStream validators on them. Usage: install-check.sh <repository root>
+set -euo pipefail
+root=${1:?usage: install-check.sh <repository root>}
+build="$root/build/ci-release"
+app_id=io.github.lacunex.lacunex
+
+[ -f "$build/CMakeCache.txt" ] || { echo "no Release build at $build" >&2; exit 1; }
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage/install.log" 2>&1 \
+    || { cat "$stage/install.log" >&2; exit 1; }
+usr="$stage/usr"
+desktop="$usr/share/applications/$app_id.desktop"
+metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+[ -x "$usr/bin/lacunex" ] || fail "bin/lacunex is missing or not executable"
+expected=("$desktop" "$metainfo" "$usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+          "$usr/share/doc/lacunex/copyright" "$usr/share/doc/lacunex/changelog.gz")
+for size in 32 48 64; do
+    expected+=("$usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
+done
+for f in "${expected[@]}"; do
+    [ -s "$f" ] || fail "${f#"$stage"} is missing or empty"
+done
+
+for size in 32 48 64; do
+    png="$usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"
+    [ -s "$png" ] || continue
+    # The icon theme looks a PNG up by its folder's size: the picture must match it.
+    actual=$(file -b "$png")
+    [[ $actual == "PNG image data, $size x $size,"* ]] \
+        || fail "${png#"$stage"} is not a ${size}x$size PNG: $actual"
+done
+
+if [ -s "$desktop" ]; then
+    # Hints (such as two main categories) are advice; warnings and errors fail.
+    if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -qE ': (warning|error):' <<<"$out"; then
+        fail "desktop-file-validate: $out"
+    fi
+    [ "$(sed -n 's/^Exec=//p' "$desktop")" = lacunex ] || fail "Exec= does not start lacunex"
+    icon=$(sed -n 's/^Icon=//p' "$desktop")
+    [ -s "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] \
+        || fail "Icon=$icon names no installed icon"
+fi
+
+if [ -s "$metainfo" ]; then
+    out=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) \
+        || fail "appstreamcli validate: $out"
+    # Checks the metainfo against the installed tree, e.g. that its launchable exists.
+    out=$(appstreamcli validate-tree --no-net --strict "$usr" 2>&1) \
+        || fail "appstreamcli validate-tree: $out"
+fi
+
+if [ "$failures" -gt 0 ]; then
+    echo "install check: $failures failure(s)" >&2
+    exit 1
+fi
+echo "install check: ${#expected[@]} files and bin/lacunex in place, validators clean"

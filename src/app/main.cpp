@@ -1,0 +1,34 @@
+// Lacunex: starts the application and its one window, then runs the event loop.
+#include "mainform.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace {
+
+// The application icon at the sizes the desktop asks for.
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const char *size : {"32", "48", "64"})
+        icon.addFile(QStringLiteral(":/resources/lacunex-%1.png").arg(QLatin1String(size)));
+    return icon;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Qt 6 scales the layout, made at 96 pixels per inch, to the screen's density.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lacunex"));
+    QApplication::setWindowIcon(ApplicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lacunex.lacunex"));
+
+    TMainForm form;
+    MainForm = &form;
+    form.show();
+    const int result = QApplication::exec();
+    MainForm = nullptr;
+    return result;
+}

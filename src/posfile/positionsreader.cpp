@@ -1,0 +1,196 @@
+#include "positionsreader.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace posfile {
+
+namespace {
+
+// Byte that ends the data of a text file (Ctrl-Z).
+constexpr char EndOfData = '\x1a';
+// Value of a text that does not convert.
+constexpr std::int32_t NotConverted = -1;
+// Largest magnitude a signed 32-bit value can have (that of its minimum).
+constexpr std::int64_t MagnitudeLimit = std::int64_t{1} << 31;
+// Bases the prefixes select.
+constexpr std::int32_t Base2 = 2;
+constexpr std::int32_t Base8 = 8;
+constexpr std::int32_t Base16 = 16;
+// Value of the letter digits 'a' / 'A'.
+constexpr std::int32_t FirstLetterDigit = 10;
+// Value returned for a byte that is a digit in no base.
+constexpr std::int32_t NoDigit = 99;
+
+// Value of a digit byte in base 16 or below, or NoDigit.
+std::int32_t DigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + FirstLetterDigit;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + FirstLetterDigit;
+    return NoDigit;
+}
+
+// Whether a position may enter the point set: inside the picture.
+bool InsidePicture(std::int32_t x, std::int32_t y)
+{
+    return x >= 0 && x < PicWidth && y >= 0 && y < PicHeight;
+}
+
+} // namespace
+
+void NumberScanner::Put(char c)
+{
+    switch (stage_) {
+    case Stage::Blanks:
+        if (c == ' ' || c == '\t')
+            return;
+        if (c == '+' || c == '-') {
+            negative_ = c == '-';
+            stage_ = Stage::Sign;
+            return;
+        }
+        PutFirst(c);
+        return;
+    case Stage::Sign:
+        PutFirst(c);
+        return;
+    case Stage::Zero:
+        if (c == 'x' || c == 'X') {
+            base_ = Base16;
+            stage_ = Stage::Prefix;
+            return;
+        }
+        PutDigit(c);
+        return;
+    case Stage::Prefix:
+    case Stage::Digits:
+        PutDigit(c);
+        return;
+    case Stage::Invalid:
+        return;
+    }
+}
+
+void NumberScanner::PutFirst(char c)
+{
+    switch (c) {
+    case '$':
+    case 'x':
+    case 'X':
+        base_ = Base16;
+        stage_ = Stage::Prefix;
+        return;
+    case '%':
+        base_ = Base2;
+        stage_ = Stage::Prefix;
+        return;
+    case '&':
+        base_ = Base8;
+        stage_ = Stage::Prefix;
+        return;
+    case '0':
+        stage_ = Stage::Zero;
+        return;
+    default:
+        PutDigit(c);
+        return;
+    }
+}
+
+void NumberScanner::PutDigit(char c)
+{
+    const std::int32_t digit = DigitValue(c);
+    if (digit >= base_) {
+        stage_ = Stage::Invalid;
+        return;
+    }
+    // Growth stops just past the limit: the value is already known not to fit.
+    magnitude_ = std::min(magnitude_ * base_ + digit, MagnitudeLimit + 1);
+    stage_ = Stage::Digits;
+}
+
+std::int32_t NumberScanner::Value(std::int32_t fallback) const
+{
+    if (stage_ != Stage::Zero && stage_ != Stage::Digits)
+        return fallback;
+    const std::int64_t value = negative_ ? -magnitude_ : magnitude_;
+    if (value < -MagnitudeLimit || value >= MagnitudeLimit)
+        return fallback;
+    return static_cast<std::int32_t>(value);
+}
+
+bool PositionsReader::Feed(std::string_view chunk)
+{
+    for (const char c : chunk) {
+        if (done_)
+            return false;
+        if (c == EndOfData) {
+            Finish();
+            return false;
+        }
+        if (c == '\n' && afterCR_) {
+            afterCR_ = false;
+            continue;
+        }
+        afterCR_ = c == '\r';
+        if (c == '\r' || c == '\n')
+            EndLine();
+        else
+            PutLineByte(c);
+    }
+    return !done_;
+}
+
+void PositionsReader::Finish()
+{
+    if (!done_ && lineStarted_)
+        EndLine();
+    done_ = true;
+}
+
+void PositionsReader::PutLineByte(char c)
+{
+    if (c == ';') {
+        if (semicolons_ == 0) {
+            firstX_ = field_.Value(NotConverted);
+            semicolonFirst_ = !lineStarted_;
+        }
+        // Two are enough to know that the X text holds a ";" and cannot convert.
+        semicolons_ = std::min(semicolons_ + 1, 2);
+        field_.Reset();
+    } else {
+        field_.Put(c);
+    }
+    lineStarted_ = true;
+}
+
+void PositionsReader::EndLine()
+{
+    // No ";", or a lone ";" at the start: the line ends the reading.
+    if (semicolons_ == 0 || (semicolons_ == 1 && semicolonFirst_)) {
+        done_ = true;
+        return;
+    }
+    const std::int32_t x = semicolons_ == 1 ? firstX_ : NotConverted;
+    const std::int32_t y = field_.Value(NotConverted);
+    TPosition &entry = result_.Buffer[static_cast<std::size_t>(result_.Count)];
+    entry.X = x;
+    entry.Y = y;
+    entry.Num = static_cast<std::uint8_t>(result_.Count);
+    if (InsidePicture(x, y)) {
+        ++result_.Count;
+        if (result_.Count == MaxPositions)
+            done_ = true;
+    }
+    field_.Reset();
+    firstX_ = NotConverted;
+    semicolons_ = 0;
+    lineStarted_ = false;
+    semicolonFirst_ = false;
+}
+
+} // namespace posfile

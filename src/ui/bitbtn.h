@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button with a 32 x 32 image left of its caption and a set space between them,
+// the pair centred on the button.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+
+public:
+    TBitBtn(const QString &caption, const QString &imageResource, int spacing,
+            QWidget *parent = nullptr);
+
+    int Spacing() const { return spacing_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int spacing_;
+};

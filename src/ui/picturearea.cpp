@@ -1,0 +1,53 @@
+#include "picturearea.h"
+
+#include "picturecoords.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+TPictureArea::TPictureArea(const QImage &picture, QWidget *parent)
+    : QWidget(parent), picture_(picture)
+{
+    // The window's background shows beside the picture.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void TPictureArea::PictureChanged()
+{
+    stale_ = true;
+    update();
+}
+
+void TPictureArea::paintEvent(QPaintEvent * /*event*/)
+{
+    const TRect dest = DestinationRect(width(), height());
+    const QSize size(dest.Right - dest.Left, dest.Bottom - dest.Top);
+    QPainter painter(this);
+    if (!size.isEmpty() && !picture_.isNull()) {
+        if (stale_ || shownFor_ != size) {
+            shown_ = size == picture_.size()
+                         ? QPixmap::fromImage(picture_)
+                         : QPixmap::fromImage(picture_.scaled(size, Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation));
+            shownFor_ = size;
+            stale_ = false;
+        }
+        painter.drawPixmap(dest.Left, dest.Top, shown_);
+    }
+    if (OnPaint)
+        OnPaint(painter);
+}
+
+void TPictureArea::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    if (OnMouseDown)
+        OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TPictureArea::resizeEvent(QResizeEvent * /*event*/)
+{
+    if (OnResize)
+        OnResize();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+
+class QImage;
+class QPainter;
+
+// The picture area: draws the picture centred and shrunk to fit (never enlarged), then
+// lets its owner draw the overlay. The shrunk picture is kept until the picture or the
+// area's size changes, so repainting four times a second costs little.
+class TPictureArea : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPictureArea(const QImage &picture, QWidget *parent = nullptr);
+
+    // Tells the area that the picture was drawn anew; repaints once.
+    void PictureChanged();
+
+    std::function<void(QPainter &)> OnPaint;
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
+    std::function<void()> OnResize;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    const QImage &picture_;
+    QPixmap shown_;     // the picture at its displayed size
+    QSize shownFor_;    // the displayed size shown_ was made for
+    bool stale_ = true; // the picture changed since shown_ was made
+};
