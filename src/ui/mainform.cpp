@@ -101,6 +101,8 @@ TMainForm::TMainForm(QWidget *parent)
     resize(FormWidth, FormHeight);
     move(FormLeft, FormTop);
     PlaceControls();
+    // The picture area starts at its layout size: showing the window resizes nothing.
+    Img->AcceptCurrentSize();
     FormCreate();
 }
 

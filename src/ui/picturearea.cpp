@@ -24,16 +24,15 @@ void TPictureArea::paintEvent(QPaintEvent * /*event*/)
     const TRect dest = DestinationRect(width(), height());
     const QSize size(dest.Right - dest.Left, dest.Bottom - dest.Top);
     QPainter painter(this);
-    if (!size.isEmpty() && !picture_.isNull()) {
+    if (size == picture_.size()) {
+        painter.drawImage(dest.Left, dest.Top, picture_);
+    } else if (!size.isEmpty() && !picture_.isNull()) {
         if (stale_ || shownFor_ != size) {
-            shown_ = size == picture_.size()
-                         ? QPixmap::fromImage(picture_)
-                         : QPixmap::fromImage(picture_.scaled(size, Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation));
+            shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             shownFor_ = size;
             stale_ = false;
         }
-        painter.drawPixmap(dest.Left, dest.Top, shown_);
+        painter.drawImage(dest.Left, dest.Top, shown_);
     }
     if (OnPaint)
         OnPaint(painter);
@@ -48,6 +47,9 @@ void TPictureArea::mousePressEvent(QMouseEvent *event)
 
 void TPictureArea::resizeEvent(QResizeEvent * /*event*/)
 {
+    if (size() == knownSize_)
+        return;
+    knownSize_ = size();
     if (OnResize)
         OnResize();
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QSize>
 #include <QWidget>
 
 #include <functional>
 
-class QImage;
 class QPainter;
 
 // The picture area: draws the picture centred and shrunk to fit (never enlarged), then
@@ -20,6 +19,9 @@ public:
 
     // Tells the area that the picture was drawn anew; repaints once.
     void PictureChanged();
+    // Takes the current size as the one the owner knows: only a change from it is
+    // reported through OnResize (the size set before the window first shows is not).
+    void AcceptCurrentSize() { knownSize_ = size(); }
 
     std::function<void(QPainter &)> OnPaint;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
@@ -32,7 +34,8 @@ protected:
 
 private:
     const QImage &picture_;
-    QPixmap shown_;     // the picture at its displayed size
-    QSize shownFor_;    // the displayed size shown_ was made for
+    QImage shown_;      // the picture shrunk to its displayed size
+    QSize shownFor_;    // the size shown_ was made for
     bool stale_ = true; // the picture changed since shown_ was made
+    QSize knownSize_;   // the size the owner last heard of
 };
