@@ -1,0 +1,286 @@
+// Positions file as text: the writer's lines, the number conversion, the reader's lines.
+#include "positionsfile.h"
+#include "positionsreader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using posfile::TReadResult;
+using namespace std::string_view_literals;
+
+// The writer's example: three positions in array order and a best rectangle.
+constexpr std::string_view WriterExample = "1;300;400\r\n"
+                                           "2;600;200\r\n"
+                                           "0;900;600\r\n"
+                                           "R0;300;200\r\n"
+                                           "R1;1199;600\r\n";
+
+TPositionArray ExamplePositions()
+{
+    TPositionArray positions;
+    positions[0] = {300, 400, 1};
+    positions[1] = {600, 200, 2};
+    positions[2] = {900, 600, 0};
+    positions[3] = {1199, 799, 9}; // a sentinel, never written
+    return positions;
+}
+
+TEST(FormatPositions, WritesTheExampleByteForByte)
+{
+    EXPECT_EQ(posfile::FormatPositions(ExamplePositions(), 3, 300, 200, 899, 400), WriterExample);
+}
+
+TEST(FormatPositions, WritesAnAllZeroResult)
+{
+    EXPECT_EQ(posfile::FormatPositions(ExamplePositions(), 1, 0, 0, 0, 0),
+              "1;300;400\r\nR0;0;0\r\nR1;0;0\r\n");
+}
+
+TEST(FormatPositions, FormsTheCornerSumsIn64Bit)
+{
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    EXPECT_EQ(posfile::FormatPositions(TPositionArray{}, 0, Max, Min, Max, -1),
+              "R0;2147483647;-2147483648\r\nR1;4294967294;-2147483649\r\n");
+}
+
+TEST(ProposedFileName, FormatsTheLocalDateAndTime)
+{
+    const struct {
+        int year, month, day, hour, minute;
+        const char *expected;
+    } cases[] = {
+        {2024, 3, 5, 14, 7, "2024-03-05-14h07.csv"},
+        {2025, 1, 1, 9, 5, "2025-01-01-09h05.csv"},
+        {1999, 12, 31, 23, 59, "1999-12-31-23h59.csv"},
+        {2000, 10, 10, 0, 0, "2000-10-10-00h00.csv"},
+    };
+    for (const auto &c : cases) {
+        std::tm local{};
+        local.tm_year = c.year - 1900;
+        local.tm_mon = c.month - 1;
+        local.tm_mday = c.day;
+        local.tm_hour = c.hour;
+        local.tm_min = c.minute;
+        local.tm_sec = 42;
+        EXPECT_EQ(posfile::ProposedFileName(local), c.expected);
+    }
+}
+
+TEST(StrToIntDef, ConvertsTheAcceptedFormsAndRejectsTheRest)
+{
+    constexpr std::int32_t Fallback = -7; // differs from every value below
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    const std::pair<std::string_view, std::int32_t> cases[] = {
+        // decimal, sign, blanks, leading zeros
+        {"0", 0},
+        {"-0", 0},
+        {"+0", 0},
+        {"123", 123},
+        {"034", 34},
+        {"+12", 12},
+        {"-12", -12},
+        {"  \t 42", 42},
+        {"\t-5", -5},
+        {"0000000000000000000000000012", 12},
+        // base prefixes
+        {"$10", 16},
+        {"$ff", 255},
+        {"$FF", 255},
+        {"x1F", 31},
+        {"X10", 16},
+        {"0x10", 16},
+        {"0X1a", 26},
+        {"-0x10", -16},
+        {"+$A", 10},
+        {"$000F", 15},
+        {"%101", 5},
+        {"&17", 15},
+        // limits of 32 bits
+        {"2147483647", Max},
+        {"-2147483648", Min},
+        {"$7FFFFFFF", Max},
+        {"-$80000000", Min},
+        {"2147483648", Fallback},
+        {"-2147483649", Fallback},
+        {"$80000000", Fallback},
+        {"$FFFFFFFF", Fallback},
+        {"99999999999999999999999", Fallback},
+        // texts that do not convert
+        {"", Fallback},
+        {" ", Fallback},
+        {"+", Fallback},
+        {"-", Fallback},
+        {"$", Fallback},
+        {"x", Fallback},
+        {"0x", Fallback},
+        {"%", Fallback},
+        {"&", Fallback},
+        {"12 ", Fallback},
+        {"1 2", Fallback},
+        {"- 1", Fallback},
+        {"+-1", Fallback},
+        {"12a", Fallback},
+        {"ff", Fallback},
+        {"$g", Fallback},
+        {"$-1", Fallback},
+        {"%102", Fallback},
+        {"&8", Fallback},
+        {"00x1", Fallback},
+        {"0x0x1", Fallback},
+        {"1\r", Fallback},
+        {"\n1", Fallback},
+        {"1;2", Fallback},
+        {"\xEF\xBB\xBF"
+         "1",
+         Fallback},
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(posfile::StrToIntDef(text, Fallback), expected) << '"' << text << '"';
+}
+
+// Reads bytes handing them to the reader one at a time, so every chunk boundary is tried.
+TReadResult ParseByteByByte(std::string_view bytes)
+{
+    posfile::PositionsReader reader;
+    for (const char c : bytes)
+        reader.Feed(std::string_view(&c, 1));
+    reader.Finish();
+    return reader.Result();
+}
+
+bool SameResult(const TReadResult &a, const TReadResult &b)
+{
+    if (a.Count != b.Count)
+        return false;
+    for (std::size_t i = 0; i < a.Buffer.size(); ++i) {
+        const TPosition &p = a.Buffer[i];
+        const TPosition &q = b.Buffer[i];
+        if (p.X != q.X || p.Y != q.Y || p.Num != q.Num)
+            return false;
+    }
+    return true;
+}
+
+// The accepted positions of a result as (X, Y) pairs; fails when Num does not run 0, 1, 2.
+std::vector<std::pair<std::int32_t, std::int32_t>> Accepted(const TReadResult &result)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> points;
+    for (std::int32_t i = 0; i < result.Count; ++i) {
+        const TPosition &p = result.Buffer[static_cast<std::size_t>(i)];
+        EXPECT_EQ(p.Num, i);
+        points.emplace_back(p.X, p.Y);
+    }
+    return points;
+}
+
+TEST(ParsePositions, ReadsLinesAsTheFileRulesSay)
+{
+    using Points = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    const struct {
+        const char *name;
+        std::string_view bytes;
+        Points expected;
+    } cases[] = {
+        {"file written by the writer", WriterExample, {}},
+        {"three lines", "300;400\r\n600;200\r\n900;600\r\n", {{300, 400}, {600, 200}, {900, 600}}},
+        {"unusable lines dropped", "10;20\r\nabc;5\r\n30;-1\r\n40;50\r\n", {{10, 20}, {40, 50}}},
+        {"empty line ends", "10;20\r\n\r\n30;40\r\n", {{10, 20}}},
+        {"line without ; ends", "10;20\r\n3040\r\n30;40\r\n", {{10, 20}}},
+        {"lone leading ; ends", "10;20\r\n;40\r\n30;40\r\n", {{10, 20}}},
+        {"leading ; with another goes on", ";;5\r\n10;20\r\n", {{10, 20}}},
+        {"blank before lone ; goes on", " ;5\r\n10;20\r\n", {{10, 20}}},
+        {"empty Y dropped", "12;\r\n10;20\r\n", {{10, 20}}},
+        {"leading blank and tab", " 12;\t34\r\n", {{12, 34}}},
+        {"blank before ; dropped", "12 ;34\r\n10;20\r\n", {{10, 20}}},
+        {"sign and leading zero", "+12;034\r\n", {{12, 34}}},
+        {"hexadecimal", "$10;20\r\n", {{16, 20}}},
+        {"two ; dropped", "1;2;3\r\n4;5\r\n", {{4, 5}}},
+        {"NUL byte in a number", "1\0;2\r\n3;4\r\n"sv, {{3, 4}}},
+        {"byte order mark",
+         "\xEF\xBB\xBF"
+         "10;20\r\n30;40\r\n",
+         {{30, 40}}},
+        {"byte 26 between lines",
+         "10;20\r\n\x1a"
+         "30;40\r\n",
+         {{10, 20}}},
+        {"byte 26 inside a line",
+         "10;2\x1a"
+         "0\r\n30;40\r\n",
+         {{10, 2}}},
+        {"CR only", "1;2\r3;4\r5;6\r", {{1, 2}, {3, 4}, {5, 6}}},
+        {"LF only", "1;2\n3;4\n", {{1, 2}, {3, 4}}},
+        {"last line without end", "1;2\r\n3;4", {{1, 2}, {3, 4}}},
+        {"LF CR is two line ends", "1;2\n\r3;4\r\n", {{1, 2}}},
+        {"CR CR LF is two line ends", "1;2\r\r\n3;4\r\n", {{1, 2}}},
+        {"beyond the picture", "1200;5\r\n5;800\r\n1199;799\r\n0;0\r\n", {{1199, 799}, {0, 0}}},
+        {"beyond 32 bits", "4294967306;5\r\n5;99999999999\r\n7;8\r\n", {{7, 8}}},
+        {"empty", "", {}},
+        {"only a line end", "\r\n10;20\r\n", {}},
+        {"only byte 26", "\x1a", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TReadResult whole = posfile::ParsePositions(c.bytes);
+        EXPECT_EQ(Accepted(whole), c.expected);
+        EXPECT_TRUE(SameResult(whole, ParseByteByByte(c.bytes)));
+    }
+}
+
+TEST(ParsePositions, StopsAfter256AcceptedLines)
+{
+    std::string bytes;
+    for (int i = 0; i < 300; ++i)
+        bytes += std::to_string(i) + ";" + std::to_string(i % 7) + "\r\n";
+    const TReadResult result = posfile::ParsePositions(bytes);
+    ASSERT_EQ(result.Count, MaxPositions);
+    EXPECT_EQ(result.Buffer[255].X, 255);
+    EXPECT_EQ(result.Buffer[255].Y, 255 % 7);
+    EXPECT_EQ(result.Buffer[255].Num, 255);
+}
+
+TEST(ParsePositions, KeepsEachConvertedLineInTheEntryOfTheCount)
+{
+    // A dropped line sits in Buffer[Count] until the next converted line replaces it.
+    TReadResult result = posfile::ParsePositions("10;20\r\nabc;5\r\n");
+    EXPECT_EQ(result.Count, 1);
+    EXPECT_EQ(result.Buffer[1].X, -1);
+    EXPECT_EQ(result.Buffer[1].Y, 5);
+    EXPECT_EQ(result.Buffer[1].Num, 1);
+
+    result = posfile::ParsePositions("10;20\r\nabc;5\r\n30;40\r\n");
+    EXPECT_EQ(result.Count, 2);
+    EXPECT_EQ(result.Buffer[1].X, 30);
+    EXPECT_EQ(result.Buffer[1].Y, 40);
+
+    // The line that ends the reading is not stored.
+    result = posfile::ParsePositions("1200;7\r\n;3\r\n");
+    EXPECT_EQ(result.Count, 0);
+    EXPECT_EQ(result.Buffer[0].X, 1200);
+    EXPECT_EQ(result.Buffer[0].Y, 7);
+}
+
+TEST(PositionsReader, ReadsLongLinesAndIgnoresBytesAfterTheEnd)
+{
+    // A line of any length converts without being kept whole.
+    const std::string longLine = std::string(100000, ' ') + std::string(100000, '0') + "12;34\r\n";
+    posfile::PositionsReader reader;
+    EXPECT_TRUE(reader.Feed(longLine));
+    EXPECT_FALSE(reader.Feed("\r\n"));
+    EXPECT_TRUE(reader.Done());
+    EXPECT_FALSE(reader.Feed("5;6\r\n"));
+    reader.Finish();
+    EXPECT_EQ(Accepted(reader.Result()),
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{{12, 34}}));
+}
+
+} // namespace
