@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -346,7 +347,9 @@ std::uint64_t TMainForm::MillisecondClock()
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void TMainForm::ShowError(const QString &text)
+void TMainForm::ShowError(const QString &fileName, const std::string &error)
 {
-    QMessageBox::critical(this, windowTitle(), text);
+    QMessageBox::critical(this, windowTitle(),
+                          QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
+                              QString::fromStdString(error));
 }

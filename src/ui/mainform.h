@@ -102,7 +102,8 @@ private:
     void PaintPositionsOverlay(Canvas &canvas);
     void PaintResultOverlay(Canvas &canvas);
     void PaintDemoOverlay(Canvas &canvas);
-    void ShowError(const QString &text);
+    // Reports a failed file operation: the file, then the system's text for the failure.
+    void ShowError(const QString &fileName, const std::string &error);
 
     QImage picture_;
     TCanvasState pictureState_; // drawing state of the picture

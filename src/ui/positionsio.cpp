@@ -44,7 +44,7 @@ void TMainForm::btnSaveClick()
         posfile::FormatPositions(Positions, PosNb, BestX, BestY, BestW, BestH);
     std::string error;
     if (!posfile::WriteFileSafely(dlgSave.FileName.toStdString(), content, error))
-        ShowError(QString::fromStdString(error));
+        ShowError(dlgSave.FileName, error);
 }
 
 void TMainForm::btnLoadClick()
@@ -59,7 +59,7 @@ void TMainForm::LoadPositionsFrom(const QString &fileName)
     posfile::TReadResult read;
     std::string error;
     if (!posfile::ReadPositionsFile(fileName.toStdString(), read, error)) {
-        ShowError(QString::fromStdString(error));
+        ShowError(fileName, error);
         return;
     }
     if (read.Count == 0)

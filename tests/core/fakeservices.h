@@ -19,10 +19,10 @@ namespace lacunex::test {
 
 // What the picture showed at one immediate repaint.
 struct RepaintRecord {
-    TRect Rect;               // DemoRect
-    bool Better = false;      // DemoBetter
-    std::int32_t Pos = 0;     // DemoPos
-    std::int32_t Mode = -1;   // the logic's Mode (-1 without an attached logic)
+    TRect Rect;             // DemoRect
+    bool Better = false;    // DemoBetter
+    std::int32_t Pos = 0;   // DemoPos
+    std::int32_t Mode = -1; // the logic's Mode (-1 without an attached logic)
     std::int32_t BestArea = -1;
 };
 
@@ -37,9 +37,9 @@ class FakeServices final : public WindowServices {
 public:
     // --- settable inputs ---
     bool CtrlDown = false;
-    std::uint64_t ClockMs = 1000;   // value of the next clock reading
-    std::uint64_t ClockStepMs = 0;  // added after every reading
-    bool LogCalls = true;           // off for long random runs
+    std::uint64_t ClockMs = 1000;      // value of the next clock reading
+    std::uint64_t ClockStepMs = 0;     // added after every reading
+    bool LogCalls = true;              // off for long random runs
     const TMainLogic *Logic = nullptr; // optional: lets the records carry Mode and BestArea
 
     // Optional hooks run inside the corresponding service.

@@ -47,7 +47,8 @@ std::int64_t LargestByStrips(std::vector<Point> points, std::int32_t minH)
         std::vector<std::int32_t> ys{0, kMaxY};
         std::int32_t gap = kMaxY; // tallest gap between consecutive entries of ys
         std::size_t k = static_cast<std::size_t>(
-            std::upper_bound(points.begin(), points.end(), Point{left, kMaxY + 1}) - points.begin());
+            std::upper_bound(points.begin(), points.end(), Point{left, kMaxY + 1}) -
+            points.begin());
         for (std::size_t ri = li + 1; ri < xs.size(); ++ri) {
             const std::int32_t right = xs[ri];
             for (; k < points.size() && points[k].first < right; ++k) {
@@ -159,11 +160,20 @@ std::vector<Point> MakeSet(Kind kind, std::mt19937 &rng)
         for (std::int32_t i = count(); i > 0; --i) {
             Point p{pick(0, kMaxX), pick(0, kMaxY)};
             switch (pick(0, 4)) {
-            case 0: p.first = 0; break;
-            case 1: p.first = kMaxX; break;
-            case 2: p.second = 0; break;
-            case 3: p.second = kMaxY; break;
-            default: break; // an inner one now and then
+            case 0:
+                p.first = 0;
+                break;
+            case 1:
+                p.first = kMaxX;
+                break;
+            case 2:
+                p.second = 0;
+                break;
+            case 3:
+                p.second = kMaxY;
+                break;
+            default:
+                break; // an inner one now and then
             }
             pts.push_back(p);
         }
@@ -173,7 +183,8 @@ std::vector<Point> MakeSet(Kind kind, std::mt19937 &rng)
         for (std::int32_t i = pick(1, 6); i > 0; --i)
             pool.push_back({pick(0, kMaxX), pick(0, kMaxY)});
         for (std::int32_t i = count(); i > 0; --i)
-            pts.push_back(pool[static_cast<std::size_t>(pick(0, static_cast<std::int32_t>(pool.size()) - 1))]);
+            pts.push_back(pool[static_cast<std::size_t>(
+                pick(0, static_cast<std::int32_t>(pool.size()) - 1))]);
         break;
     }
     case Kind::Collinear: {
@@ -184,14 +195,15 @@ std::vector<Point> MakeSet(Kind kind, std::mt19937 &rng)
             if (line == 0)
                 pts.push_back({pick(0, kMaxX), fixed}); // one row
             else if (line == 1)
-                pts.push_back({fixed, v});              // one column
+                pts.push_back({fixed, v}); // one column
             else
-                pts.push_back({v + v / 2, v});          // a slanted line
+                pts.push_back({v + v / 2, v}); // a slanted line
         }
         break;
     }
     case Kind::Grid: {
-        const std::int32_t step = std::array<std::int32_t, 4>{50, 100, 200, 400}[static_cast<std::size_t>(pick(0, 3))];
+        const std::int32_t step =
+            std::array<std::int32_t, 4>{50, 100, 200, 400}[static_cast<std::size_t>(pick(0, 3))];
         for (std::int32_t i = count(); i > 0; --i)
             pts.push_back({std::min(kMaxX, pick(0, 1200 / step) * step),
                            std::min(kMaxY, pick(0, 800 / step) * step)});

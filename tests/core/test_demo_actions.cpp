@@ -22,11 +22,11 @@ struct ActionCase {
     const char *Name;
     int Round; // the handling of events during which the user acts
     std::function<void(Handlers &, FakeServices &, Seen &)> Act;
-    std::int32_t ModeAfterAction;      // Mode when the handler has returned
-    int Count;                         // the count finally shown
-    int Repaints;                      // repaints in all (nested demonstration included)
-    int EventRounds;                   // handlings of events in all
-    std::optional<Best> ExpectedBest;  // nullopt: the best the action left behind
+    std::int32_t ModeAfterAction;     // Mode when the handler has returned
+    int Count;                        // the count finally shown
+    int Repaints;                     // repaints in all (nested demonstration included)
+    int EventRounds;                  // handlings of events in all
+    std::optional<Best> ExpectedBest; // nullopt: the best the action left behind
     std::int32_t PosNbAfter;
 };
 
@@ -65,38 +65,37 @@ const Best kWorkedBest = MakeBest(300, 200, 899, 400);
 
 INSTANTIATE_TEST_SUITE_P(
     Part1_3, DemoActionTest,
-    ::testing::Values(
-        ActionCase{"NewWithoutCtrl", 2,
-                   [](Handlers &h, FakeServices &, Seen &) { h.BtnNewClick(); },
-                   mdPositions, 2, 2, 2, Best{}, 3},
-        ActionCase{"NewWithCtrlRunsTheFastSearch", 2,
-                   [](Handlers &h, FakeServices &f, Seen &) {
-                       f.CtrlDown = true;
-                       h.BtnNewClick();
-                   },
-                   mdResult, 2, 2, 2, std::nullopt, 3},
-        ActionCase{"RunWithoutCtrl", 3,
-                   [](Handlers &h, FakeServices &, Seen &) { h.BtnRunClick(); },
-                   mdResult, 5, 3, 3, kWorkedBest, 3},
-        ActionCase{"RunWithCtrlNestsASecondDemonstration", 2,
-                   [](Handlers &h, FakeServices &f, Seen &) {
-                       f.CtrlDown = true;
-                       h.BtnRunClick();
-                       f.CtrlDown = false;
-                   },
-                   mdResult, 2, 10, 10, kWorkedBest, 3},
-        ActionCase{"PosNbChanged", 4,
-                   [](Handlers &h, FakeServices &, Seen &) { h.SePosNbChange(5); },
-                   mdPositions, 8, 4, 4, Best{}, 5},
-        ActionCase{"DyminChangedGoesOn", 3,
-                   [](Handlers &h, FakeServices &, Seen &) { h.SedYminChange(4); },
-                   mdDemo, 13, 8, 8, kWorkedBest, 3},
-        ActionCase{"LeftClickOnThePicture", 3,
-                   [](Handlers &h, FakeServices &, Seen &) { h.ImgLeftClick(); },
-                   mdPositions, 5, 3, 3, MakeBest(0, 400, 900, 399), 3},
-        ActionCase{"Closing", 1,
-                   [](Handlers &h, FakeServices &, Seen &) { h.FormCloseQuery(); },
-                   mdIdle, 1, 1, 1, MakeBest(0, 0, 300, 799), 3}),
+    ::testing::Values(ActionCase{"NewWithoutCtrl", 2,
+                                 [](Handlers &h, FakeServices &, Seen &) { h.BtnNewClick(); },
+                                 mdPositions, 2, 2, 2, Best{}, 3},
+                      ActionCase{"NewWithCtrlRunsTheFastSearch", 2,
+                                 [](Handlers &h, FakeServices &f, Seen &) {
+                                     f.CtrlDown = true;
+                                     h.BtnNewClick();
+                                 },
+                                 mdResult, 2, 2, 2, std::nullopt, 3},
+                      ActionCase{"RunWithoutCtrl", 3,
+                                 [](Handlers &h, FakeServices &, Seen &) { h.BtnRunClick(); },
+                                 mdResult, 5, 3, 3, kWorkedBest, 3},
+                      ActionCase{"RunWithCtrlNestsASecondDemonstration", 2,
+                                 [](Handlers &h, FakeServices &f, Seen &) {
+                                     f.CtrlDown = true;
+                                     h.BtnRunClick();
+                                     f.CtrlDown = false;
+                                 },
+                                 mdResult, 2, 10, 10, kWorkedBest, 3},
+                      ActionCase{"PosNbChanged", 4,
+                                 [](Handlers &h, FakeServices &, Seen &) { h.SePosNbChange(5); },
+                                 mdPositions, 8, 4, 4, Best{}, 5},
+                      ActionCase{"DyminChangedGoesOn", 3,
+                                 [](Handlers &h, FakeServices &, Seen &) { h.SedYminChange(4); },
+                                 mdDemo, 13, 8, 8, kWorkedBest, 3},
+                      ActionCase{"LeftClickOnThePicture", 3,
+                                 [](Handlers &h, FakeServices &, Seen &) { h.ImgLeftClick(); },
+                                 mdPositions, 5, 3, 3, MakeBest(0, 400, 900, 399), 3},
+                      ActionCase{"Closing", 1,
+                                 [](Handlers &h, FakeServices &, Seen &) { h.FormCloseQuery(); },
+                                 mdIdle, 1, 1, 1, MakeBest(0, 0, 300, 799), 3}),
     [](const ::testing::TestParamInfo<ActionCase> &p) { return std::string(p.param.Name); });
 
 // ---------------------------------------------------------------- details per action
@@ -135,10 +134,10 @@ TEST_F(DemoActionDetailTest, RunWithoutCtrlPreparesTheSetAgainThenSearches)
     logic.SearchDemo();
     // statuses of the demonstration up to the click, the fast search's time, the
     // winding down (raise rule before each remaining pass), then the count
-    EXPECT_EQ(fake.StatusTexts,
-              (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
-                                        "3 ms", "dYmin = 399", "dYmin = 599", "dYmin = 1198",
-                                        "5 itérations"}));
+    EXPECT_EQ(
+        fake.StatusTexts,
+        (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299", "3 ms",
+                                  "dYmin = 399", "dYmin = 599", "dYmin = 1198", "5 itérations"}));
 }
 
 TEST_F(DemoActionDetailTest, NestedDemonstrationRunsToItsEndFirst)
@@ -156,11 +155,11 @@ TEST_F(DemoActionDetailTest, NestedDemonstrationRunsToItsEndFirst)
     pauses.insert(pauses.end(), 8, 1000);
     pauses.push_back(250);
     EXPECT_EQ(fake.Pauses, pauses);
-    EXPECT_EQ(fake.StatusTexts,
-              (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200",
-                                        "dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
-                                        "dYmin = 399", "dYmin = 599", "dYmin = 1198",
-                                        "13 itérations", "2 itérations"}));
+    EXPECT_EQ(
+        fake.StatusTexts,
+        (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 20",
+                                  "dYmin = 199", "dYmin = 200", "dYmin = 299", "dYmin = 399",
+                                  "dYmin = 599", "dYmin = 1198", "13 itérations", "2 itérations"}));
     // the published step is the nested demonstration's last one
     EXPECT_EQ(DemoRect, (TRect{600, 0, 1199, 600}));
     EXPECT_FALSE(DemoBetter);
@@ -188,10 +187,10 @@ TEST_F(DemoActionDetailTest, DyminChangeClearsBestAndKeepsTheWorkingHeight)
     for (std::size_t i = 0; i < better.size(); ++i)
         EXPECT_EQ(fake.Repaints[i].Better, better[i]) << "repaint " << i + 1;
     EXPECT_EQ(fake.Repaints[3].Rect, (TRect{300, 0, 600, 799}));
-    EXPECT_EQ(fake.StatusTexts,
-              (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
-                                        "dYmin = 399", "dYmin = 599", "dYmin = 1198",
-                                        "13 itérations"}));
+    EXPECT_EQ(
+        fake.StatusTexts,
+        (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
+                                  "dYmin = 399", "dYmin = 599", "dYmin = 1198", "13 itérations"}));
     EXPECT_EQ(fake.Redraws, 2);
 }
 
@@ -204,10 +203,9 @@ TEST_F(DemoActionDetailTest, LeftClickWindsDownWithRaiseRuleTexts)
     fake.AtEventRound(3, [&] { handlers.ImgLeftClick(); });
     logic.SearchDemo();
     // best 900 x 399 = 359100: 359100 div 900 = 399, div 600 = 598, div 300 = 1197
-    EXPECT_EQ(fake.StatusTexts,
-              (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
-                                        "dYmin = 399", "dYmin = 598", "dYmin = 1197",
-                                        "5 itérations"}));
+    EXPECT_EQ(fake.StatusTexts, (std::vector<std::string>{
+                                    "dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
+                                    "dYmin = 399", "dYmin = 598", "dYmin = 1197", "5 itérations"}));
     EXPECT_EQ(fake.TimerCalls, (std::vector<bool>{false, true, true}))
         << "mdDemo, mdPositions (click), mdResult";
 }

@@ -107,15 +107,17 @@ TEST_F(SortTest, RandomSetsComeOutOrderedAndComplete)
         const int spread = round % 3 == 0 ? 4 : 1200; // few distinct keys every third round
         std::vector<Entry> entries;
         for (int i = 0; i < n; ++i)
-            entries.push_back({std::uniform_int_distribution<std::int32_t>(0, spread - 1)(rng),
-                               std::uniform_int_distribution<std::int32_t>(0, spread - 1)(rng) % 800,
-                               i});
+            entries.push_back(
+                {std::uniform_int_distribution<std::int32_t>(0, spread - 1)(rng),
+                 std::uniform_int_distribution<std::int32_t>(0, spread - 1)(rng) % 800, i});
         if (round % 5 == 1)
-            std::sort(entries.begin(), entries.end(),
-                      [](const Entry &a, const Entry &b) { return std::tie(a.X, a.Y) < std::tie(b.X, b.Y); });
+            std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+                return std::tie(a.X, a.Y) < std::tie(b.X, b.Y);
+            });
         if (round % 5 == 2)
-            std::sort(entries.begin(), entries.end(),
-                      [](const Entry &a, const Entry &b) { return std::tie(a.X, a.Y) > std::tie(b.X, b.Y); });
+            std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+                return std::tie(a.X, a.Y) > std::tie(b.X, b.Y);
+            });
         Fill(entries);
         auto before = Snapshot(0, PosNb - 1);
         SortPositions();
