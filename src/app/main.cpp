@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -24,6 +27,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lacunex"));
     QApplication::setWindowIcon(ApplicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lacunex.lacunex"));
+
+    // The program speaks French: so do the standard dialogs, where Qt's translations are
+    // installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     TMainForm form;
     MainForm = &form;
