@@ -4,6 +4,31 @@
 
 #include <string>
 
+namespace {
+
+// The first entry after `index` whose Y lies strictly between top and bottom, or the
+// right sentinel PosNb when there is none.
+std::int32_t NextInside(std::int32_t index, std::int32_t top, std::int32_t bottom)
+{
+    ++index;
+    while (index < PosNb && !(top < Positions[index].Y && Positions[index].Y < bottom))
+        ++index;
+    return index;
+}
+
+// The working values at the start of a search: border-pass split bounds outside every
+// position's Y, and the minimum height setting.
+TSweepContext StartContext()
+{
+    TSweepContext c;
+    c.SplitHi = PicWidth;
+    c.SplitLo = -1;
+    c.dYcur = dYmin;
+    return c;
+}
+
+} // namespace
+
 void TMainLogic::SetMode(std::int32_t m)
 {
     if (m == Mode)
@@ -83,10 +108,7 @@ void TMainLogic::SearchFast()
 {
     ClearBest();
     SetMode(mdSearch);
-    TSweepContext c;
-    c.SplitHi = PicWidth;
-    c.SplitLo = -1;
-    c.dYcur = dYmin;
+    TSweepContext c = StartContext();
     const std::uint64_t start = services_.MillisecondClock();
     for (std::int32_t i = -1; i < PosNb; ++i) {
         c.LeftX = Positions[i].X;
@@ -114,9 +136,7 @@ void TMainLogic::FastSweep(TSweepContext &c, std::int32_t index, std::int32_t to
         const std::int32_t h = bottom - top;
         if (h <= c.dYcur)
             return;
-        ++index;
-        while (index < PosNb && !(top < Positions[index].Y && Positions[index].Y < bottom))
-            ++index;
+        index = NextInside(index, top, bottom);
         if (UpdateBest(c, top, Positions[index].X - c.LeftX, h))
             RaiseMinHeight(c);
         if (index == PosNb)
@@ -138,12 +158,9 @@ void TMainLogic::ShowMinHeight(const TSweepContext &c)
 void TMainLogic::SearchDemo()
 {
     ClearBest();
-    TSweepContext c;
     DemoPos = -1;
     DemoRect = {};
-    c.SplitHi = PicWidth;
-    c.SplitLo = -1;
-    c.dYcur = dYmin;
+    TSweepContext c = StartContext();
     SetMode(mdDemo);
     DemoBetter = false;
     ShowMinHeight(c);
@@ -172,9 +189,7 @@ void TMainLogic::DemoSweep(TSweepContext &c, std::int32_t index, std::int32_t to
         const std::int32_t h = bottom - top;
         if (h <= c.dYcur)
             return;
-        ++index;
-        while (index < PosNb && !(top < Positions[index].Y && Positions[index].Y < bottom))
-            ++index;
+        index = NextInside(index, top, bottom);
         DemoRect = {c.LeftX, top, Positions[index].X, bottom};
         DemoBetter = UpdateBest(c, top, Positions[index].X - c.LeftX, h);
         if (DemoBetter && RaiseMinHeight(c))
