@@ -42,16 +42,19 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     if (state_.BrushStyle == TBrushStyle::Solid)
         painter_.fillRect(x1, y1, x2 - x1, y2 - y1, ToQColor(state_.BrushColor));
-    painter_.setPen(ToQColor(state_.PenColor));
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    Outline(x1, y1, x2, y2, state_.PenColor);
 }
 
 void Canvas::FrameRect(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    painter_.setPen(ToQColor(state_.BrushColor));
+    Outline(x1, y1, x2, y2, state_.BrushColor);
+}
+
+void Canvas::Outline(int x1, int y1, int x2, int y2, TColor color)
+{
+    painter_.setPen(ToQColor(color));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }

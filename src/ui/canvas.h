@@ -53,6 +53,8 @@ public:
     static int FontPixels(int points);
 
 private:
+    // The one-pixel border along the inside of a non-empty box.
+    void Outline(int x1, int y1, int x2, int y2, TColor color);
     void DrawSegment(int x1, int y1, int x2, int y2);
 
     QPainter &painter_;

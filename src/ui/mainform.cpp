@@ -62,6 +62,8 @@ constexpr int PosNbStart = 20;
 constexpr int PosNbMin = 2;
 constexpr int dYminMin = 4;
 constexpr int dYminMax = 255;
+// Room the largest window leaves around the picture.
+constexpr int MaxSizeSlack = 20;
 // Where SelPos stands before anything was picked.
 constexpr TPoint NoSelection{-16, -16};
 
@@ -196,7 +198,7 @@ void TMainForm::resizeEvent(QResizeEvent *event)
 void TMainForm::FormCreate()
 {
     PreparePicture();
-    setMaximumSize(PicWidth + 20, pnlR->height() + PicHeight + 20);
+    setMaximumSize(PicWidth + MaxSizeSlack, pnlR->height() + PicHeight + MaxSizeSlack);
     setMinimumSize(std::min(minimumWidth(), maximumWidth()),
                    std::min(minimumHeight(), maximumHeight()));
     PosNb = PosNbStart;

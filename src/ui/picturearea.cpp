@@ -15,7 +15,8 @@ TPictureArea::TPictureArea(const QImage &picture, QWidget *parent)
 
 void TPictureArea::PictureChanged()
 {
-    stale_ = true;
+    // The shrunk copy is made again at the next paint.
+    shown_ = QImage();
     update();
 }
 
@@ -27,11 +28,8 @@ void TPictureArea::paintEvent(QPaintEvent * /*event*/)
     if (size == picture_.size()) {
         painter.drawImage(dest.Left, dest.Top, picture_);
     } else if (!size.isEmpty() && !picture_.isNull()) {
-        if (stale_ || shownFor_ != size) {
+        if (shown_.size() != size)
             shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            shownFor_ = size;
-            stale_ = false;
-        }
         painter.drawImage(dest.Left, dest.Top, shown_);
     }
     if (OnPaint)

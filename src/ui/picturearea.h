@@ -34,8 +34,6 @@ protected:
 
 private:
     const QImage &picture_;
-    QImage shown_;      // the picture shrunk to its displayed size
-    QSize shownFor_;    // the size shown_ was made for
-    bool stale_ = true; // the picture changed since shown_ was made
-    QSize knownSize_;   // the size the owner last heard of
+    QImage shown_;    // the picture shrunk to its displayed size; null once it changed
+    QSize knownSize_; // the size the owner last heard of
 };
