@@ -1,58 +1,68 @@
 #include "pointset.h"
 
+#include <limits>
 #include <utility>
+
+namespace lacunex {
 
 namespace {
 
-bool Less(const TPosition &a, std::int32_t x, std::int32_t y)
+bool lessThan(const Position &a, std::int32_t x, std::int32_t y)
 {
-    return a.X < x || (a.X == x && a.Y < y);
-}
-
-void Exchange(std::int32_t i, std::int32_t j)
-{
-    std::swap(Positions[i], Positions[j]);
+    return a.x < x || (a.x == x && a.y < y);
 }
 
 } // namespace
 
-void QuickSort(std::int32_t L, std::int32_t R)
+void PointSet::sortRange(std::int32_t first, std::int32_t last)
 {
-    while (L < R) {
-        const std::int32_t px = Positions[R].X;
-        const std::int32_t py = Positions[R].Y;
-        std::int32_t i = L - 1;
-        std::int32_t j = R;
+    PointSet &p = *this;
+    while (first < last) {
+        const std::int32_t pivotX = p[last].x;
+        const std::int32_t pivotY = p[last].y;
+        std::int32_t i = first - 1;
+        std::int32_t j = last;
         for (;;) {
             ++i;
-            while (i < R && Less(Positions[i], px, py))
+            while (i < last && lessThan(p[i], pivotX, pivotY))
                 ++i;
             --j;
-            while (j >= L && !Less(Positions[j], px, py))
+            while (j >= first && !lessThan(p[j], pivotX, pivotY))
                 --j;
             if (j <= i)
                 break;
-            Exchange(i, j);
+            std::swap(p[i], p[j]);
         }
-        Exchange(i, R);
-        QuickSort(L, i - 1);
-        L = i + 1;
+        std::swap(p[i], p[last]);
+        // Recursion on the left part, a loop on the right one.
+        sortRange(first, i - 1);
+        first = i + 1;
     }
 }
 
-void SortPositions()
+void PointSet::placeSentinels()
 {
-    QuickSort(0, PosNb - 1);
+    PointSet &p = *this;
+    p[-1].x = 0;
+    p[-1].y = PictureHeight - 1;
+    p[count_].x = PictureWidth - 1;
+    p[count_].y = PictureHeight - 1;
 }
 
-void ResetProgramState()
+std::int32_t PointSet::nearest(Point picturePoint) const
 {
-    Positions.Clear();
-    PosNb = 0;
-    dYmin = 20;
-    SelIndex = -1;
-    SelPos = {};
-    DemoRect = {};
-    DemoPos = -1;
-    DemoBetter = false;
+    std::int32_t found = -1;
+    std::int64_t best = std::numeric_limits<std::int64_t>::max();
+    for (std::int32_t i = 0; i < count_; ++i) {
+        const std::int64_t dx = static_cast<std::int64_t>(picturePoint.x) - (*this)[i].x;
+        const std::int64_t dy = static_cast<std::int64_t>(picturePoint.y) - (*this)[i].y;
+        const std::int64_t d = dx * dx + dy * dy;
+        if (d < best) {
+            best = d;
+            found = i;
+        }
+    }
+    return found;
 }
+
+} // namespace lacunex

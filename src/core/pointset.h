@@ -1,78 +1,58 @@
 #pragma once
 
+#include "geometry.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
+namespace lacunex {
+
 // One position of the point set, in picture pixels.
-struct TPosition {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    std::uint8_t Num = 0; // number drawn beside the position and written to files
+struct Position {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::uint8_t number = 0; // drawn beside the position and written to files
+    friend bool operator==(const Position &, const Position &) = default;
 };
 
-// A point in control or picture coordinates.
-struct TPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    friend bool operator==(const TPoint &, const TPoint &) = default;
-};
-
-// A rectangle by its four sides.
-struct TRect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-    friend bool operator==(const TRect &, const TRect &) = default;
-};
-
-// Largest number of real positions.
-inline constexpr int MaxPositions = 256;
-
-// The positions with their sentinels: indices -1 (left border) to 256.
-class TPositionArray {
+// The positions of a point set framed by two sentinels: entries 0 .. count() - 1 are the
+// real positions, entry -1 stands for the picture's left border and entry count() for
+// its right border. The searches walk the sorted entries and stop at the sentinels.
+class PointSet {
 public:
-    static constexpr int First = -1;
-    static constexpr int Last = MaxPositions;
+    static constexpr std::int32_t FirstIndex = -1;
+    static constexpr std::int32_t LastIndex = MaxPositions;
 
-    TPosition &operator[](int i) { return storage_[Slot(i)]; }
-    const TPosition &operator[](int i) const { return storage_[Slot(i)]; }
+    // Number of real positions, 0 to MaxPositions.
+    std::int32_t count() const { return count_; }
+    // Sets the number of real positions; entries keep what they hold.
+    void setCount(std::int32_t count) { count_ = count; }
 
-    // Sets every entry, sentinels included, to zero.
-    void Clear() { storage_.fill(TPosition{}); }
+    // Entries -1 to MaxPositions.
+    Position &operator[](std::int32_t i) { return entries_[slot(i)]; }
+    const Position &operator[](std::int32_t i) const { return entries_[slot(i)]; }
+
+    // Sorts the real positions by x, then y (see sortRange).
+    void sort() { sortRange(0, count_ - 1); }
+    // Sorts entries first .. last by (x, y) with a quicksort that takes the last entry as
+    // pivot and puts keys equal to it on its right. It is not stable: sorting a sorted
+    // set again can exchange positions with equal keys, and so their numbers.
+    void sortRange(std::int32_t first, std::int32_t last);
+
+    // Puts the left sentinel at (0, bottom row) and the right one, entry count(), at
+    // (right column, bottom row).
+    void placeSentinels();
+
+    // Index of the real position nearest to the picture point, the lowest index among
+    // equally near ones; -1 when there is none.
+    std::int32_t nearest(Point picturePoint) const;
 
 private:
-    static std::size_t Slot(int i) { return static_cast<std::size_t>(i - First); }
-    std::array<TPosition, Last - First + 1> storage_{};
+    static std::size_t slot(std::int32_t i) { return static_cast<std::size_t>(i - FirstIndex); }
+
+    std::array<Position, LastIndex - FirstIndex + 1> entries_{};
+    std::int32_t count_ = 0;
 };
 
-// Picture size in pixels; the border lines are X = 0, X = PicWidth - 1, Y = 0 and
-// Y = PicHeight - 1.
-inline constexpr std::int32_t PicWidth = 1200;
-inline constexpr std::int32_t PicHeight = 800;
-
-// The point set: Positions[0 .. PosNb - 1] sorted by X then Y, framed by the sentinels
-// Positions[-1] and Positions[PosNb].
-inline TPositionArray Positions;
-inline std::int32_t PosNb = 0;
-// Minimum height: only rectangles strictly taller than this are considered.
-inline std::int32_t dYmin = 20;
-
-// The picked position (-1: none) and its point in control coordinates.
-inline std::int32_t SelIndex = -1;
-inline TPoint SelPos{};
-
-// The step a running demonstration shows: the examined rectangle, the pass's left
-// position (-1 for the picture's left border) and whether the rectangle beat the best.
-inline TRect DemoRect{};
-inline std::int32_t DemoPos = -1;
-inline bool DemoBetter = false;
-
-// Sorts Positions[L .. R] by (X, Y): last entry as pivot, equal keys to its right.
-void QuickSort(std::int32_t L, std::int32_t R);
-
-// Sorts the real positions Positions[0 .. PosNb - 1].
-void SortPositions();
-
-// Puts every program-wide value back to its state before the window exists.
-void ResetProgramState();
+} // namespace lacunex

@@ -3,30 +3,40 @@
 #include <cstdint>
 #include <string>
 
-// What the search logic asks of the window. The window gives each call its effect;
-// tests give a recording fake.
+namespace lacunex {
+
+// What a session asks of its window. The window gives each call its effect; tests give
+// a recording fake.
 class WindowServices {
 public:
     virtual ~WindowServices() = default;
 
-    // Switches the 250 ms timer on or off.
-    virtual void SetTimerActive(bool on) = 0;
-    // Shows a text (UTF-8) in the status line of the bottom bar.
-    virtual void SetStatusText(const std::string &text) = 0;
+    // Switches the 250 ms walk timer on or off.
+    virtual void setTimerActive(bool on) = 0;
+    // Shows a text (UTF-8) in the status line.
+    virtual void setStatusText(const std::string &text) = 0;
     // Draws the picture anew from the current, sorted positions before returning.
-    virtual void RedrawPicture() = 0;
-    // Brings SelIndex within the point set and recomputes SelPos.
-    virtual void UpdateSelection() = 0;
+    virtual void redrawPicture() = 0;
+    // The picked index or the positions changed: the selection marker follows.
+    virtual void selectionChanged() = 0;
+    // Shows a new value in the "Nb de points" field without running its change command.
+    virtual void showCount(std::int32_t count) = 0;
     // Paints the picture area, picture and overlay, before returning.
-    virtual void RepaintPictureNow() = 0;
-    // Handles every event waiting in the queue, then returns.
-    virtual void ProcessPendingEvents() = 0;
+    virtual void repaintNow() = 0;
+    // Handles every event waiting in the queue, then returns. The handlers may call the
+    // session's commands meanwhile.
+    virtual void processPendingEvents() = 0;
+    // Waits until at least one event arrives and handles the events then waiting: what a
+    // paused demonstration does while the user looks around.
+    virtual void waitForEvents() = 0;
     // Whether the Ctrl key is held down at the moment of the call.
-    virtual bool IsCtrlDown() = 0;
+    virtual bool isCtrlDown() = 0;
     // Sleeps for the given number of milliseconds without handling events.
-    virtual void Pause(int milliseconds) = 0;
+    virtual void pause(int milliseconds) = 0;
     // Sounds the system's default beep.
-    virtual void Beep() = 0;
+    virtual void beep() = 0;
     // Reads a monotonic clock in milliseconds.
-    virtual std::uint64_t MillisecondClock() = 0;
+    virtual std::uint64_t milliseconds() = 0;
 };
+
+} // namespace lacunex

@@ -1,107 +1,138 @@
 #pragma once
 
 // A recording WindowServices for the core tests: it never sleeps, has a settable Ctrl
-// state and clock, and can run scripted actions when the demonstration handles pending
+// state and clock, and can run scripted commands when a demonstration handles pending
 // events.
 
-#include "mainlogic.h"
-#include "pointset.h"
+#include "geometry.h"
+#include "session.h"
 #include "windowservices.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace lacunex::test {
 
-// What the picture showed at one immediate repaint.
+// What the picture showed at one immediate repaint. The session's values are read from
+// the attached session; without one they keep their defaults.
 struct RepaintRecord {
-    TRect Rect;             // DemoRect
-    bool Better = false;    // DemoBetter
-    std::int32_t Pos = 0;   // DemoPos
-    std::int32_t Mode = -1; // the logic's Mode (-1 without an attached logic)
-    std::int32_t BestArea = -1;
+    Rect rect;                   // the demonstration's examined rectangle
+    bool better = false;         // whether it beat the best one
+    std::int32_t leftIndex = -1; // the pass's left position
+    std::optional<Mode> mode;
+    std::int32_t bestArea = -1;
 };
 
-// One service call, in order, with the mode at that moment (-1 without an attached logic).
+// One service call, in order, with the session's mode at that moment.
 struct CallRecord {
-    std::string What; // "timer on", "timer off", "status <text>", "redraw", "selection",
-                      // "repaint", "events", "ctrl", "pause <ms>", "beep", "clock"
-    std::int32_t Mode = -1;
+    std::string what; // "timer on", "timer off", "status <text>", "redraw", "selection",
+                      // "count <n>", "repaint", "events", "ctrl", "pause <ms>", "beep", "clock"
+    std::optional<Mode> mode;
 };
 
 class FakeServices final : public WindowServices {
 public:
     // --- settable inputs ---
-    bool CtrlDown = false;
-    std::uint64_t ClockMs = 1000;      // value of the next clock reading
-    std::uint64_t ClockStepMs = 0;     // added after every reading
-    bool LogCalls = true;              // off for long random runs
-    const TMainLogic *Logic = nullptr; // optional: lets the records carry Mode and BestArea
+    bool ctrlDown = false;
+    std::uint64_t clockMs = 1000;     // value of the next clock reading
+    std::uint64_t clockStepMs = 0;    // added after every reading
+    bool logCalls = true;             // off for long random runs
+    const Session *session = nullptr; // optional: lets the records carry its state
 
     // Optional hooks run inside the corresponding service.
-    std::function<void()> OnRedraw;
-    std::function<void()> OnUpdateSelection;
-    std::function<void()> OnRepaint;
+    std::function<void()> onRedraw;
+    std::function<void()> onSelectionChanged;
+    std::function<void()> onRepaint;
 
     // --- records ---
-    std::vector<CallRecord> Calls;
-    std::vector<std::string> StatusTexts;
-    std::vector<bool> TimerCalls;
-    std::vector<RepaintRecord> Repaints;
-    std::vector<int> Pauses;
-    int Beeps = 0;
-    int Redraws = 0;
-    int SelectionUpdates = 0;
-    int ClockReads = 0;
-    int EventRounds = 0; // calls of ProcessPendingEvents so far
+    std::vector<CallRecord> calls;
+    std::vector<std::string> statusTexts;
+    std::vector<bool> timerCalls;
+    std::vector<RepaintRecord> repaints;
+    std::vector<int> pauses;
+    std::vector<std::int32_t> shownCounts;
+    int beeps = 0;
+    int redraws = 0;
+    int selectionChanges = 0;
+    int clockReads = 0;
+    int eventRounds = 0; // calls of processPendingEvents so far
+    int waits = 0;       // calls of waitForEvents so far
 
-    // Runs action during the n-th call (1-based) of ProcessPendingEvents.
-    void AtEventRound(int n, std::function<void()> action) { actions_[n] = std::move(action); }
+    // Runs action during the n-th call (1-based) of processPendingEvents.
+    void atEventRound(int n, std::function<void()> action) { actions_[n] = std::move(action); }
+    // Runs the actions one per call of waitForEvents (a paused demonstration's wait), in
+    // order. A wait with nothing left to run is a test's fault: it closes the session.
+    void onWaits(std::vector<std::function<void()>> actions) { waitActions_ = std::move(actions); }
+    Session *closeOnIdleWait = nullptr;
 
     // The status line: the last text written, empty before any.
-    std::string Status() const { return StatusTexts.empty() ? std::string() : StatusTexts.back(); }
+    std::string status() const { return statusTexts.empty() ? std::string() : statusTexts.back(); }
 
-    void SetTimerActive(bool on) override
+    // The service calls recorded under the given name (exact match), in order.
+    std::vector<CallRecord> callsNamed(const std::string &what) const
     {
-        TimerCalls.push_back(on);
-        Log(on ? "timer on" : "timer off");
+        std::vector<CallRecord> out;
+        for (const CallRecord &c : calls)
+            if (c.what == what)
+                out.push_back(c);
+        return out;
     }
-    void SetStatusText(const std::string &text) override
+
+    void setTimerActive(bool on) override
     {
-        StatusTexts.push_back(text);
-        Log("status " + text);
+        timerCalls.push_back(on);
+        log(on ? "timer on" : "timer off");
     }
-    void RedrawPicture() override
+    void setStatusText(const std::string &text) override
     {
-        ++Redraws;
-        Log("redraw");
-        if (OnRedraw)
-            OnRedraw();
+        statusTexts.push_back(text);
+        log("status " + text);
     }
-    void UpdateSelection() override
+    void redrawPicture() override
     {
-        ++SelectionUpdates;
-        Log("selection");
-        if (OnUpdateSelection)
-            OnUpdateSelection();
+        ++redraws;
+        log("redraw");
+        if (onRedraw)
+            onRedraw();
     }
-    void RepaintPictureNow() override
+    void selectionChanged() override
     {
-        Repaints.push_back({DemoRect, DemoBetter, DemoPos, Logic ? Logic->Mode : -1,
-                            Logic ? Logic->BestArea : -1});
-        Log("repaint");
-        if (OnRepaint)
-            OnRepaint();
+        ++selectionChanges;
+        log("selection");
+        if (onSelectionChanged)
+            onSelectionChanged();
     }
-    void ProcessPendingEvents() override
+    void showCount(std::int32_t count) override
     {
-        ++EventRounds;
-        Log("events");
-        const auto it = actions_.find(EventRounds);
+        shownCounts.push_back(count);
+        log("count " + std::to_string(count));
+    }
+    void repaintNow() override
+    {
+        RepaintRecord r;
+        if (session) {
+            r.rect = session->demoStep().rect;
+            r.better = session->demoStep().better;
+            r.leftIndex = session->demoStep().leftIndex;
+            r.mode = session->mode();
+            r.bestArea = session->best().area;
+        }
+        repaints.push_back(r);
+        log("repaint");
+        if (onRepaint)
+            onRepaint();
+    }
+    void processPendingEvents() override
+    {
+        ++eventRounds;
+        log("events");
+        const auto it = actions_.find(eventRounds);
         if (it != actions_.end()) {
             // Moved out first: the action may start a nested demonstration.
             const std::function<void()> action = std::move(it->second);
@@ -109,48 +140,56 @@ public:
             action();
         }
     }
-    bool IsCtrlDown() override
+    void waitForEvents() override
     {
-        Log("ctrl");
-        return CtrlDown;
+        log("wait");
+        const auto n = static_cast<std::size_t>(waits++);
+        if (n < waitActions_.size()) {
+            const std::function<void()> action = waitActions_[n];
+            action();
+        } else if (closeOnIdleWait != nullptr) {
+            closeOnIdleWait->close();
+        } else {
+            throw std::logic_error("a paused demonstration waits with nothing scripted");
+        }
     }
-    void Pause(int milliseconds) override
+    bool isCtrlDown() override
     {
-        Pauses.push_back(milliseconds);
-        Log("pause " + std::to_string(milliseconds));
+        log("ctrl");
+        return ctrlDown;
     }
-    void Beep() override
+    void pause(int milliseconds) override
     {
-        ++Beeps;
-        Log("beep");
+        pauses.push_back(milliseconds);
+        log("pause " + std::to_string(milliseconds));
     }
-    std::uint64_t MillisecondClock() override
+    void beep() override
     {
-        ++ClockReads;
-        Log("clock");
-        const std::uint64_t now = ClockMs;
-        ClockMs += ClockStepMs;
+        ++beeps;
+        log("beep");
+    }
+    std::uint64_t milliseconds() override
+    {
+        ++clockReads;
+        log("clock");
+        const std::uint64_t now = clockMs;
+        clockMs += clockStepMs;
         return now;
     }
 
-    // The service calls recorded under the given name (exact match), in order.
-    std::vector<CallRecord> CallsNamed(const std::string &what) const
-    {
-        std::vector<CallRecord> out;
-        for (const CallRecord &c : Calls)
-            if (c.What == what)
-                out.push_back(c);
-        return out;
-    }
-
 private:
-    void Log(std::string what)
+    void log(std::string what)
     {
-        if (LogCalls)
-            Calls.push_back({std::move(what), Logic ? Logic->Mode : -1});
+        if (!logCalls)
+            return;
+        std::optional<Mode> mode;
+        if (session)
+            mode = session->mode();
+        calls.push_back({std::move(what), mode});
     }
 
     std::map<int, std::function<void()>> actions_;
+    std::vector<std::function<void()>> waitActions_;
 };
 
 } // namespace lacunex::test

@@ -1,266 +1,349 @@
-// The demonstration's reactions to the window's handlers when they run while it handles
-// pending events (the button and field handlers, closing, and the mode change of a left
-// click on the picture). All cases run the worked example (300, 400), (600, 200), (900, 600),
-// dYmin 20, whose undisturbed demonstration takes 13 steps and 8 repaints; the n-th
-// handling of events follows the n-th repaint, after steps 1, 2, 5, 8, 9, 10, 11, 12.
+// The demonstration's reactions to the user's commands when they run while it handles
+// pending events (the buttons, the fields, a click on the picture, closing, a loaded
+// file). Unless a case says otherwise it runs the worked example (300, 400), (600, 200),
+// (900, 600) at minimum height 20, whose undisturbed demonstration takes 13 steps and 8
+// repaints; the n-th handling of events follows the n-th repaint, after steps 1, 2, 5,
+// 8, 9, 10, 11, 12.
 
 #include "coretest.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 namespace lacunex::test {
 namespace {
 
-// What an action saw, for expectations that depend on it (random sets, fast results).
+// What a command left behind, for expectations that depend on it (random sets, fast
+// results).
 struct Seen {
-    Best BestAfterAction;
-    std::int32_t ModeAfterAction = -1;
+    BestRect bestAfterAction;
+    std::optional<Mode> modeAfterAction;
 };
 
 struct ActionCase {
-    const char *Name;
-    int Round; // the handling of events during which the user acts
-    std::function<void(Handlers &, FakeServices &, Seen &)> Act;
-    std::int32_t ModeAfterAction;     // Mode when the handler has returned
-    int Count;                        // the count finally shown
-    int Repaints;                     // repaints in all (nested demonstration included)
-    int EventRounds;                  // handlings of events in all
-    std::optional<Best> ExpectedBest; // nullopt: the best the action left behind
-    std::int32_t PosNbAfter;
+    const char *name;
+    int round; // the handling of events during which the user acts
+    std::function<void(Session &, FakeServices &)> act;
+    Mode modeAfterAction;                 // the mode when the command has returned
+    int count;                            // the step count finally shown
+    int repaints;                         // repaints in all (nested demonstration included)
+    int eventRounds;                      // handlings of events in all
+    std::optional<BestRect> expectedBest; // nullopt: the best the command left behind
+    std::int32_t countAfter;
 };
 
-class DemoActionTest : public CoreTest, public ::testing::WithParamInterface<ActionCase> {};
+void PrintTo(const ActionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-TEST_P(DemoActionTest, StopsOrGoesOnAsDocumented)
+class DemonstrationActions : public CoreTest, public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(DemonstrationActions, StopOrLetItGoOn)
 {
     const ActionCase &c = GetParam();
-    LoadPositions(logic, kWorkedExample);
+    loadPoints(session, WorkedExample);
     Seen seen;
-    fake.AtEventRound(c.Round, [&] {
-        c.Act(handlers, fake, seen);
-        seen.BestAfterAction = BestOf(logic);
-        seen.ModeAfterAction = logic.Mode;
+    fake.atEventRound(c.round, [&] {
+        c.act(session, fake);
+        seen.bestAfterAction = session.best();
+        seen.modeAfterAction = session.mode();
     });
 
-    logic.SearchDemo();
+    session.runDemonstration();
 
-    EXPECT_EQ(seen.ModeAfterAction, c.ModeAfterAction);
-    EXPECT_EQ(fake.Status(), std::to_string(c.Count) + " itérations");
-    EXPECT_EQ(logic.Mode, mdResult);
-    ASSERT_FALSE(fake.TimerCalls.empty());
-    EXPECT_TRUE(fake.TimerCalls.back()) << "mdResult runs the timer";
-    EXPECT_EQ(fake.Repaints.size(), static_cast<std::size_t>(c.Repaints));
-    EXPECT_EQ(fake.EventRounds, c.EventRounds);
-    EXPECT_EQ(fake.Pauses.size(), static_cast<std::size_t>(c.Repaints));
-    EXPECT_EQ(BestOf(logic), c.ExpectedBest.value_or(seen.BestAfterAction));
-    EXPECT_EQ(PosNb, c.PosNbAfter);
-    EXPECT_GE(DemoPos, PosNb);
-    // nothing is painted after the handler switched the mode away from mdDemo
-    for (const RepaintRecord &r : fake.Repaints)
-        EXPECT_EQ(r.Mode, mdDemo);
+    EXPECT_EQ(seen.modeAfterAction, c.modeAfterAction);
+    EXPECT_EQ(fake.status(), std::to_string(c.count) + " itérations");
+    EXPECT_EQ(session.mode(), Mode::Result);
+    ASSERT_FALSE(fake.timerCalls.empty());
+    EXPECT_TRUE(fake.timerCalls.back()) << "Result runs the timer";
+    EXPECT_EQ(fake.repaints.size(), static_cast<std::size_t>(c.repaints));
+    EXPECT_EQ(fake.eventRounds, c.eventRounds);
+    // every step pauses but the one whose events stopped the demonstration: a stopped
+    // demonstration unwinds without waiting
+    const std::size_t stoppedRounds = c.modeAfterAction == Mode::Demo ? 0 : 1;
+    EXPECT_EQ(fake.pauses.size(), static_cast<std::size_t>(c.repaints) - stoppedRounds);
+    EXPECT_EQ(session.best(), c.expectedBest.value_or(seen.bestAfterAction));
+    EXPECT_EQ(session.count(), c.countAfter);
+    EXPECT_GE(session.demoStep().leftIndex, session.count());
+    // nothing is painted after a command switched the mode away from Demo
+    for (const RepaintRecord &r : fake.repaints)
+        EXPECT_EQ(r.mode, Mode::Demo);
 }
 
-const Best kWorkedBest = MakeBest(300, 200, 899, 400);
+const BestRect WorkedBest = bestRect(300, 200, 899, 400);
 
 INSTANTIATE_TEST_SUITE_P(
-    Part1_3, DemoActionTest,
-    ::testing::Values(ActionCase{"NewWithoutCtrl", 2,
-                                 [](Handlers &h, FakeServices &, Seen &) { h.BtnNewClick(); },
-                                 mdPositions, 2, 2, 2, Best{}, 3},
-                      ActionCase{"NewWithCtrlRunsTheFastSearch", 2,
-                                 [](Handlers &h, FakeServices &f, Seen &) {
-                                     f.CtrlDown = true;
-                                     h.BtnNewClick();
-                                 },
-                                 mdResult, 2, 2, 2, std::nullopt, 3},
-                      ActionCase{"RunWithoutCtrl", 3,
-                                 [](Handlers &h, FakeServices &, Seen &) { h.BtnRunClick(); },
-                                 mdResult, 5, 3, 3, kWorkedBest, 3},
-                      ActionCase{"RunWithCtrlNestsASecondDemonstration", 2,
-                                 [](Handlers &h, FakeServices &f, Seen &) {
-                                     f.CtrlDown = true;
-                                     h.BtnRunClick();
-                                     f.CtrlDown = false;
-                                 },
-                                 mdResult, 2, 10, 10, kWorkedBest, 3},
-                      ActionCase{"PosNbChanged", 4,
-                                 [](Handlers &h, FakeServices &, Seen &) { h.SePosNbChange(5); },
-                                 mdPositions, 8, 4, 4, Best{}, 5},
-                      ActionCase{"DyminChangedGoesOn", 3,
-                                 [](Handlers &h, FakeServices &, Seen &) { h.SedYminChange(4); },
-                                 mdDemo, 13, 8, 8, kWorkedBest, 3},
-                      ActionCase{"LeftClickOnThePicture", 3,
-                                 [](Handlers &h, FakeServices &, Seen &) { h.ImgLeftClick(); },
-                                 mdPositions, 5, 3, 3, MakeBest(0, 400, 900, 399), 3},
-                      ActionCase{"Closing", 1,
-                                 [](Handlers &h, FakeServices &, Seen &) { h.FormCloseQuery(); },
-                                 mdIdle, 1, 1, 1, MakeBest(0, 0, 300, 799), 3}),
-    [](const ::testing::TestParamInfo<ActionCase> &p) { return std::string(p.param.Name); });
+    Commands, DemonstrationActions,
+    ::testing::Values(
+        ActionCase{"NewWithoutCtrl", 2, [](Session &s, FakeServices &) { s.newSet(false); },
+                   Mode::Positions, 2, 2, 2, BestRect{}, 3},
+        ActionCase{"NewWithCtrlRunsTheFastSearch", 2,
+                   [](Session &s, FakeServices &f) {
+                       f.ctrlDown = true;
+                       s.newSet(true);
+                   },
+                   Mode::Result, 2, 2, 2, std::nullopt, 3},
+        ActionCase{"SearchWithoutCtrl", 3, [](Session &s, FakeServices &) { s.search(false); },
+                   Mode::Result, 5, 3, 3, WorkedBest, 3},
+        ActionCase{"SearchWithCtrlNestsASecondDemonstration", 2,
+                   [](Session &s, FakeServices &f) {
+                       f.ctrlDown = true;
+                       s.search(true);
+                       f.ctrlDown = false;
+                   },
+                   Mode::Result, 2, 10, 10, WorkedBest, 3},
+        ActionCase{"CountChanged", 4, [](Session &s, FakeServices &) { s.setCount(5); },
+                   Mode::Positions, 8, 4, 4, BestRect{}, 5},
+        ActionCase{"MinHeightChangedGoesOn", 3,
+                   [](Session &s, FakeServices &) { s.setMinHeight(4); }, Mode::Demo, 13, 8, 8,
+                   WorkedBest, 3},
+        ActionCase{"LeftClickOutsideThePicture", 3,
+                   [](Session &s, FakeServices &) {
+                       s.pick({-1, 0});
+                   },
+                   Mode::Positions, 5, 3, 3, bestRect(0, 400, 900, 399), 3},
+        ActionCase{"Closing", 1, [](Session &s, FakeServices &) { s.close(); }, Mode::Idle, 1, 1, 1,
+                   bestRect(0, 0, 300, 799), 3}),
+    [](const ::testing::TestParamInfo<ActionCase> &p) { return std::string(p.param.name); });
 
-// ---------------------------------------------------------------- details per action
+// ---------------------------------------------------------------- details per command
 
-using DemoActionDetailTest = CoreTest;
+using DemonstrationActionDetails = CoreTest;
 
-TEST_F(DemoActionDetailTest, NewWithCtrlShowsTheFastTimeThenTheCount)
+TEST_F(DemonstrationActionDetails, NewWithCtrlShowsTheFastTimeThenTheCount)
 {
-    LoadPositions(logic, kWorkedExample);
-    fake.ClockStepMs = 7;
-    Best fast;
-    fake.AtEventRound(2, [&] {
-        fake.CtrlDown = true;
-        handlers.BtnNewClick();
-        fast = BestOf(logic);
-        EXPECT_EQ(logic.Mode, mdResult);
-        EXPECT_EQ(fake.Status(), "7 ms");
+    loadPoints(session, WorkedExample);
+    fake.clockStepMs = 7;
+    BestRect fast;
+    fake.atEventRound(2, [&] {
+        fake.ctrlDown = true;
+        session.newSet(true);
+        fast = session.best();
+        EXPECT_EQ(session.mode(), Mode::Result);
+        EXPECT_EQ(fake.status(), "7 ms");
     });
-    logic.SearchDemo();
-    EXPECT_GT(fast.Area, 0);
-    EXPECT_EQ(BestOf(logic), fast);
-    EXPECT_EQ(fake.Pauses, (std::vector<int>{250, 1000}));
-    EXPECT_EQ(fake.Status(), "2 itérations");
+    session.runDemonstration();
+    EXPECT_GT(fast.area, 0);
+    EXPECT_EQ(session.best(), fast);
+    // the step whose events stopped the demonstration does not pause
+    EXPECT_EQ(fake.pauses, (std::vector<int>{250}));
+    EXPECT_EQ(fake.status(), "2 itérations");
 }
 
-TEST_F(DemoActionDetailTest, RunWithoutCtrlPreparesTheSetAgainThenSearches)
+TEST_F(DemonstrationActionDetails, SearchWithoutCtrlPreparesTheSetAgainThenSearches)
 {
-    LoadPositions(logic, kWorkedExample);
-    const int redraws = fake.Redraws;
-    fake.ClockStepMs = 3;
-    fake.AtEventRound(3, [&] {
-        handlers.BtnRunClick();
-        EXPECT_EQ(fake.Redraws, redraws + 1) << "NewPositions(0) before the fast search";
-        EXPECT_EQ(fake.Status(), "3 ms");
+    loadPoints(session, WorkedExample);
+    const int redraws = fake.redraws;
+    fake.clockStepMs = 3;
+    fake.atEventRound(3, [&] {
+        session.search(false);
+        EXPECT_EQ(fake.redraws, redraws + 1) << "the set is prepared again before the search";
+        EXPECT_EQ(fake.status(), "3 ms");
     });
-    logic.SearchDemo();
+    session.runDemonstration();
     // statuses of the demonstration up to the click, the fast search's time, the
     // winding down (raise rule before each remaining pass), then the count
     EXPECT_EQ(
-        fake.StatusTexts,
+        fake.statusTexts,
         (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299", "3 ms",
                                   "dYmin = 399", "dYmin = 599", "dYmin = 1198", "5 itérations"}));
 }
 
-TEST_F(DemoActionDetailTest, NestedDemonstrationRunsToItsEndFirst)
+TEST_F(DemonstrationActionDetails, NestedDemonstrationRunsToItsEndFirst)
 {
-    LoadPositions(logic, kWorkedExample);
-    fake.AtEventRound(2, [&] {
-        fake.CtrlDown = true;
-        handlers.BtnRunClick();
-        fake.CtrlDown = false;
-        EXPECT_EQ(fake.Status(), "13 itérations");
-        EXPECT_EQ(logic.Mode, mdResult);
+    loadPoints(session, WorkedExample);
+    fake.atEventRound(2, [&] {
+        fake.ctrlDown = true;
+        session.search(true);
+        fake.ctrlDown = false;
+        EXPECT_EQ(fake.status(), "13 itérations");
+        EXPECT_EQ(session.mode(), Mode::Result);
     });
-    logic.SearchDemo();
+    session.runDemonstration();
     std::vector<int> pauses{250};
     pauses.insert(pauses.end(), 8, 1000);
-    pauses.push_back(250);
-    EXPECT_EQ(fake.Pauses, pauses);
+    // the outer step whose events ran the nested one does not pause any more
+    EXPECT_EQ(fake.pauses, pauses);
     EXPECT_EQ(
-        fake.StatusTexts,
+        fake.statusTexts,
         (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 20",
                                   "dYmin = 199", "dYmin = 200", "dYmin = 299", "dYmin = 399",
                                   "dYmin = 599", "dYmin = 1198", "13 itérations", "2 itérations"}));
     // the published step is the nested demonstration's last one
-    EXPECT_EQ(DemoRect, (TRect{600, 0, 1199, 600}));
-    EXPECT_FALSE(DemoBetter);
-    ASSERT_EQ(fake.Repaints.size(), 10u);
-    EXPECT_EQ(fake.Repaints[2].Rect, (TRect{0, 0, 300, 799})) << "the nested one starts anew";
-    EXPECT_EQ(fake.Repaints[2].Pos, -1);
+    EXPECT_EQ(session.demoStep().rect, (Rect{600, 0, 1199, 600}));
+    EXPECT_FALSE(session.demoStep().better);
+    ASSERT_EQ(fake.repaints.size(), 10u);
+    EXPECT_EQ(fake.repaints[2].rect, (Rect{0, 0, 300, 799})) << "the nested one starts anew";
+    EXPECT_EQ(fake.repaints[2].leftIndex, -1);
 }
 
-// dYmin changed to 4 during the third handling of events (after step 5, when
-// (0, 400, 900, 799) became the best and dYcur 299): the best is cleared, the
-// demonstration goes on with dYcur 299 (not 4), and the first rectangle of the next pass
-// now beats the empty best.
-TEST_F(DemoActionDetailTest, DyminChangeClearsBestAndKeepsTheWorkingHeight)
+// Minimum height changed to 4 during the third handling of events (after step 5, when
+// (0, 400, 900, 799) became the best and the working height 299): the best is cleared,
+// the demonstration goes on with the working height 299 (not 4), and the first rectangle
+// of the next pass now beats the empty best.
+TEST_F(DemonstrationActionDetails, MinHeightChangeClearsBestAndKeepsTheWorkingHeight)
 {
-    LoadPositions(logic, kWorkedExample);
-    fake.AtEventRound(3, [&] {
-        handlers.SedYminChange(4);
-        EXPECT_EQ(logic.Mode, mdDemo);
-        EXPECT_EQ(logic.BestArea, 0);
+    loadPoints(session, WorkedExample);
+    fake.atEventRound(3, [&] {
+        session.setMinHeight(4);
+        EXPECT_EQ(session.mode(), Mode::Demo);
+        EXPECT_EQ(session.best().area, 0);
     });
-    logic.SearchDemo();
-    EXPECT_EQ(dYmin, 4);
-    ASSERT_EQ(fake.Repaints.size(), 8u);
+    session.runDemonstration();
+    EXPECT_EQ(session.minHeight(), 4);
+    ASSERT_EQ(fake.repaints.size(), 8u);
     const std::vector<bool> better = {true, true, true, true, true, true, false, false};
     for (std::size_t i = 0; i < better.size(); ++i)
-        EXPECT_EQ(fake.Repaints[i].Better, better[i]) << "repaint " << i + 1;
-    EXPECT_EQ(fake.Repaints[3].Rect, (TRect{300, 0, 600, 799}));
+        EXPECT_EQ(fake.repaints[i].better, better[i]) << "repaint " << i + 1;
+    EXPECT_EQ(fake.repaints[3].rect, (Rect{300, 0, 600, 799}));
     EXPECT_EQ(
-        fake.StatusTexts,
+        fake.statusTexts,
         (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
                                   "dYmin = 399", "dYmin = 599", "dYmin = 1198", "13 itérations"}));
-    EXPECT_EQ(fake.Redraws, 2);
+    EXPECT_EQ(fake.redraws, 2);
 }
 
-// A left click stops the demonstration; the driver still applies the raise rule before
-// each remaining pass, with its status text, and keeps the best found so far.
-TEST_F(DemoActionDetailTest, LeftClickWindsDownWithRaiseRuleTexts)
+// A left click on the picture stops the demonstration and picks the nearest position; the
+// driver still applies the raise rule before each remaining pass, with its status text,
+// and keeps the best found so far.
+TEST_F(DemonstrationActionDetails, LeftClickWindsDownWithRaiseRuleTexts)
 {
-    LoadPositions(logic, kWorkedExample);
-    fake.TimerCalls.clear();
-    fake.AtEventRound(3, [&] { handlers.ImgLeftClick(); });
-    logic.SearchDemo();
+    loadPoints(session, WorkedExample);
+    fake.timerCalls.clear();
+    fake.atEventRound(3, [&] { session.pick({590, 210}); });
+    session.runDemonstration();
     // best 900 x 399 = 359100: 359100 div 900 = 399, div 600 = 598, div 300 = 1197
-    EXPECT_EQ(fake.StatusTexts, (std::vector<std::string>{
+    EXPECT_EQ(fake.statusTexts, (std::vector<std::string>{
                                     "dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
                                     "dYmin = 399", "dYmin = 598", "dYmin = 1197", "5 itérations"}));
-    EXPECT_EQ(fake.TimerCalls, (std::vector<bool>{false, true, true}))
-        << "mdDemo, mdPositions (click), mdResult";
+    EXPECT_EQ(fake.timerCalls, (std::vector<bool>{false, true, true}))
+        << "Demo, Positions (click), Result";
+    EXPECT_EQ(session.selectedIndex(), 1) << "(600, 200) is the nearest";
 }
 
-TEST_F(DemoActionDetailTest, ClosingStopsWithoutAnotherStep)
+TEST_F(DemonstrationActionDetails, ClosingStopsWithoutAnotherStep)
 {
-    LoadPositions(logic, kWorkedExample);
-    fake.TimerCalls.clear();
-    fake.AtEventRound(1, [&] { handlers.FormCloseQuery(); });
-    logic.SearchDemo();
-    EXPECT_EQ(fake.Repaints.size(), 1u);
-    EXPECT_EQ(fake.Status(), "1 itérations");
-    EXPECT_EQ(fake.TimerCalls, (std::vector<bool>{false, false, true}))
-        << "mdDemo, mdIdle (close), mdResult at the end";
+    loadPoints(session, WorkedExample);
+    fake.timerCalls.clear();
+    fake.atEventRound(1, [&] { session.close(); });
+    session.runDemonstration();
+    EXPECT_EQ(fake.repaints.size(), 1u);
+    EXPECT_EQ(fake.status(), "1 itérations");
+    EXPECT_EQ(fake.timerCalls, (std::vector<bool>{false, false, true}))
+        << "Demo, Idle (close), Result at the end";
 }
 
 // "Nb de points" changed to 256 during the pass of (300, 400) (the 5th handling of events,
 // after step 9, inside a nested level): the wind-down walks the passes of the new set.
-TEST_F(DemoActionDetailTest, PosNbChangeInsideAPointPassWalksTheNewSet)
+TEST_F(DemonstrationActionDetails, CountChangeInsideAPointPassWalksTheNewSet)
 {
-    LoadPositions(logic, kWorkedExample);
-    fake.AtEventRound(5, [&] { handlers.SePosNbChange(256); });
-    logic.SearchDemo();
-    EXPECT_EQ(fake.Status(), "9 itérations");
-    EXPECT_EQ(fake.Repaints.size(), 5u);
-    EXPECT_EQ(PosNb, 256);
-    EXPECT_EQ(DemoPos, 256);
-    EXPECT_EQ(logic.BestArea, 0);
-    EXPECT_EQ(logic.Mode, mdResult);
+    loadPoints(session, WorkedExample);
+    fake.atEventRound(5, [&] { session.setCount(256); });
+    session.runDemonstration();
+    EXPECT_EQ(fake.status(), "9 itérations");
+    EXPECT_EQ(fake.repaints.size(), 5u);
+    EXPECT_EQ(session.count(), 256);
+    EXPECT_EQ(session.demoStep().leftIndex, 256);
+    EXPECT_EQ(session.best().area, 0);
+    EXPECT_EQ(session.mode(), Mode::Result);
 }
 
-// A positions file loaded during the demonstration (PosNb and the positions
-// filled, then NewPositions(0)), here inside the nested level of the border pass (the 2nd
-// handling of events). Positions[0] moves from (300, 400) to (300, 500); back in the
-// border pass the found position's Y is read again (step 14), so the next rectangle is
-// (0, 500, 900, 799), better than the cleared best, and dYcur rises to 224.
-TEST_F(DemoActionDetailTest, SetLoadedDuringTheDemoIsReadAfresh)
+// A positions file of the same count loaded during the demonstration, here inside the
+// nested level of the border pass (the 2nd handling of events). Entry 0 moves from
+// (300, 400) to (300, 500); back in the border pass the found position's y is read again,
+// so the next rectangle is (0, 500, 900, 799), better than the cleared best, and the
+// working height rises to 224.
+TEST_F(DemonstrationActionDetails, SetLoadedDuringTheDemoIsReadAfresh)
 {
-    LoadPositions(logic, kWorkedExample);
-    fake.AtEventRound(2, [&] {
-        LoadPositions(logic, {{900, 600}, {300, 500}, {600, 200}});
-        EXPECT_EQ(logic.Mode, mdDemo);
+    loadPoints(session, WorkedExample);
+    fake.atEventRound(2, [&] {
+        loadPoints(session, {{900, 600}, {300, 500}, {600, 200}});
+        EXPECT_EQ(session.mode(), Mode::Demo);
     });
-    logic.SearchDemo();
-    ASSERT_EQ(fake.Repaints.size(), 8u);
-    EXPECT_EQ(fake.Repaints[2].Rect, (TRect{0, 500, 900, 799}));
-    EXPECT_TRUE(fake.Repaints[2].Better);
-    EXPECT_EQ(fake.Repaints[3].Rect, (TRect{300, 0, 600, 799}));
-    EXPECT_FALSE(fake.Repaints[3].Better);
-    EXPECT_EQ(fake.StatusTexts,
+    session.runDemonstration();
+    ASSERT_EQ(fake.repaints.size(), 8u);
+    EXPECT_EQ(fake.repaints[2].rect, (Rect{0, 500, 900, 799}));
+    EXPECT_TRUE(fake.repaints[2].better);
+    EXPECT_EQ(fake.repaints[3].rect, (Rect{300, 0, 600, 799}));
+    EXPECT_FALSE(fake.repaints[3].better);
+    EXPECT_EQ(fake.statusTexts,
               (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 224",
                                         "dYmin = 299", "dYmin = 399", "dYmin = 599", "dYmin = 1198",
                                         "13 itérations"}));
-    EXPECT_EQ(BestOf(logic), MakeBest(300, 200, 899, 400));
+    EXPECT_EQ(session.best(), bestRect(300, 200, 899, 400));
+    EXPECT_EQ(fake.shownCounts, std::vector<std::int32_t>{3})
+        << "only the first load changes what \"Nb de points\" shows";
 }
+
+// ---------------------------------------------------------------- loading a file
+
+// A file loaded during the first handling of events. "Nb de points" shows at least two,
+// so the demonstration stops exactly when what it shows changes.
+struct LoadCase {
+    const char *name;
+    std::vector<Point> before; // the set the demonstration starts on
+    std::vector<Point> loaded;
+    bool goesOn;
+    std::vector<std::int32_t> shownCounts; // what the load shows in "Nb de points"
+};
+
+void PrintTo(const LoadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LoadDuringDemonstration : public CoreTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadDuringDemonstration, StopsOnlyWhenTheShownCountChanges)
+{
+    const LoadCase &c = GetParam();
+    loadPoints(session, c.before);
+    fake.shownCounts.clear();
+    fake.timerCalls.clear();
+    std::optional<Mode> modeAfterLoad;
+    fake.atEventRound(1, [&] {
+        loadPoints(session, c.loaded);
+        modeAfterLoad = session.mode();
+    });
+
+    session.runDemonstration();
+
+    const auto loadedCount = static_cast<std::int32_t>(c.loaded.size());
+    EXPECT_EQ(fake.shownCounts, c.shownCounts);
+    EXPECT_EQ(session.countSetting(), std::max(loadedCount, 2));
+    EXPECT_EQ(session.count(), loadedCount);
+    EXPECT_EQ(modeAfterLoad, c.goesOn ? Mode::Demo : Mode::Positions);
+    ASSERT_FALSE(fake.repaints.empty());
+    if (c.goesOn) {
+        EXPECT_GT(fake.repaints.size(), 1u) << "the demonstration examines the loaded set";
+        EXPECT_EQ(fake.timerCalls, (std::vector<bool>{false, true})) << "Demo, Result";
+    } else {
+        EXPECT_EQ(fake.repaints.size(), 1u) << "nothing is examined after the load";
+        EXPECT_EQ(fake.timerCalls, (std::vector<bool>{false, false, true, true}))
+            << "Demo, Idle and Positions (load), Result";
+    }
+    for (const RepaintRecord &r : fake.repaints)
+        EXPECT_EQ(r.mode, Mode::Demo);
+    EXPECT_EQ(session.mode(), Mode::Result);
+    EXPECT_GE(session.demoStep().leftIndex, session.count());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadDuringDemonstration,
+    ::testing::Values(
+        LoadCase{"SameCountGoesOn", WorkedExample, {{900, 600}, {300, 500}, {600, 200}}, true, {}},
+        LoadCase{"OtherCountStops",
+                 WorkedExample,
+                 {{900, 600}, {300, 500}, {600, 200}, {100, 700}},
+                 false,
+                 {4}},
+        // one position shows as two: nothing changes in the field
+        LoadCase{"OneAfterTwoGoesOn", {{300, 400}, {600, 200}}, {{500, 300}}, true, {}},
+        LoadCase{"TwoAfterOneGoesOn", {{600, 400}}, {{300, 400}, {900, 200}}, true, {}},
+        LoadCase{"TwoAfterThreeStops", WorkedExample, {{300, 400}, {900, 200}}, false, {2}}),
+    [](const ::testing::TestParamInfo<LoadCase> &p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace lacunex::test

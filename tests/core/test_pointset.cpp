@@ -1,4 +1,5 @@
-// The point set (sort, NewPositions) and the display modes (SetMode).
+// The point set (sorting, sentinels) and the session's steps that prepare a set
+// (newPositions) and switch the display mode (setMode).
 
 #include "coretest.h"
 
@@ -11,97 +12,113 @@ namespace lacunex::test {
 namespace {
 
 struct Entry {
-    std::int32_t X, Y;
-    int Num;
+    std::int32_t x, y;
+    int number;
 };
 
-void Fill(const std::vector<Entry> &entries)
+void fill(PointSet &set, const std::vector<Entry> &entries)
 {
-    PosNb = static_cast<std::int32_t>(entries.size());
-    for (std::int32_t i = 0; i < PosNb; ++i) {
+    set.setCount(static_cast<std::int32_t>(entries.size()));
+    for (std::int32_t i = 0; i < set.count(); ++i) {
         const Entry &e = entries[static_cast<std::size_t>(i)];
-        Positions[i] = {e.X, e.Y, static_cast<std::uint8_t>(e.Num)};
+        set[i] = {e.x, e.y, static_cast<std::uint8_t>(e.number)};
     }
 }
 
-std::vector<int> Nums()
+std::vector<int> numbers(const PointSet &set)
 {
     std::vector<int> out;
-    for (std::int32_t i = 0; i < PosNb; ++i)
-        out.push_back(Positions[i].Num);
+    for (std::int32_t i = 0; i < set.count(); ++i)
+        out.push_back(set[i].number);
     return out;
 }
 
-bool SortedByXY()
+bool sortedByXY(const PointSet &set)
 {
-    for (std::int32_t i = 1; i < PosNb; ++i) {
-        const TPosition &a = Positions[i - 1];
-        const TPosition &b = Positions[i];
-        if (a.X > b.X || (a.X == b.X && a.Y > b.Y))
+    for (std::int32_t i = 1; i < set.count(); ++i) {
+        const Position &a = set[i - 1];
+        const Position &b = set[i];
+        if (a.x > b.x || (a.x == b.x && a.y > b.y))
             return false;
     }
     return true;
 }
 
-std::vector<std::tuple<int, int, int>> Snapshot(std::int32_t from, std::int32_t to)
+using Snapshot = std::vector<std::tuple<int, int, int>>;
+
+Snapshot snapshot(const PointSet &set, std::int32_t from, std::int32_t to)
 {
-    std::vector<std::tuple<int, int, int>> out;
+    Snapshot out;
     for (std::int32_t i = from; i <= to; ++i)
-        out.emplace_back(Positions[i].X, Positions[i].Y, Positions[i].Num);
+        out.emplace_back(set[i].x, set[i].y, set[i].number);
     return out;
 }
 
-// ---------------------------------------------------------------- sort
-
-using SortTest = CoreTest;
-
-TEST_F(SortTest, FourPositionsExample)
+// Brings the session into the given mode with the walk at the given index, over a new
+// random set when the current one is too small for it.
+void enterMode(Session &session, Mode mode, std::int32_t walk)
 {
-    Fill({{900, 600, 0}, {300, 400, 1}, {600, 200, 2}, {300, 100, 3}});
-    SortPositions();
-    const std::vector<std::tuple<int, int, int>> expected = {
-        {300, 100, 3}, {300, 400, 1}, {600, 200, 2}, {900, 600, 0}};
-    EXPECT_EQ(Snapshot(0, 3), expected);
+    if (session.count() <= walk)
+        session.newPositions(walk + 1);
+    session.setMode(mode);
+    while (session.walkIndex() != walk)
+        session.tick();
 }
 
-TEST_F(SortTest, TwoEqualKeysSwapOnEachResort)
+// ---------------------------------------------------------------- sorting
+
+TEST(Sorting, FourPositionsExample)
 {
-    Fill({{100, 100, 0}, {500, 500, 1}, {500, 500, 2}, {700, 10, 3}});
-    SortPositions();
-    EXPECT_EQ(Nums(), (std::vector<int>{0, 2, 1, 3}));
-    SortPositions();
-    EXPECT_EQ(Nums(), (std::vector<int>{0, 1, 2, 3}));
+    PointSet set;
+    fill(set, {{900, 600, 0}, {300, 400, 1}, {600, 200, 2}, {300, 100, 3}});
+    set.sort();
+    const Snapshot expected = {{300, 100, 3}, {300, 400, 1}, {600, 200, 2}, {900, 600, 0}};
+    EXPECT_EQ(snapshot(set, 0, 3), expected);
 }
 
-TEST_F(SortTest, ThreeEqualKeys)
+TEST(Sorting, TwoEqualKeysSwapOnEachResort)
 {
-    Fill({{50, 60, 0}, {50, 60, 1}, {50, 60, 2}});
-    SortPositions();
-    EXPECT_EQ(Nums(), (std::vector<int>{2, 0, 1}));
+    PointSet set;
+    fill(set, {{100, 100, 0}, {500, 500, 1}, {500, 500, 2}, {700, 10, 3}});
+    set.sort();
+    EXPECT_EQ(numbers(set), (std::vector<int>{0, 2, 1, 3}));
+    set.sort();
+    EXPECT_EQ(numbers(set), (std::vector<int>{0, 1, 2, 3}));
 }
 
-TEST_F(SortTest, ZeroAndOneEntryDoNotMove)
+TEST(Sorting, ThreeEqualKeys)
 {
-    Positions[0] = {7, 8, 9};
-    PosNb = 0;
-    SortPositions();
-    PosNb = 1;
-    SortPositions();
-    EXPECT_EQ(Snapshot(0, 0), (std::vector<std::tuple<int, int, int>>{{7, 8, 9}}));
+    PointSet set;
+    fill(set, {{50, 60, 0}, {50, 60, 1}, {50, 60, 2}});
+    set.sort();
+    EXPECT_EQ(numbers(set), (std::vector<int>{2, 0, 1}));
 }
 
-TEST_F(SortTest, QuickSortTouchesOnlyItsRange)
+TEST(Sorting, ZeroAndOneEntryDoNotMove)
 {
-    Fill({{9, 9, 0}, {5, 5, 1}, {3, 3, 2}, {1, 1, 3}, {0, 0, 4}});
-    QuickSort(1, 3);
-    EXPECT_EQ(Nums(), (std::vector<int>{0, 3, 2, 1, 4}));
+    PointSet set;
+    set[0] = {7, 8, 9};
+    set.setCount(0);
+    set.sort();
+    set.setCount(1);
+    set.sort();
+    EXPECT_EQ(snapshot(set, 0, 0), (Snapshot{{7, 8, 9}}));
 }
 
-// Random, sorted, reversed and many-duplicate sets: the result is ordered by (X, Y) and
-// holds the same entries (Num travels with its position).
-TEST_F(SortTest, RandomSetsComeOutOrderedAndComplete)
+TEST(Sorting, SortRangeTouchesOnlyItsRange)
+{
+    PointSet set;
+    fill(set, {{9, 9, 0}, {5, 5, 1}, {3, 3, 2}, {1, 1, 3}, {0, 0, 4}});
+    set.sortRange(1, 3);
+    EXPECT_EQ(numbers(set), (std::vector<int>{0, 3, 2, 1, 4}));
+}
+
+// Random, sorted, reversed and many-duplicate sets: the result is ordered by (x, y) and
+// holds the same entries (the number travels with its position).
+TEST(Sorting, RandomSetsComeOutOrderedAndComplete)
 {
     std::mt19937 rng(1234);
+    PointSet set;
     for (int round = 0; round < 300; ++round) {
         const int n = std::uniform_int_distribution<int>(0, 256)(rng);
         const int spread = round % 3 == 0 ? 4 : 1200; // few distinct keys every third round
@@ -112,265 +129,284 @@ TEST_F(SortTest, RandomSetsComeOutOrderedAndComplete)
                  std::uniform_int_distribution<std::int32_t>(0, spread - 1)(rng) % 800, i});
         if (round % 5 == 1)
             std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-                return std::tie(a.X, a.Y) < std::tie(b.X, b.Y);
+                return std::tie(a.x, a.y) < std::tie(b.x, b.y);
             });
         if (round % 5 == 2)
             std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-                return std::tie(a.X, a.Y) > std::tie(b.X, b.Y);
+                return std::tie(a.x, a.y) > std::tie(b.x, b.y);
             });
-        Fill(entries);
-        auto before = Snapshot(0, PosNb - 1);
-        SortPositions();
-        ASSERT_TRUE(SortedByXY()) << "round " << round;
-        auto after = Snapshot(0, PosNb - 1);
+        fill(set, entries);
+        auto before = snapshot(set, 0, set.count() - 1);
+        set.sort();
+        ASSERT_TRUE(sortedByXY(set)) << "round " << round;
+        auto after = snapshot(set, 0, set.count() - 1);
         std::sort(before.begin(), before.end());
         std::sort(after.begin(), after.end());
         ASSERT_EQ(before, after) << "round " << round;
     }
 }
 
-// ---------------------------------------------------------------- SetMode
+// ---------------------------------------------------------------- sentinels
 
-struct SetModeCase {
-    std::int32_t From;
-    std::int32_t To;
-    bool TimerCalled; // whether SetTimerActive is called at all
-    bool TimerOn;     // its argument when called
-    bool TickReset;   // whether TickIndex becomes 0
-};
-
-class SetModeTest : public CoreTest, public ::testing::WithParamInterface<SetModeCase> {};
-
-TEST_P(SetModeTest, FollowsTheRules)
+TEST(Sentinels, PlacedOnTheBottomCornersWithoutTouchingNumbers)
 {
-    const SetModeCase &c = GetParam();
-    logic.Mode = c.From; // set directly: only the transition is under test
-    logic.TickIndex = 7;
-    logic.SetMode(c.To);
-    EXPECT_EQ(logic.Mode, c.To);
-    EXPECT_EQ(logic.TickIndex, c.TickReset ? 0 : 7);
-    if (c.TimerCalled)
-        EXPECT_EQ(fake.TimerCalls, std::vector<bool>{c.TimerOn});
-    else
-        EXPECT_TRUE(fake.TimerCalls.empty());
+    PointSet set;
+    fill(set, {{100, 100, 0}, {500, 500, 1}, {500, 500, 2}, {700, 10, 3}});
+    set[-1] = {11, 12, 13};
+    set[4] = {14, 15, 16};
+    set.placeSentinels();
+    EXPECT_EQ(set[-1], (Position{0, 799, 13}));
+    EXPECT_EQ(set[4], (Position{1199, 799, 16}));
+    EXPECT_EQ(numbers(set), (std::vector<int>{0, 1, 2, 3})) << "real positions stay";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, SetModeTest,
-    ::testing::Values(
-        // the same mode: nothing at all
-        SetModeCase{mdIdle, mdIdle, false, false, false},
-        SetModeCase{mdPositions, mdPositions, false, false, false},
-        SetModeCase{mdSearch, mdSearch, false, false, false},
-        SetModeCase{mdResult, mdResult, false, false, false},
-        SetModeCase{mdDemo, mdDemo, false, false, false},
-        // entering mdPositions resets the highlight and runs the timer
-        SetModeCase{mdIdle, mdPositions, true, true, true},
-        SetModeCase{mdResult, mdPositions, true, true, true},
-        SetModeCase{mdDemo, mdPositions, true, true, true},
-        SetModeCase{mdSearch, mdPositions, true, true, true},
-        // other modes keep TickIndex; the timer runs except in mdIdle and mdDemo
-        SetModeCase{mdPositions, mdSearch, true, true, false},
-        SetModeCase{mdSearch, mdResult, true, true, false},
-        SetModeCase{mdDemo, mdResult, true, true, false},
-        SetModeCase{mdPositions, mdIdle, true, false, false},
-        SetModeCase{mdResult, mdDemo, true, false, false},
-        SetModeCase{mdDemo, mdIdle, true, false, false}));
+// ---------------------------------------------------------------- setMode
 
-// ---------------------------------------------------------------- NewPositions
+struct ModeChangeCase {
+    Mode from;
+    Mode to;
+    bool timerCalled; // whether setTimerActive is called at all
+    bool timerOn;     // its argument when called
+    bool walkReset;   // whether the walk index becomes 0
+};
 
-using NewPositionsTest = CoreTest;
+void PrintTo(const ModeChangeCase &c, std::ostream *os)
+{
+    PrintTo(c.from, os);
+    *os << " -> ";
+    PrintTo(c.to, os);
+}
 
-TEST_F(NewPositionsTest, OutOfRangeCountsChangeNothing)
+class ModeChange : public CoreTest, public ::testing::WithParamInterface<ModeChangeCase> {};
+
+TEST_P(ModeChange, FollowsTheRules)
+{
+    const ModeChangeCase &c = GetParam();
+    enterMode(session, c.from, 7);
+    fake.timerCalls.clear(); // only the transition is under test
+    session.setMode(c.to);
+    EXPECT_EQ(session.mode(), c.to);
+    EXPECT_EQ(session.walkIndex(), c.walkReset ? 0 : 7);
+    if (c.timerCalled)
+        EXPECT_EQ(fake.timerCalls, std::vector<bool>{c.timerOn});
+    else
+        EXPECT_TRUE(fake.timerCalls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTransitions, ModeChange,
+                         ::testing::Values(
+                             // the same mode: nothing at all
+                             ModeChangeCase{Mode::Idle, Mode::Idle, false, false, false},
+                             ModeChangeCase{Mode::Positions, Mode::Positions, false, false, false},
+                             ModeChangeCase{Mode::Search, Mode::Search, false, false, false},
+                             ModeChangeCase{Mode::Result, Mode::Result, false, false, false},
+                             ModeChangeCase{Mode::Demo, Mode::Demo, false, false, false},
+                             // entering Positions restarts the walk and runs the timer
+                             ModeChangeCase{Mode::Idle, Mode::Positions, true, true, true},
+                             ModeChangeCase{Mode::Result, Mode::Positions, true, true, true},
+                             ModeChangeCase{Mode::Demo, Mode::Positions, true, true, true},
+                             ModeChangeCase{Mode::Search, Mode::Positions, true, true, true},
+                             // other modes keep the walk; the timer runs except in Idle and Demo
+                             ModeChangeCase{Mode::Positions, Mode::Search, true, true, false},
+                             ModeChangeCase{Mode::Search, Mode::Result, true, true, false},
+                             ModeChangeCase{Mode::Demo, Mode::Result, true, true, false},
+                             ModeChangeCase{Mode::Positions, Mode::Idle, true, false, false},
+                             ModeChangeCase{Mode::Result, Mode::Demo, true, false, false},
+                             ModeChangeCase{Mode::Demo, Mode::Idle, true, false, false}));
+
+// ---------------------------------------------------------------- newPositions
+
+using PreparingPositions = CoreTest;
+
+TEST_F(PreparingPositions, OutOfRangeCountsChangeNothing)
 {
     for (const std::int32_t count : {257, -1, 1000, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(count);
-        ResetProgramState();
-        LoadPositions(logic, kWorkedExample);
-        logic.SearchFast();
-        logic.TickIndex = 2;
-        const auto before = Snapshot(-1, 3);
-        const Best best = BestOf(logic);
-        const std::size_t calls = fake.Calls.size();
+        SessionRig fresh;
+        loadPoints(fresh.session, WorkedExample);
+        fresh.session.searchFast();
+        enterMode(fresh.session, Mode::Result, 2);
+        const Snapshot before = snapshot(fresh.session.points(), -1, 3);
+        const BestRect best = fresh.session.best();
+        const std::size_t calls = fresh.fake.calls.size();
 
-        logic.NewPositions(count);
+        fresh.session.newPositions(count);
 
-        EXPECT_EQ(Snapshot(-1, 3), before);
-        EXPECT_EQ(PosNb, 3);
-        EXPECT_EQ(BestOf(logic), best);
-        EXPECT_NE(best.Area, 0);
-        EXPECT_EQ(logic.TickIndex, 2);
-        EXPECT_EQ(logic.Mode, mdResult);
-        EXPECT_EQ(fake.Calls.size(), calls) << "no service may be asked";
+        EXPECT_EQ(snapshot(fresh.session.points(), -1, 3), before);
+        EXPECT_EQ(fresh.session.count(), 3);
+        EXPECT_EQ(fresh.session.best(), best);
+        EXPECT_NE(best.area, 0);
+        EXPECT_EQ(fresh.session.walkIndex(), 2);
+        EXPECT_EQ(fresh.session.mode(), Mode::Result);
+        EXPECT_EQ(fresh.fake.calls.size(), calls) << "no service may be asked";
     }
 }
 
-TEST_F(NewPositionsTest, ZeroKeepsTheSetClearsBestRewritesSentinels)
+TEST_F(PreparingPositions, ZeroKeepsTheSetClearsBestPlacesSentinels)
 {
-    LoadPositions(logic, {{500, 500}, {100, 100}, {500, 500}, {700, 10}});
-    logic.SearchFast();
-    ASSERT_GT(logic.BestArea, 0);
-    const auto before = Snapshot(0, 3);
-    Positions[-1] = {11, 12, 13};
-    Positions[4] = {14, 15, 16};
-    logic.TickIndex = 3;
-    const int clockReads = fake.ClockReads;
+    loadPoints(session, {{500, 500}, {100, 100}, {500, 500}, {700, 10}});
+    session.searchFast();
+    ASSERT_GT(session.best().area, 0);
+    const Snapshot before = snapshot(session.points(), 0, 3);
+    enterMode(session, Mode::Result, 3);
+    const int clockReads = fake.clockReads;
 
-    logic.NewPositions(0);
+    session.newPositions(0);
 
-    EXPECT_EQ(PosNb, 4);
-    auto after = Snapshot(0, 3);
-    EXPECT_TRUE(SortedByXY());
+    EXPECT_EQ(session.count(), 4);
+    const Snapshot after = snapshot(session.points(), 0, 3);
+    EXPECT_TRUE(sortedByXY(session.points()));
     // only entries with equal keys may have moved
     for (std::size_t i = 0; i < after.size(); ++i) {
         EXPECT_EQ(std::get<0>(after[i]), std::get<0>(before[i]));
         EXPECT_EQ(std::get<1>(after[i]), std::get<1>(before[i]));
     }
-    EXPECT_EQ(BestOf(logic), Best{});
-    EXPECT_EQ(Positions[-1].X, 0);
-    EXPECT_EQ(Positions[-1].Y, 799);
-    EXPECT_EQ(Positions[4].X, 1199);
-    EXPECT_EQ(Positions[4].Y, 799);
-    EXPECT_EQ(Positions[-1].Num, 13) << "the sentinels' Num is not touched";
-    EXPECT_EQ(Positions[4].Num, 16);
-    EXPECT_EQ(logic.TickIndex, 0);
-    EXPECT_EQ(logic.Mode, mdPositions);
-    EXPECT_EQ(fake.ClockReads, clockReads) << "no reseed without a new set";
+    EXPECT_EQ(session.best(), BestRect{});
+    EXPECT_EQ(session.points()[-1].x, 0);
+    EXPECT_EQ(session.points()[-1].y, 799);
+    EXPECT_EQ(session.points()[4].x, 1199);
+    EXPECT_EQ(session.points()[4].y, 799);
+    EXPECT_EQ(session.walkIndex(), 0);
+    EXPECT_EQ(session.mode(), Mode::Positions);
+    EXPECT_EQ(fake.clockReads, clockReads) << "no reseed without a new set";
 }
 
-TEST_F(NewPositionsTest, SentinelsAfterThreeAndAfter256)
+TEST_F(PreparingPositions, SentinelsAfterThreeAndAfter256)
 {
-    Positions[10] = {42, 43, 44};
-    logic.NewPositions(3);
-    EXPECT_EQ(PosNb, 3);
-    EXPECT_EQ(Positions[-1].X, 0);
-    EXPECT_EQ(Positions[-1].Y, 799);
-    EXPECT_EQ(Positions[3].X, 1199);
-    EXPECT_EQ(Positions[3].Y, 799);
-    EXPECT_EQ(Snapshot(10, 10), (std::vector<std::tuple<int, int, int>>{{42, 43, 44}}))
+    // A set of 45 whose sorted entry 10 is (42, 43), numbered 44.
+    std::vector<Point> points;
+    for (std::int32_t i = 0; i < 10; ++i)
+        points.push_back({i, 0});
+    for (std::int32_t i = 10; i < 44; ++i)
+        points.push_back({100 + i, 0});
+    points.push_back({42, 43});
+    loadPoints(session, points);
+    ASSERT_EQ(snapshot(session.points(), 10, 10), (Snapshot{{42, 43, 44}}));
+
+    session.newPositions(3);
+    EXPECT_EQ(session.count(), 3);
+    EXPECT_EQ(session.points()[-1].x, 0);
+    EXPECT_EQ(session.points()[-1].y, 799);
+    EXPECT_EQ(session.points()[3].x, 1199);
+    EXPECT_EQ(session.points()[3].y, 799);
+    EXPECT_EQ(snapshot(session.points(), 10, 10), (Snapshot{{42, 43, 44}}))
         << "entries above the right sentinel stay as they were";
 
-    logic.NewPositions(256);
-    EXPECT_EQ(PosNb, 256);
-    EXPECT_EQ(Positions[-1].X, 0);
-    EXPECT_EQ(Positions[-1].Y, 799);
-    EXPECT_EQ(Positions[256].X, 1199);
-    EXPECT_EQ(Positions[256].Y, 799);
+    session.newPositions(256);
+    EXPECT_EQ(session.count(), 256);
+    EXPECT_EQ(session.points()[-1].x, 0);
+    EXPECT_EQ(session.points()[-1].y, 799);
+    EXPECT_EQ(session.points()[256].x, 1199);
+    EXPECT_EQ(session.points()[256].y, 799);
 }
 
-TEST_F(NewPositionsTest, GeneratedSetsAreInRangeSortedAndNumbered)
+TEST_F(PreparingPositions, GeneratedSetsAreInRangeSortedAndNumbered)
 {
     for (const std::int32_t count : {1, 2, 3, 20, 100, 255, 256}) {
         for (const std::uint64_t clock : {0ull, 1ull, 123456789ull, 0xFFFFFFFFFFull}) {
             SCOPED_TRACE(testing::Message() << "count " << count << " clock " << clock);
-            fake.ClockMs = clock;
-            logic.NewPositions(count);
-            ASSERT_EQ(PosNb, count);
+            fake.clockMs = clock;
+            session.newPositions(count);
+            ASSERT_EQ(session.count(), count);
+            const PointSet &set = session.points();
             std::vector<int> nums;
-            for (std::int32_t i = 0; i < PosNb; ++i) {
-                EXPECT_GE(Positions[i].X, 0);
-                EXPECT_LE(Positions[i].X, 1199);
-                EXPECT_GE(Positions[i].Y, 0);
-                EXPECT_LE(Positions[i].Y, 799);
-                nums.push_back(Positions[i].Num);
+            for (std::int32_t i = 0; i < set.count(); ++i) {
+                EXPECT_GE(set[i].x, 0);
+                EXPECT_LE(set[i].x, 1199);
+                EXPECT_GE(set[i].y, 0);
+                EXPECT_LE(set[i].y, 799);
+                nums.push_back(set[i].number);
             }
             std::sort(nums.begin(), nums.end());
             std::vector<int> expected(static_cast<std::size_t>(count));
             for (std::size_t i = 0; i < expected.size(); ++i)
                 expected[i] = static_cast<int>(i);
             EXPECT_EQ(nums, expected);
-            EXPECT_TRUE(SortedByXY());
-            EXPECT_EQ(logic.Mode, mdPositions);
-            EXPECT_EQ(logic.TickIndex, 0);
+            EXPECT_TRUE(sortedByXY(set));
+            EXPECT_EQ(session.mode(), Mode::Positions);
+            EXPECT_EQ(session.walkIndex(), 0);
         }
     }
 }
 
 // The generator is reseeded from the clock at every generation: the same clock reading
 // gives the same set, another reading (almost surely) another one.
-TEST_F(NewPositionsTest, ReseededFromTheClockAtEveryGeneration)
+TEST_F(PreparingPositions, ReseededFromTheClockAtEveryGeneration)
 {
-    fake.ClockMs = 5000;
-    logic.NewPositions(50);
-    const auto first = Snapshot(0, 49);
-    fake.ClockMs = 5000;
-    logic.NewPositions(50);
-    EXPECT_EQ(Snapshot(0, 49), first);
-    fake.ClockMs = 5001;
-    logic.NewPositions(50);
-    EXPECT_NE(Snapshot(0, 49), first);
+    fake.clockMs = 5000;
+    session.newPositions(50);
+    const Snapshot first = snapshot(session.points(), 0, 49);
+    fake.clockMs = 5000;
+    session.newPositions(50);
+    EXPECT_EQ(snapshot(session.points(), 0, 49), first);
+    fake.clockMs = 5001;
+    session.newPositions(50);
+    EXPECT_NE(snapshot(session.points(), 0, 49), first);
 }
 
-TEST_F(NewPositionsTest, DemoModeIsKept)
+TEST_F(PreparingPositions, DemoModeIsKept)
 {
-    logic.SetMode(mdDemo);
-    fake.TimerCalls.clear();
-    logic.TickIndex = 5;
-    logic.NewPositions(5);
-    EXPECT_EQ(logic.Mode, mdDemo);
-    EXPECT_EQ(logic.TickIndex, 0);
-    EXPECT_TRUE(fake.TimerCalls.empty());
-    logic.NewPositions(0);
-    EXPECT_EQ(logic.Mode, mdDemo);
+    enterMode(session, Mode::Demo, 5);
+    fake.timerCalls.clear();
+    session.newPositions(5);
+    EXPECT_EQ(session.mode(), Mode::Demo);
+    EXPECT_EQ(session.walkIndex(), 0);
+    EXPECT_TRUE(fake.timerCalls.empty());
+    session.newPositions(0);
+    EXPECT_EQ(session.mode(), Mode::Demo);
 }
 
-TEST_F(NewPositionsTest, OtherModesEndInPositions)
+TEST_F(PreparingPositions, OtherModesEndInPositions)
 {
-    for (const std::int32_t mode : {mdIdle, mdPositions, mdSearch, mdResult}) {
-        SCOPED_TRACE(mode);
-        logic.Mode = mode;
-        logic.TickIndex = 4;
-        logic.NewPositions(mode == mdResult ? 0 : 6);
-        EXPECT_EQ(logic.Mode, mdPositions);
-        EXPECT_EQ(logic.TickIndex, 0);
+    for (const Mode mode : {Mode::Idle, Mode::Positions, Mode::Search, Mode::Result}) {
+        SCOPED_TRACE(testing::PrintToString(mode));
+        enterMode(session, mode, 4);
+        session.newPositions(mode == Mode::Result ? 0 : 6);
+        EXPECT_EQ(session.mode(), Mode::Positions);
+        EXPECT_EQ(session.walkIndex(), 0);
     }
 }
 
-// Steps 2, 4, 5, 6, 7 in this order: best cleared and set sorted before the redraw,
-// sentinels written after the redraw and before the selection update.
-TEST_F(NewPositionsTest, RedrawThenSentinelsThenSelection)
+// Best cleared and set sorted before the redraw; sentinels placed after the redraw and
+// before the selection follows.
+TEST_F(PreparingPositions, RedrawThenSentinelsThenSelection)
 {
-    LoadPositions(logic, kWorkedExample);
-    logic.SearchFast();
-    ASSERT_GT(logic.BestArea, 0);
-    Fill({{900, 600, 0}, {300, 400, 1}, {600, 200, 2}});
-    Positions[-1] = {1, 2, 0};
-    Positions[3] = {3, 4, 0};
+    // Four positions first, so that entry 3 still holds one until the sentinel replaces it.
+    loadPoints(session, {{300, 400}, {600, 200}, {900, 600}, {1000, 100}});
+    session.searchFast();
+    ASSERT_GT(session.best().area, 0);
+    const PointSet &set = session.points();
 
     bool redrawSeen = false;
     bool selectionSeen = false;
-    fake.OnRedraw = [&] {
+    fake.onRedraw = [&] {
         redrawSeen = true;
         EXPECT_FALSE(selectionSeen);
-        EXPECT_TRUE(SortedByXY());
-        EXPECT_EQ(logic.BestArea, 0);
-        EXPECT_EQ(Positions[-1].X, 1) << "sentinels are written after the redraw";
-        EXPECT_EQ(Positions[3].X, 3);
+        EXPECT_EQ(set.count(), 3);
+        EXPECT_TRUE(sortedByXY(set));
+        EXPECT_EQ(session.best().area, 0);
+        EXPECT_EQ(set[3].x, 1000) << "sentinels are placed after the redraw";
     };
-    fake.OnUpdateSelection = [&] {
+    fake.onSelectionChanged = [&] {
         selectionSeen = true;
         EXPECT_TRUE(redrawSeen);
-        EXPECT_EQ(Positions[-1].X, 0);
-        EXPECT_EQ(Positions[-1].Y, 799);
-        EXPECT_EQ(Positions[3].X, 1199);
-        EXPECT_EQ(Positions[3].Y, 799);
+        EXPECT_EQ(set[-1].x, 0);
+        EXPECT_EQ(set[-1].y, 799);
+        EXPECT_EQ(set[3].x, 1199);
+        EXPECT_EQ(set[3].y, 799);
     };
-    logic.NewPositions(0);
+    ASSERT_TRUE(session.load(numbered({{900, 600}, {300, 400}, {600, 200}})));
     EXPECT_TRUE(redrawSeen);
     EXPECT_TRUE(selectionSeen);
-    EXPECT_EQ(fake.Redraws, 2);
-    EXPECT_EQ(fake.SelectionUpdates, 2);
+    EXPECT_EQ(fake.redraws, 2);
+    EXPECT_EQ(fake.selectionChanges, 2);
 }
 
-TEST_F(NewPositionsTest, ClearBestZeroesAllFive)
+TEST(BestRectangle, ClearZeroesAllFive)
 {
-    logic.BestX = 1;
-    logic.BestY = 2;
-    logic.BestW = 3;
-    logic.BestH = 4;
-    logic.BestArea = 12;
-    logic.ClearBest();
-    EXPECT_EQ(BestOf(logic), Best{});
+    BestRect best{1, 2, 3, 4, 12};
+    best.clear();
+    EXPECT_EQ(best, BestRect{});
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Worked examples of the fast search and of the demonstration search.
+// Worked examples of the fast search and of the demonstration.
 
 #include "coretest.h"
 
@@ -7,7 +7,7 @@
 namespace lacunex::test {
 namespace {
 
-std::vector<std::string> Dymins(std::initializer_list<int> values)
+std::vector<std::string> minHeightTexts(std::initializer_list<int> values)
 {
     std::vector<std::string> out;
     for (const int v : values)
@@ -18,169 +18,168 @@ std::vector<std::string> Dymins(std::initializer_list<int> values)
 // ---------------------------------------------------------------- fast search
 
 struct FastCase {
-    const char *Name;
-    std::vector<Point> Points;
-    std::int32_t DYmin;
-    Best Expected;
+    const char *name;
+    std::vector<Point> points;
+    std::int32_t minHeight;
+    BestRect expected;
 };
 
-class FastExampleTest : public CoreTest, public ::testing::WithParamInterface<FastCase> {};
+void PrintTo(const FastCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-TEST_P(FastExampleTest, FindsTheDocumentedRectangle)
+class FastSearchExample : public CoreTest, public ::testing::WithParamInterface<FastCase> {};
+
+TEST_P(FastSearchExample, FindsTheLargestRectangle)
 {
     const FastCase &c = GetParam();
-    dYmin = c.DYmin;
-    LoadPositions(logic, c.Points);
-    fake.Calls.clear();
-    fake.TimerCalls.clear();
-    fake.ClockMs = 1000;
-    fake.ClockStepMs = 16;
+    session.setMinHeight(c.minHeight);
+    loadPoints(session, c.points);
+    fake.calls.clear();
+    fake.timerCalls.clear();
+    fake.clockMs = 1000;
+    fake.clockStepMs = 16;
 
-    logic.SearchFast();
+    session.searchFast();
 
-    EXPECT_EQ(BestOf(logic), c.Expected);
-    EXPECT_EQ(logic.Mode, mdResult);
-    EXPECT_EQ(fake.Status(), "16 ms");
-    EXPECT_EQ(fake.StatusTexts.size(), 1u);
-    EXPECT_EQ(fake.Beeps, 0);
-    EXPECT_TRUE(fake.Repaints.empty());
-    EXPECT_EQ(fake.EventRounds, 0) << "the fast search handles no events";
-    EXPECT_EQ(fake.TimerCalls, (std::vector<bool>{true, true})) << "mdSearch, then mdResult";
-    // both clock readings are taken while the mode is mdSearch
-    const auto clocks = fake.CallsNamed("clock");
+    EXPECT_EQ(session.best(), c.expected);
+    EXPECT_EQ(session.mode(), Mode::Result);
+    EXPECT_EQ(fake.status(), "16 ms");
+    EXPECT_EQ(fake.statusTexts.size(), 1u);
+    EXPECT_EQ(fake.beeps, 0);
+    EXPECT_TRUE(fake.repaints.empty());
+    EXPECT_EQ(fake.eventRounds, 0) << "the fast search handles no events";
+    EXPECT_EQ(fake.timerCalls, (std::vector<bool>{true, true})) << "Search, then Result";
+    // both clock readings are taken while the mode is Search
+    const auto clocks = fake.callsNamed("clock");
     ASSERT_EQ(clocks.size(), 2u);
     for (const CallRecord &r : clocks)
-        EXPECT_EQ(r.Mode, mdSearch);
+        EXPECT_EQ(r.mode, Mode::Search);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part1_2, FastExampleTest,
-    ::testing::Values(FastCase{"WorkedExample", kWorkedExample, 20, MakeBest(300, 200, 899, 400)},
+    WorkedExamples, FastSearchExample,
+    ::testing::Values(FastCase{"WorkedExample", WorkedExample, 20, bestRect(300, 200, 899, 400)},
                       FastCase{"EqualAreasKeepsTheLowerOne",
                                {{400, 300}, {600, 600}, {900, 300}},
                                20,
-                               MakeBest(0, 300, 1199, 300)},
-                      FastCase{"OnePosition", {{600, 400}}, 20, MakeBest(0, 0, 1199, 400)},
-                      FastCase{"OnePositionOnTheBorder", {{0, 0}}, 20, MakeBest(0, 0, 1199, 799)},
+                               bestRect(0, 300, 1199, 300)},
+                      FastCase{"OnePosition", {{600, 400}}, 20, bestRect(0, 0, 1199, 400)},
+                      FastCase{"OnePositionOnTheBorder", {{0, 0}}, 20, bestRect(0, 0, 1199, 799)},
                       FastCase{"ThreeOnOneLine",
                                {{100, 400}, {500, 400}, {900, 400}},
                                20,
-                               MakeBest(0, 0, 1199, 400)},
-                      FastCase{"NoPositionsDymin20", {}, 20, MakeBest(0, 0, 1199, 799)},
-                      FastCase{"NoPositionsDymin798", {}, 798, MakeBest(0, 0, 1199, 799)}),
-    [](const ::testing::TestParamInfo<FastCase> &p) { return std::string(p.param.Name); });
+                               bestRect(0, 0, 1199, 400)},
+                      FastCase{"NoPositionsMinHeight20", {}, 20, bestRect(0, 0, 1199, 799)},
+                      FastCase{"NoPositionsMinHeight798", {}, 798, bestRect(0, 0, 1199, 799)}),
+    [](const ::testing::TestParamInfo<FastCase> &p) { return std::string(p.param.name); });
 
-using FastSearchTest = CoreTest;
+using FastSearch = CoreTest;
 
-TEST_F(FastSearchTest, NothingFoundBeepsAndEmptiesTheStatus)
+TEST_F(FastSearch, NothingFoundBeepsAndEmptiesTheStatus)
 {
-    dYmin = 799;
-    LoadPositions(logic, {});
-    fake.StatusTexts.push_back("old text");
-    logic.SearchFast();
-    EXPECT_EQ(BestOf(logic), Best{});
-    EXPECT_EQ(fake.Beeps, 1);
-    EXPECT_EQ(fake.Status(), "");
-    EXPECT_EQ(logic.Mode, mdResult);
+    session.setMinHeight(799);
+    loadPoints(session, {});
+    fake.statusTexts.push_back("old text");
+    session.searchFast();
+    EXPECT_EQ(session.best(), BestRect{});
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_EQ(fake.status(), "");
+    EXPECT_EQ(session.mode(), Mode::Result);
 }
 
-TEST_F(FastSearchTest, ZeroMillisecondsIsShownAsZeroMs)
+TEST_F(FastSearch, ZeroMillisecondsIsShownAsZeroMs)
 {
-    LoadPositions(logic, kWorkedExample);
-    fake.ClockMs = 123456789012ull;
-    fake.ClockStepMs = 0;
-    logic.SearchFast();
-    EXPECT_EQ(fake.Status(), "0 ms");
+    loadPoints(session, WorkedExample);
+    fake.clockMs = 123456789012ull;
+    fake.clockStepMs = 0;
+    session.searchFast();
+    EXPECT_EQ(fake.status(), "0 ms");
 }
 
-TEST_F(FastSearchTest, ElapsedTimeIsTheDifferenceOfTwoReadings)
+TEST_F(FastSearch, ElapsedTimeIsTheDifferenceOfTwoReadings)
 {
-    LoadPositions(logic, kWorkedExample);
-    fake.ClockMs = 0xFFFFFFFFull; // beyond 32 bits
-    fake.ClockStepMs = 1234;
-    logic.SearchFast();
-    EXPECT_EQ(fake.Status(), "1234 ms");
+    loadPoints(session, WorkedExample);
+    fake.clockMs = 0xFFFFFFFFull; // beyond 32 bits
+    fake.clockStepMs = 1234;
+    session.searchFast();
+    EXPECT_EQ(fake.status(), "1234 ms");
 }
 
-TEST_F(FastSearchTest, RepeatedSearchGivesTheSameRectangle)
+TEST_F(FastSearch, RepeatedSearchGivesTheSameRectangle)
 {
-    LoadPositions(logic, kWorkedExample);
-    logic.SearchFast();
-    const Best first = BestOf(logic);
-    logic.SearchFast();
-    EXPECT_EQ(BestOf(logic), first);
-    EXPECT_EQ(fake.Redraws, 1) << "the search does not redraw the picture";
+    loadPoints(session, WorkedExample);
+    session.searchFast();
+    const BestRect first = session.best();
+    session.searchFast();
+    EXPECT_EQ(session.best(), first);
+    EXPECT_EQ(fake.redraws, 1) << "the search does not redraw the picture";
 }
 
-// A rectangle whose height equals dYmin is never considered; one pixel taller can be.
-// One position (600, 400): (0, 0, 1199, 400) is 400 high and beats (0, 0, 600, 799).
-TEST_F(FastSearchTest, HeightMustExceedDymin)
+// A rectangle whose height equals the minimum height is never considered; one pixel
+// taller can be. One position (600, 400): (0, 0, 1199, 400) is 400 high and beats
+// (0, 0, 600, 799).
+TEST_F(FastSearch, HeightMustExceedTheMinimumHeight)
 {
-    dYmin = 399;
-    LoadPositions(logic, {{600, 400}});
-    logic.SearchFast();
-    EXPECT_EQ(BestOf(logic), MakeBest(0, 0, 1199, 400));
-    dYmin = 400;
-    LoadPositions(logic, {{600, 400}});
-    logic.SearchFast();
-    EXPECT_EQ(BestOf(logic), MakeBest(0, 0, 600, 799));
+    session.setMinHeight(399);
+    loadPoints(session, {{600, 400}});
+    session.searchFast();
+    EXPECT_EQ(session.best(), bestRect(0, 0, 1199, 400));
+    session.setMinHeight(400);
+    loadPoints(session, {{600, 400}});
+    session.searchFast();
+    EXPECT_EQ(session.best(), bestRect(0, 0, 600, 799));
 }
 
 // ---------------------------------------------------------------- demonstration
 
-using DemoTest = CoreTest;
+using Demonstration = CoreTest;
 
-TEST_F(DemoTest, WorkedExampleStepByStep)
+TEST_F(Demonstration, WorkedExampleStepByStep)
 {
-    LoadPositions(logic, kWorkedExample);
-    fake.Calls.clear();
-    fake.TimerCalls.clear();
-    DemoRect = {1, 2, 3, 4};
-    DemoBetter = true;
+    loadPoints(session, WorkedExample);
+    fake.calls.clear();
+    fake.timerCalls.clear();
 
-    logic.SearchDemo();
+    session.runDemonstration();
 
-    struct Step {
-        TRect Rect;
-        bool Better;
-        std::int32_t Pos;
+    const std::vector<DemoStep> expected = {
+        {{0, 0, 300, 799}, -1, true},    {{0, 0, 600, 400}, -1, true},
+        {{0, 400, 900, 799}, -1, true},  {{300, 0, 600, 799}, 0, false},
+        {{300, 200, 900, 799}, 0, true}, {{300, 200, 1199, 600}, 0, true},
+        {{600, 0, 900, 799}, 1, false},  {{600, 0, 1199, 600}, 1, false},
     };
-    const std::vector<Step> expected = {
-        {{0, 0, 300, 799}, true, -1},    {{0, 0, 600, 400}, true, -1},
-        {{0, 400, 900, 799}, true, -1},  {{300, 0, 600, 799}, false, 0},
-        {{300, 200, 900, 799}, true, 0}, {{300, 200, 1199, 600}, true, 0},
-        {{600, 0, 900, 799}, false, 1},  {{600, 0, 1199, 600}, false, 1},
-    };
-    ASSERT_EQ(fake.Repaints.size(), expected.size());
+    ASSERT_EQ(fake.repaints.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "repaint " << i + 1);
-        EXPECT_EQ(fake.Repaints[i].Rect, expected[i].Rect);
-        EXPECT_EQ(fake.Repaints[i].Better, expected[i].Better);
-        EXPECT_EQ(fake.Repaints[i].Pos, expected[i].Pos);
-        EXPECT_EQ(fake.Repaints[i].Mode, mdDemo);
+        EXPECT_EQ(fake.repaints[i].rect, expected[i].rect);
+        EXPECT_EQ(fake.repaints[i].better, expected[i].better);
+        EXPECT_EQ(fake.repaints[i].leftIndex, expected[i].leftIndex);
+        EXPECT_EQ(fake.repaints[i].mode, Mode::Demo);
     }
-    EXPECT_EQ(fake.Pauses, std::vector<int>(8, 250));
-    EXPECT_EQ(fake.EventRounds, 8);
+    EXPECT_EQ(fake.pauses, std::vector<int>(8, 250));
+    EXPECT_EQ(fake.eventRounds, 8);
 
-    std::vector<std::string> status = Dymins({20, 199, 200, 299, 399, 599, 1198});
+    std::vector<std::string> status = minHeightTexts({20, 199, 200, 299, 399, 599, 1198});
     status.push_back("13 itérations");
-    EXPECT_EQ(fake.StatusTexts, status);
+    EXPECT_EQ(fake.statusTexts, status);
 
-    EXPECT_EQ(BestOf(logic), MakeBest(300, 200, 899, 400));
-    EXPECT_EQ(logic.Mode, mdResult);
-    EXPECT_EQ(fake.TimerCalls, (std::vector<bool>{false, true})) << "mdDemo, then mdResult";
-    EXPECT_EQ(fake.Beeps, 0);
-    EXPECT_EQ(fake.ClockReads, 0);
-    EXPECT_EQ(DemoPos, 3);
-    EXPECT_EQ(DemoRect, (TRect{600, 0, 1199, 600}));
-    EXPECT_FALSE(DemoBetter);
+    EXPECT_EQ(session.best(), bestRect(300, 200, 899, 400));
+    EXPECT_EQ(session.mode(), Mode::Result);
+    EXPECT_EQ(fake.timerCalls, (std::vector<bool>{false, true})) << "Demo, then Result";
+    EXPECT_EQ(fake.beeps, 0);
+    EXPECT_EQ(fake.clockReads, 0);
+    EXPECT_EQ(session.demoStep().leftIndex, 3);
+    EXPECT_EQ(session.demoStep().rect, (Rect{600, 0, 1199, 600}));
+    EXPECT_FALSE(session.demoStep().better);
 
     // each step: repaint, handle events, ask for Ctrl, pause - in this order
     std::vector<std::string> stepCalls;
-    for (const CallRecord &r : fake.Calls)
-        if (r.What == "repaint" || r.What == "events" || r.What == "ctrl" ||
-            r.What.rfind("pause", 0) == 0)
-            stepCalls.push_back(r.What);
+    for (const CallRecord &r : fake.calls)
+        if (r.what == "repaint" || r.what == "events" || r.what == "ctrl" ||
+            r.what.rfind("pause", 0) == 0)
+            stepCalls.push_back(r.what);
     ASSERT_EQ(stepCalls.size(), 32u);
     for (std::size_t i = 0; i < stepCalls.size(); i += 4) {
         EXPECT_EQ(stepCalls[i], "repaint");
@@ -191,117 +190,130 @@ TEST_F(DemoTest, WorkedExampleStepByStep)
 }
 
 struct DemoCase {
-    const char *Name;
-    std::vector<Point> Points;
-    std::int32_t DYmin;
-    std::vector<TRect> Rects;
-    std::vector<bool> Better;
-    std::vector<std::string> Status;
-    Best Expected;
+    const char *name;
+    std::vector<Point> points;
+    std::int32_t minHeight;
+    std::vector<Rect> rects;
+    std::vector<bool> better;
+    std::vector<std::string> status;
+    BestRect expected;
 };
 
-class DemoExampleTest : public CoreTest, public ::testing::WithParamInterface<DemoCase> {};
+void PrintTo(const DemoCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-TEST_P(DemoExampleTest, MatchesTheDocument)
+class DemonstrationExample : public CoreTest, public ::testing::WithParamInterface<DemoCase> {};
+
+TEST_P(DemonstrationExample, ShowsItsStepsAndFindsTheBest)
 {
     const DemoCase &c = GetParam();
-    dYmin = c.DYmin;
-    LoadPositions(logic, c.Points);
-    logic.SearchDemo();
-    if (!c.Rects.empty()) {
-        ASSERT_EQ(fake.Repaints.size(), c.Rects.size());
-        for (std::size_t i = 0; i < c.Rects.size(); ++i) {
-            EXPECT_EQ(fake.Repaints[i].Rect, c.Rects[i]) << "repaint " << i + 1;
-            EXPECT_EQ(fake.Repaints[i].Better, c.Better[i]) << "repaint " << i + 1;
+    session.setMinHeight(c.minHeight);
+    loadPoints(session, c.points);
+    session.runDemonstration();
+    if (!c.rects.empty()) {
+        ASSERT_EQ(fake.repaints.size(), c.rects.size());
+        for (std::size_t i = 0; i < c.rects.size(); ++i) {
+            EXPECT_EQ(fake.repaints[i].rect, c.rects[i]) << "repaint " << i + 1;
+            EXPECT_EQ(fake.repaints[i].better, c.better[i]) << "repaint " << i + 1;
         }
     }
-    if (c.Status.size() == 1)
-        EXPECT_EQ(fake.Status(), c.Status.front());
+    if (c.status.size() == 1)
+        EXPECT_EQ(fake.status(), c.status.front());
     else
-        EXPECT_EQ(fake.StatusTexts, c.Status);
-    EXPECT_EQ(BestOf(logic), c.Expected);
-    EXPECT_EQ(logic.Mode, mdResult);
-    EXPECT_EQ(fake.Beeps, 0);
-    EXPECT_GE(DemoPos, PosNb);
+        EXPECT_EQ(fake.statusTexts, c.status);
+    EXPECT_EQ(session.best(), c.expected);
+    EXPECT_EQ(session.mode(), Mode::Result);
+    EXPECT_EQ(fake.beeps, 0);
+    EXPECT_GE(session.demoStep().leftIndex, session.count());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part1_3, DemoExampleTest,
+    WorkedExamples, DemonstrationExample,
     ::testing::Values(DemoCase{"EqualAreasKeepsTheUpperOne",
                                {{400, 300}, {600, 600}, {900, 300}},
                                20,
                                {},
                                {},
                                {"10 itérations"},
-                               MakeBest(0, 0, 1199, 300)},
+                               bestRect(0, 0, 1199, 300)},
                       DemoCase{"OnePosition",
                                {{600, 400}},
                                20,
                                {{0, 0, 600, 799}, {0, 0, 1199, 400}},
                                {true, true},
                                {"dYmin = 20", "dYmin = 399", "dYmin = 799", "4 itérations"},
-                               MakeBest(0, 0, 1199, 400)},
+                               bestRect(0, 0, 1199, 400)},
                       DemoCase{"NoPositions",
                                {},
                                20,
                                {{0, 0, 1199, 799}},
                                {true},
                                {"dYmin = 20", "dYmin = 798", "1 itérations"},
-                               MakeBest(0, 0, 1199, 799)},
+                               bestRect(0, 0, 1199, 799)},
                       DemoCase{"NothingRecordedStillShowsTheCount",
                                {},
                                799,
                                {},
                                {},
                                {"dYmin = 799", "1 itérations"},
-                               Best{}}),
-    [](const ::testing::TestParamInfo<DemoCase> &p) { return std::string(p.param.Name); });
+                               BestRect{}}),
+    [](const ::testing::TestParamInfo<DemoCase> &p) { return std::string(p.param.name); });
 
-TEST_F(DemoTest, StartResetsThePublishedStep)
+TEST_F(Demonstration, StartResetsThePublishedStep)
 {
-    dYmin = 799;
-    LoadPositions(logic, {});
-    DemoRect = {5, 6, 7, 8};
-    DemoBetter = true;
-    DemoPos = 17;
-    logic.SearchDemo();
-    EXPECT_TRUE(fake.Repaints.empty());
-    EXPECT_EQ(DemoRect, (TRect{0, 0, 0, 0}));
-    EXPECT_FALSE(DemoBetter);
-    EXPECT_EQ(DemoPos, 0);
+    // A demonstration closed after its first, better step leaves that step published.
+    loadPoints(session, WorkedExample);
+    fake.atEventRound(1, [&] { session.close(); });
+    session.runDemonstration();
+    ASSERT_EQ(session.demoStep().rect, (Rect{0, 0, 300, 799}));
+    ASSERT_TRUE(session.demoStep().better);
+    ASSERT_EQ(session.demoStep().leftIndex, 3);
+
+    session.setMinHeight(799);
+    loadPoints(session, {});
+    fake.repaints.clear();
+    session.runDemonstration();
+    EXPECT_TRUE(fake.repaints.empty());
+    EXPECT_EQ(session.demoStep().rect, (Rect{0, 0, 0, 0}));
+    EXPECT_FALSE(session.demoStep().better);
+    EXPECT_EQ(session.demoStep().leftIndex, 0);
 }
 
-TEST_F(DemoTest, BestIsClearedAtTheStart)
+// After a fast search of the same set the best is already the largest rectangle; only a
+// demonstration that clears it first sees its own steps beat it.
+TEST_F(Demonstration, BestIsClearedAtTheStart)
 {
-    LoadPositions(logic, {{600, 400}});
-    logic.BestX = 1;
-    logic.BestY = 1;
-    logic.BestW = 1198;
-    logic.BestH = 798;
-    logic.BestArea = 1198 * 798;
-    logic.SearchDemo();
-    EXPECT_EQ(BestOf(logic), MakeBest(0, 0, 1199, 400));
+    loadPoints(session, {{600, 400}});
+    session.searchFast();
+    ASSERT_EQ(session.best(), bestRect(0, 0, 1199, 400));
+    session.runDemonstration();
+    EXPECT_EQ(session.best(), bestRect(0, 0, 1199, 400));
+    ASSERT_EQ(fake.repaints.size(), 2u);
+    EXPECT_TRUE(fake.repaints[0].better);
+    EXPECT_TRUE(fake.repaints[1].better);
 }
 
 // The Ctrl key is read afresh for every pause: held from the third step on, released
 // at the fifth.
-TEST_F(DemoTest, CtrlMakesThePauseOneSecond)
+TEST_F(Demonstration, CtrlMakesThePauseOneSecond)
 {
-    LoadPositions(logic, kWorkedExample);
-    fake.AtEventRound(3, [&] { fake.CtrlDown = true; });
-    fake.AtEventRound(5, [&] { fake.CtrlDown = false; });
-    logic.SearchDemo();
-    EXPECT_EQ(fake.Pauses, (std::vector<int>{250, 250, 1000, 1000, 250, 250, 250, 250}));
-    EXPECT_EQ(fake.Status(), "13 itérations");
+    loadPoints(session, WorkedExample);
+    fake.atEventRound(3, [&] { fake.ctrlDown = true; });
+    fake.atEventRound(5, [&] { fake.ctrlDown = false; });
+    session.runDemonstration();
+    EXPECT_EQ(fake.pauses, (std::vector<int>{250, 250, 1000, 1000, 250, 250, 250, 250}));
+    EXPECT_EQ(fake.status(), "13 itérations");
 }
 
-TEST_F(DemoTest, DemoAndFastSearchAgreeOnTheWorkedExample)
+TEST_F(Demonstration, AgreesWithTheFastSearchOnTheWorkedExample)
 {
-    LoadPositions(logic, kWorkedExample);
-    logic.SearchFast();
-    const Best fast = BestOf(logic);
-    logic.SearchDemo();
-    EXPECT_EQ(BestOf(logic), fast);
+    loadPoints(session, WorkedExample);
+    session.searchFast();
+    const BestRect fast = session.best();
+    session.runDemonstration();
+    EXPECT_EQ(session.best(), fast);
 }
 
 } // namespace

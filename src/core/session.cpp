@@ -1,0 +1,410 @@
+#include "session.h"
+
+#include "sweep.h"
+#include "windowservices.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace lacunex {
+
+Session::Session(WindowServices &services) : services_(services) {}
+
+void Session::setMode(Mode mode)
+{
+    if (mode == mode_)
+        return;
+    mode_ = mode;
+    if (mode_ == Mode::Positions)
+        walkIndex_ = 0;
+    services_.setTimerActive(mode_ != Mode::Idle && mode_ != Mode::Demo);
+}
+
+std::int32_t Session::random(std::int32_t n)
+{
+    std::uniform_int_distribution<std::int32_t> pickValue(0, n - 1);
+    return pickValue(random_);
+}
+
+void Session::newPositions(std::int32_t count)
+{
+    if (count < 0 || count > MaxPositions)
+        return;
+    best_.clear();
+    if (count > 0) {
+        points_.setCount(count);
+        // Every new set starts from the current time.
+        random_.seed(static_cast<std::mt19937::result_type>(services_.milliseconds()));
+        for (std::int32_t i = 0; i < count; ++i) {
+            points_[i].x = random(PictureWidth);
+            points_[i].y = random(PictureHeight);
+            points_[i].number = static_cast<std::uint8_t>(i);
+        }
+    }
+    points_.sort();
+    // Recorded steps of a running demonstration refer to the old set.
+    history_.clear();
+    shown_ = 0;
+    services_.redrawPicture();
+    points_.placeSentinels();
+    // The picked index keeps its number and so designates whatever position now stands
+    // there; only a set that shrank below it moves it down.
+    if (selectedIndex_ >= points_.count())
+        selectedIndex_ = points_.count() - 1;
+    services_.selectionChanged();
+    walkIndex_ = 0;
+    if (mode_ != Mode::Demo)
+        setMode(Mode::Positions);
+}
+
+void Session::start()
+{
+    points_.setCount(StartCount);
+    countSetting_ = StartCount;
+    setMode(Mode::Positions);
+    newPositions(points_.count());
+    selectedIndex_ = -1;
+}
+
+void Session::newSet(bool ctrl)
+{
+    setMode(Mode::Idle);
+    newPositions(points_.count());
+    if (ctrl)
+        searchFast();
+}
+
+void Session::search(bool ctrl)
+{
+    if (ctrl) {
+        runDemonstration();
+        return;
+    }
+    if (mode_ == Mode::Demo) {
+        setMode(Mode::Idle);
+        newPositions(0);
+    }
+    searchFast();
+}
+
+void Session::setCount(std::int32_t count)
+{
+    countSetting_ = count;
+    points_.setCount(count);
+    setMode(Mode::Idle);
+    newPositions(count);
+}
+
+void Session::setMinHeight(std::int32_t minHeight)
+{
+    minHeight_ = minHeight;
+    newPositions(0);
+}
+
+void Session::pick(Point picturePoint)
+{
+    setMode(Mode::Positions);
+    if (picturePoint.x < 0)
+        return;
+    selectedIndex_ = points_.nearest(picturePoint);
+    services_.selectionChanged();
+}
+
+void Session::tick()
+{
+    ++walkIndex_;
+    if (walkIndex_ >= points_.count())
+        walkIndex_ = 0;
+    services_.repaintNow();
+}
+
+void Session::close()
+{
+    setMode(Mode::Idle);
+}
+
+bool Session::load(std::span<const Position> positions)
+{
+    if (positions.empty() || positions.size() > static_cast<std::size_t>(MaxPositions))
+        return false;
+    const auto count = static_cast<std::int32_t>(positions.size());
+    // "Nb de points" cannot show fewer than two; when what it shows changes, the set of
+    // that count is given up, and with it a running demonstration.
+    const std::int32_t shown = std::max(count, MinCount);
+    if (shown != countSetting_) {
+        countSetting_ = shown;
+        services_.showCount(shown);
+        setMode(Mode::Idle);
+    }
+    points_.setCount(count);
+    std::copy(positions.begin(), positions.end(), &points_[0]);
+    newPositions(0);
+    return true;
+}
+
+bool Session::moveSelected(Point picturePoint)
+{
+    if (selectedIndex_ < 0 || demonstrationRunning())
+        return false;
+    Position &moved = points_[selectedIndex_];
+    moved.x = std::clamp(picturePoint.x, 0, PictureWidth - 1);
+    moved.y = std::clamp(picturePoint.y, 0, PictureHeight - 1);
+    finishEdit(moved.number);
+    return true;
+}
+
+bool Session::addPosition(Point picturePoint)
+{
+    const std::int32_t count = points_.count();
+    if (count >= MaxPositions || demonstrationRunning() || picturePoint.x < 0 ||
+        picturePoint.x >= PictureWidth || picturePoint.y < 0 || picturePoint.y >= PictureHeight)
+        return false;
+    points_[count] = {picturePoint.x, picturePoint.y, static_cast<std::uint8_t>(count)};
+    points_.setCount(count + 1);
+    finishEdit(count);
+    return true;
+}
+
+bool Session::removeSelected()
+{
+    const std::int32_t count = points_.count();
+    if (selectedIndex_ < 0 || count <= MinCount || demonstrationRunning())
+        return false;
+    const std::uint8_t removed = points_[selectedIndex_].number;
+    for (std::int32_t i = selectedIndex_; i + 1 < count; ++i)
+        points_[i] = points_[i + 1];
+    points_.setCount(count - 1);
+    // Numbers stay 0 .. count - 1.
+    for (std::int32_t i = 0; i < count - 1; ++i)
+        if (points_[i].number > removed)
+            --points_[i].number;
+    finishEdit(-1);
+    return true;
+}
+
+EditState Session::editState() const
+{
+    EditState state;
+    state.positions.assign(&points_[0], &points_[0] + points_.count());
+    state.pickedNumber = selectedIndex_ >= 0 ? points_[selectedIndex_].number : -1;
+    return state;
+}
+
+void Session::restoreEdit(const EditState &state)
+{
+    if (state.positions.empty() || state.positions.size() > std::size_t{MaxPositions} ||
+        demonstrationRunning())
+        return;
+    std::copy(state.positions.begin(), state.positions.end(), &points_[0]);
+    points_.setCount(static_cast<std::int32_t>(state.positions.size()));
+    finishEdit(state.pickedNumber);
+}
+
+void Session::finishEdit(std::int32_t pickedNumber)
+{
+    countSetting_ = points_.count();
+    services_.showCount(countSetting_);
+    selectedIndex_ = -1;
+    newPositions(0);
+    // Sorting moved the positions: find the picked one again by its number.
+    for (std::int32_t i = 0; i < points_.count(); ++i)
+        if (points_[i].number == pickedNumber)
+            selectedIndex_ = i;
+    services_.selectionChanged();
+}
+
+void Session::recordStep(const sweep::Context &c)
+{
+    history_.push_back({demoStep_, best_, c.workingMinHeight, c.stepCount});
+    shown_ = history_.size() - 1;
+    latestStepCount_ = c.stepCount;
+}
+
+void Session::showRecordedStep()
+{
+    services_.setStatusText("dYmin = " + std::to_string(history_[shown_].workingMinHeight));
+    services_.repaintNow();
+}
+
+void Session::holdWhilePaused()
+{
+    while (mode_ == Mode::Demo) {
+        if (paused_) {
+            if (std::exchange(advance_, false) && !reviewing()) {
+                skipPause_ = true;
+                return;
+            }
+            services_.waitForEvents();
+            continue;
+        }
+        if (!reviewing())
+            return;
+        // Resumed while reviewing: the recorded steps again, at the current speed.
+        ++shown_;
+        showRecordedStep();
+        services_.processPendingEvents();
+        if (mode_ == Mode::Demo && !paused_ && reviewing())
+            services_.pause(pauseMilliseconds(services_.isCtrlDown()));
+    }
+}
+
+void Session::togglePause()
+{
+    if (mode_ != Mode::Demo)
+        return;
+    paused_ = !paused_;
+    services_.repaintNow();
+}
+
+void Session::stepForward()
+{
+    if (mode_ != Mode::Demo)
+        return;
+    if (!paused_) {
+        skipPause_ = true;
+    } else if (reviewing()) {
+        ++shown_;
+        showRecordedStep();
+    } else {
+        advance_ = true;
+    }
+}
+
+void Session::stepBack()
+{
+    if (mode_ != Mode::Demo || history_.empty())
+        return;
+    paused_ = true;
+    if (shown_ > 0)
+        --shown_;
+    showRecordedStep();
+}
+
+void Session::faster()
+{
+    speed_ = std::min(speed_ + 1, FastestSpeed);
+    services_.repaintNow();
+}
+
+void Session::slower()
+{
+    speed_ = std::max(speed_ - 1, SlowestSpeed);
+    services_.repaintNow();
+}
+
+void Session::stopDemonstration()
+{
+    if (mode_ == Mode::Demo)
+        pick({-1, 0});
+}
+
+int Session::pauseMilliseconds(bool ctrl) const
+{
+    const int base = ctrl ? DemoSlowPauseMs : DemoPauseMs;
+    return speed_ >= 0 ? base >> speed_ : base << -speed_;
+}
+
+void Session::searchFast()
+{
+    best_.clear();
+    setMode(Mode::Search);
+    const std::uint64_t start = services_.milliseconds();
+    best_ = sweepFast(points_, minHeight_);
+    if (best_.area < 1) {
+        services_.beep();
+        services_.setStatusText("");
+    } else {
+        const std::uint64_t elapsed = services_.milliseconds() - start;
+        services_.setStatusText(std::to_string(elapsed) + " ms");
+    }
+    setMode(Mode::Result);
+}
+
+void Session::showWorkingMinHeight(const sweep::Context &c)
+{
+    services_.setStatusText("dYmin = " + std::to_string(c.workingMinHeight));
+}
+
+void Session::runDemonstration()
+{
+    if (demoDepth_ >= MaxNestedDemonstrations) {
+        services_.beep();
+        return;
+    }
+    ++demoDepth_;
+    // A nested demonstration starts with controls and a history of its own; the one it
+    // interrupts has stopped by the time it ends.
+    paused_ = false;
+    advance_ = false;
+    skipPause_ = false;
+    history_.clear();
+    shown_ = 0;
+    latestStepCount_ = 0;
+    best_.clear();
+    sweep::Context c = sweep::startContext(minHeight_);
+    demoStep_.leftIndex = -1;
+    demoStep_.rect = {};
+    setMode(Mode::Demo);
+    demoStep_.better = false;
+    showWorkingMinHeight(c);
+    // The driver never tests the mode: a stopped demonstration still runs its passes,
+    // each of which returns at once, and ends with its count.
+    for (;;) {
+        c.leftX = points_[demoStep_.leftIndex].x;
+        if (sweep::raiseMinHeight(c, best_))
+            showWorkingMinHeight(c);
+        sweepDemo(c, demoStep_.leftIndex, 0, PictureHeight - 1);
+        ++demoStep_.leftIndex;
+        if (demoStep_.leftIndex >= points_.count())
+            break;
+        c.splitLow = points_[demoStep_.leftIndex].y;
+        c.splitHigh = c.splitLow;
+    }
+    services_.setStatusText(std::to_string(c.stepCount) + " itérations");
+    setMode(Mode::Result);
+    if (--demoDepth_ == 0) {
+        paused_ = false;
+        history_ = {};
+        shown_ = 0;
+    }
+}
+
+void Session::sweepDemo(sweep::Context &c, std::int32_t index, std::int32_t top,
+                        std::int32_t bottom)
+{
+    for (;;) {
+        if (mode_ != Mode::Demo)
+            return;
+        ++c.stepCount;
+        const std::int32_t height = bottom - top;
+        if (height <= c.workingMinHeight)
+            return;
+        index = sweep::nextInside(points_, index, top, bottom);
+        demoStep_.rect = {c.leftX, top, points_[index].x, bottom};
+        demoStep_.better = sweep::recordIfLarger(best_, c, top, points_[index].x - c.leftX, height);
+        if (demoStep_.better && sweep::raiseMinHeight(c, best_))
+            showWorkingMinHeight(c);
+        recordStep(c);
+        services_.repaintNow();
+        services_.processPendingEvents();
+        holdWhilePaused();
+        // A demonstration stopped by the events above unwinds at once, however deeply
+        // nested: only a running one pauses.
+        if (mode_ == Mode::Demo && !std::exchange(skipPause_, false))
+            services_.pause(pauseMilliseconds(services_.isCtrlDown()));
+        // Commands handled above may have replaced the set: read its count afresh.
+        if (index >= points_.count())
+            return;
+        // The demonstration searches the upper part of a split first.
+        std::int32_t y = points_[index].y;
+        if (y > c.splitLow)
+            sweepDemo(c, index, top, y);
+        y = points_[index].y;
+        if (y >= c.splitHigh)
+            return;
+        top = y;
+    }
+}
+
+} // namespace lacunex

@@ -1,0 +1,230 @@
+#pragma once
+
+#include "geometry.h"
+#include "pointset.h"
+#include "search.h"
+
+#include <cstdint>
+#include <random>
+#include <span>
+#include <vector>
+
+namespace lacunex {
+
+class WindowServices;
+namespace sweep {
+struct Context;
+}
+
+// What the picture area shows over the picture, and whether the walk timer runs.
+enum class Mode {
+    Idle,      // nothing animated: while a command switches over, and on closing
+    Positions, // the positions, with the timer walking through them and the picked one
+    Search,    // the fast search runs
+    Result,    // the best rectangle of the last search
+    Demo,      // the demonstration runs
+};
+
+// The step a running demonstration shows: the examined rectangle, the pass's left
+// position (-1 for the picture's left border) and whether the rectangle beat the best.
+struct DemoStep {
+    Rect rect;
+    std::int32_t leftIndex = -1;
+    bool better = false;
+};
+
+// A point set as an edit leaves it, with the number of its picked position (-1: none):
+// what undoing or redoing an edit brings back.
+struct EditState {
+    std::vector<Position> positions;
+    std::int32_t pickedNumber = -1;
+    friend bool operator==(const EditState &, const EditState &) = default;
+};
+
+// Settings at start-up and their limits.
+inline constexpr std::int32_t StartCount = 20;
+inline constexpr std::int32_t MinCount = 2; // least a new random set can have
+inline constexpr std::int32_t StartMinHeight = 20;
+inline constexpr std::int32_t LowestMinHeight = 4;
+inline constexpr std::int32_t HighestMinHeight = 255;
+
+// Pauses of the demonstration after each examined rectangle, without and with Ctrl held,
+// at the normal speed.
+inline constexpr int DemoPauseMs = 250;
+inline constexpr int DemoSlowPauseMs = 1000;
+// Speeds of the demonstration, as powers of two: x1/4 (1 s pauses) to x4 (62 ms).
+inline constexpr int SlowestSpeed = -2;
+inline constexpr int FastestSpeed = 2;
+// Demonstrations nested inside one another by Ctrl+"Chercher" during a demonstration;
+// each level holds a stack of event handling and sweep, so a further one only beeps.
+inline constexpr int MaxNestedDemonstrations = 16;
+
+// One examined rectangle of a demonstration as it was shown: the step, the best
+// rectangle so far, the working minimum height in the status line and the step count.
+struct DemoFrame {
+    DemoStep step;
+    BestRect best;
+    std::int32_t workingMinHeight = 0;
+    std::int32_t stepCount = 0;
+};
+
+// One run of the program's model: the point set, the settings, the display mode, the
+// best rectangle, the demonstration's step and the picked position, with the user's
+// commands. It reaches its window only through WindowServices.
+//
+// The demonstration handles pending events after every examined rectangle, so any
+// command, a nested demonstration included, can run inside it. Each demonstration
+// therefore keeps its working values to itself and reads the mode, the count and the
+// positions afresh at every step: a command that sets another mode stops it, one that
+// prepares the same set again leaves it running over the prepared set.
+class Session {
+public:
+    explicit Session(WindowServices &services);
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    // --- the user's commands ---
+
+    // Start-up: 20 random positions shown, the walk running, nothing picked.
+    void start();
+    // "Nouveau": a new random set of the current count; with Ctrl, then the fast search.
+    void newSet(bool ctrl);
+    // "Chercher": with Ctrl the demonstration; otherwise the fast search, after stopping
+    // a running demonstration and preparing the same set again.
+    void search(bool ctrl);
+    // "Nb de points" changed: a new random set of that many positions.
+    void setCount(std::int32_t count);
+    // "Hauteur mini" changed: the same set prepared again; a demonstration goes on.
+    void setMinHeight(std::int32_t minHeight);
+    // A left click on the picture, at a picture point (x < 0: outside the picture):
+    // shows the positions and picks the nearest one.
+    void pick(Point picturePoint);
+    // The walk timer's tick: highlights the next position.
+    void tick();
+    // Closing the window: everything animated stops.
+    void close();
+    // Makes the given positions (1 to 256, inside the picture) the point set, as a
+    // loaded file does: "Nb de points" shows their count and, when that changes what it
+    // shows, a running demonstration stops. False, changing nothing, for no positions.
+    bool load(std::span<const Position> positions);
+
+    // --- editing the set with the mouse, while no demonstration runs ---
+    // After every edit the set is sorted again, the best rectangle cleared, the mode is
+    // Positions, the picture is drawn anew and "Nb de points" shows the new count. Edits
+    // keep every position inside the picture, 2 to 256 positions and their numbers
+    // 0 .. count - 1.
+
+    // Moves the picked position to the picture point, brought inside the picture; it
+    // stays picked. False when nothing is picked.
+    bool moveSelected(Point picturePoint);
+    // Adds a position at the picture point with the next number and picks it. False with
+    // 256 positions already or a point outside the picture.
+    bool addPosition(Point picturePoint);
+    // Removes the picked position; the positions numbered after it move down one number,
+    // and nothing is picked afterwards. False when nothing is picked or only 2 remain.
+    bool removeSelected();
+    // The set and its pick as they stand, and bringing such a state back (undo, redo).
+    EditState editState() const;
+    void restoreEdit(const EditState &state);
+    // Whether a demonstration runs (or still winds down): editing waits until it ended.
+    bool demonstrationRunning() const { return demoDepth_ > 0; }
+
+    // --- controls of a running demonstration ---
+    // Every examined rectangle is recorded, so the user can pause, walk back through
+    // the recorded steps and forward again; the sweep itself waits meanwhile.
+
+    // Pauses or resumes; resumed while showing a recorded step, the demonstration
+    // replays the recorded steps at the current speed before examining new ones.
+    void togglePause();
+    // Paused: shows the next recorded step, or examines the next rectangle and stays
+    // paused. Running: the pause after the current step is skipped.
+    void stepForward();
+    // Pauses and shows the previous recorded step, down to the first one.
+    void stepBack();
+    // Doubles or halves the speed, from x1/4 to x4; it stays for later demonstrations.
+    void faster();
+    void slower();
+    // Stops the demonstration as a click outside the picture does.
+    void stopDemonstration();
+
+    bool paused() const { return paused_; }
+    // 0 is x1, 1 is x2, -2 is x1/4.
+    int speed() const { return speed_; }
+    // The pause after an examined rectangle at the current speed.
+    int pauseMilliseconds(bool ctrl) const;
+    // Whether a recorded step is shown instead of the latest one.
+    bool reviewing() const { return shown_ + 1 < history_.size(); }
+    // The step, best rectangle and step count on screen: the latest ones, or a recorded
+    // step's while reviewing.
+    const DemoStep &shownStep() const { return reviewing() ? history_[shown_].step : demoStep_; }
+    const BestRect &shownBest() const { return reviewing() ? history_[shown_].best : best_; }
+    std::int32_t shownStepCount() const
+    {
+        return reviewing() ? history_[shown_].stepCount : latestStepCount_;
+    }
+    // The examined rectangles recorded by the running demonstration.
+    const std::vector<DemoFrame> &history() const { return history_; }
+
+    // --- the steps the commands are made of ---
+
+    // Changes the display mode; entering Positions restarts the walk, and the timer
+    // runs in every mode but Idle and Demo.
+    void setMode(Mode mode);
+    // count 1..256: a new random set; 0: the current set prepared again (sorted,
+    // sentinels, picture, selection); anything else: nothing.
+    void newPositions(std::int32_t count);
+    // Finds the largest empty rectangle at full speed and shows the milliseconds taken.
+    void searchFast();
+    // Runs the search step by step, showing, handling events and pausing after each
+    // examined rectangle, until it ends or the mode changes.
+    void runDemonstration();
+
+    // --- state, read by the window and its painter ---
+
+    const PointSet &points() const { return points_; }
+    std::int32_t count() const { return points_.count(); }
+    std::int32_t countSetting() const { return countSetting_; }
+    std::int32_t minHeight() const { return minHeight_; }
+    Mode mode() const { return mode_; }
+    std::int32_t walkIndex() const { return walkIndex_; }
+    const BestRect &best() const { return best_; }
+    const DemoStep &demoStep() const { return demoStep_; }
+    // Index of the picked position; -1 while nothing is picked, which makes the marker
+    // stand on the left sentinel, the picture's bottom-left corner.
+    std::int32_t selectedIndex() const { return selectedIndex_; }
+
+private:
+    void sweepDemo(sweep::Context &c, std::int32_t index, std::int32_t top, std::int32_t bottom);
+    void showWorkingMinHeight(const sweep::Context &c);
+    // Records the step just examined, which becomes the one shown.
+    void recordStep(const sweep::Context &c);
+    // Shows the recorded step at shown_: its picture and its status text.
+    void showRecordedStep();
+    // After a step's events: waits while paused, replays recorded steps when resumed.
+    void holdWhilePaused();
+    // Prepares an edited set: shown count, sorted, drawn, the given number picked.
+    void finishEdit(std::int32_t pickedNumber);
+    std::int32_t random(std::int32_t n);
+
+    WindowServices &services_;
+    PointSet points_;
+    std::int32_t countSetting_ = StartCount; // what "Nb de points" shows
+    std::int32_t minHeight_ = StartMinHeight;
+    Mode mode_ = Mode::Idle;
+    std::int32_t walkIndex_ = 0;
+    BestRect best_;
+    DemoStep demoStep_;
+    std::int32_t selectedIndex_ = -1;
+    std::int32_t demoDepth_ = 0; // demonstrations running, nested ones included
+    // Controls of the running demonstration.
+    bool paused_ = false;
+    bool advance_ = false;   // paused at the latest step: examine the next one
+    bool skipPause_ = false; // running: the pause after this step is skipped
+    int speed_ = 0;
+    std::vector<DemoFrame> history_;
+    std::size_t shown_ = 0; // index of the shown step while reviewing
+    std::int32_t latestStepCount_ = 0;
+    std::mt19937 random_;
+};
+
+} // namespace lacunex

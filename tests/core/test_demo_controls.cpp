@@ -1,0 +1,248 @@
+// A demonstration used impatiently (nested without end, stopped deep inside) and as a
+// teaching tool (paused, stepped forward and back, replayed, at other speeds). All cases
+// run the worked example (300, 400), (600, 200), (900, 600) with minimum height 20:
+// undisturbed, its demonstration examines 8 rectangles in 13 steps.
+
+#include "coretest.h"
+
+#include <algorithm>
+#include <string>
+
+namespace lacunex::test {
+namespace {
+
+using DemonstrationNesting = CoreTest;
+
+TEST_F(DemonstrationNesting, EndsCleanlyAtTheDepthLimit)
+{
+    loadPoints(session, WorkedExample);
+    // Ctrl+"Chercher" at every handling of events, as a queue of clicks gives it.
+    for (int round = 1; round <= 200; ++round)
+        fake.atEventRound(round, [&] { session.search(true); });
+
+    session.search(true);
+
+    // each demonstration starts by showing the minimum height
+    EXPECT_EQ(std::count(fake.statusTexts.begin(), fake.statusTexts.end(), "dYmin = 20"),
+              MaxNestedDemonstrations);
+    // the innermost one ran to its end, beeping at each of its 8 handlings of events;
+    // every outer one then wound down with the one step it had taken
+    EXPECT_EQ(fake.beeps, 8);
+    EXPECT_EQ(fake.status(), "1 itérations");
+    EXPECT_EQ(session.mode(), Mode::Result);
+    EXPECT_FALSE(session.demonstrationRunning());
+    EXPECT_EQ(fake.pauses.size(), 8u) << "only the innermost one paused";
+}
+
+TEST_F(DemonstrationNesting, StopDeepInsideUnwindsWithoutAnotherPause)
+{
+    loadPoints(session, WorkedExample);
+    for (int round = 1; round <= 5; ++round)
+        fake.atEventRound(round, [&] { session.search(true); });
+    fake.atEventRound(6, [&] { session.close(); });
+
+    session.search(true);
+
+    EXPECT_TRUE(fake.pauses.empty());
+    EXPECT_EQ(fake.repaints.size(), 6u);
+    EXPECT_EQ(session.mode(), Mode::Result);
+    EXPECT_FALSE(session.demonstrationRunning());
+}
+
+// What an undisturbed demonstration shows: its examined rectangles in order, its status
+// texts, its best rectangle.
+struct DemoRun {
+    std::vector<Rect> rects;
+    std::vector<std::string> statuses;
+    BestRect best;
+};
+
+// Runs a demonstration with the given controls applied; the examined rectangles are the
+// distinct steps the picture showed while not reviewing.
+DemoRun runWith(SessionRig &rig, const std::function<void(SessionRig &)> &script)
+{
+    loadPoints(rig.session, WorkedExample);
+    DemoRun run;
+    rig.fake.onRepaint = [&] {
+        if (rig.session.mode() != Mode::Demo || rig.session.reviewing())
+            return;
+        const Rect r = rig.session.demoStep().rect;
+        if (run.rects.empty() || run.rects.back() != r)
+            run.rects.push_back(r);
+    };
+    script(rig);
+    const auto before = static_cast<std::ptrdiff_t>(rig.fake.statusTexts.size());
+    rig.session.runDemonstration();
+    run.statuses.assign(rig.fake.statusTexts.begin() + before, rig.fake.statusTexts.end());
+    run.best = rig.session.best();
+    return run;
+}
+
+// The status texts without those a reviewed step showed again.
+std::vector<std::string> withoutReplays(std::vector<std::string> texts,
+                                        const std::vector<std::string> &reference)
+{
+    std::vector<std::string> out;
+    std::size_t next = 0;
+    for (const std::string &t : texts)
+        if (next < reference.size() && t == reference[next]) {
+            out.push_back(t);
+            ++next;
+        }
+    return out;
+}
+
+class DemonstrationControls : public CoreTest {
+protected:
+    DemoRun undisturbed()
+    {
+        SessionRig reference;
+        return runWith(reference, [](SessionRig &) {});
+    }
+};
+
+TEST_F(DemonstrationControls, PauseHoldsUntilResumed)
+{
+    const DemoRun expected = undisturbed();
+    const DemoRun run = runWith(rig, [](SessionRig &r) {
+        r.fake.atEventRound(2, [&r] { r.session.togglePause(); });
+        r.fake.onWaits({[&r] {
+                            EXPECT_TRUE(r.session.paused());
+                            EXPECT_EQ(r.fake.repaints.size(), 3u) << "2 steps and the pause";
+                        },
+                        [&r] { r.session.togglePause(); }});
+    });
+    EXPECT_EQ(fake.waits, 2);
+    EXPECT_EQ(run.rects, expected.rects);
+    EXPECT_EQ(run.statuses, expected.statuses);
+    EXPECT_EQ(run.best, expected.best);
+    // resumed, the held step still pauses before the next one
+    EXPECT_EQ(fake.pauses.size(), 8u);
+}
+
+TEST_F(DemonstrationControls, OneStepForwardIsOneExaminedRectangle)
+{
+    const DemoRun expected = undisturbed();
+    std::vector<std::size_t> examinedAtWait;
+    const DemoRun run = runWith(rig, [&](SessionRig &r) {
+        r.fake.atEventRound(1, [&r] { r.session.togglePause(); });
+        auto step = [&r, &examinedAtWait] {
+            examinedAtWait.push_back(r.session.history().size());
+            r.session.stepForward();
+        };
+        r.fake.onWaits({step, step, step, [&r] { r.session.togglePause(); }});
+    });
+    EXPECT_EQ(examinedAtWait, (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(run.rects, expected.rects);
+    EXPECT_EQ(run.statuses, expected.statuses);
+    EXPECT_EQ(run.best, expected.best);
+    // stepped steps do not pause: 8 rectangles, 3 stepped past, the 4th resumed
+    EXPECT_EQ(fake.pauses.size(), 8u - 3u);
+}
+
+TEST_F(DemonstrationControls, StepBackShowsTheRecordedStepThenForwardReplaysTheSame)
+{
+    const DemoRun expected = undisturbed();
+    std::vector<DemoFrame> seen;
+    std::vector<std::string> shownStatus;
+    const DemoRun run = runWith(rig, [&](SessionRig &r) {
+        r.fake.atEventRound(4, [&r] { r.session.stepBack(); });
+        auto look = [&r, &seen, &shownStatus] {
+            seen.push_back(
+                {r.session.shownStep(), r.session.shownBest(), 0, r.session.shownStepCount()});
+            shownStatus.push_back(r.fake.status());
+        };
+        r.fake.onWaits({[&, look] {
+                            look();
+                            r.session.stepBack();
+                        },
+                        [&, look] {
+                            look();
+                            r.session.stepBack();
+                            r.session.stepBack(); // stays at the first step
+                        },
+                        [&, look] {
+                            look();
+                            r.session.stepForward();
+                        },
+                        [&, look] {
+                            look();
+                            r.session.togglePause(); // replays the rest, then goes on
+                        }});
+    });
+    ASSERT_EQ(seen.size(), 4u);
+    // the 4th rectangle was on screen; one step back shows the 3rd as it was then
+    EXPECT_EQ(seen[0].step.rect, expected.rects[2]);
+    EXPECT_EQ(seen[1].step.rect, expected.rects[1]);
+    EXPECT_EQ(seen[2].step.rect, expected.rects[0]);
+    EXPECT_EQ(seen[3].step.rect, expected.rects[1]);
+    EXPECT_EQ(seen[2].step.leftIndex, -1);
+    EXPECT_TRUE(seen[2].step.better);
+    EXPECT_EQ(seen[2].best, bestRect(0, 0, 300, 799)) << "the best as it was at step 1";
+    EXPECT_EQ(seen[2].stepCount, 1);
+    EXPECT_EQ(shownStatus[2], "dYmin = 199") << "the status text of step 1";
+    EXPECT_EQ(run.rects, expected.rects);
+    EXPECT_EQ(withoutReplays(run.statuses, expected.statuses), expected.statuses);
+    EXPECT_EQ(fake.status(), "13 itérations");
+    EXPECT_EQ(run.best, expected.best);
+}
+
+TEST_F(DemonstrationControls, ResumingWhileReviewingReplaysAtTheCurrentSpeed)
+{
+    runWith(rig, [](SessionRig &r) {
+        r.fake.atEventRound(3, [&r] {
+            r.session.faster();
+            r.session.stepBack();
+            r.session.stepBack();
+        });
+        r.fake.onWaits({[&r] { r.session.togglePause(); }});
+    });
+    // 250, 250 before; the replay of step 2 at x2; then the live step 3 and the rest
+    EXPECT_EQ(fake.pauses, (std::vector<int>{250, 250, 125, 125, 125, 125, 125, 125, 125}));
+}
+
+TEST_F(DemonstrationControls, EscapeStopsAsAClickOutsideThePicture)
+{
+    loadPoints(session, WorkedExample);
+    fake.atEventRound(2, [&] { session.stopDemonstration(); });
+    session.runDemonstration();
+    EXPECT_EQ(fake.status(), "2 itérations");
+    EXPECT_EQ(session.mode(), Mode::Result);
+    EXPECT_EQ(session.best(), bestRect(0, 0, 600, 400));
+}
+
+TEST(DemonstrationSpeed, PausesFromAQuarterToFourTimesTheSpeed)
+{
+    SessionRig rig;
+    Session &s = rig.session;
+    EXPECT_EQ(s.pauseMilliseconds(false), 250);
+    EXPECT_EQ(s.pauseMilliseconds(true), 1000);
+    s.faster();
+    EXPECT_EQ(s.pauseMilliseconds(false), 125);
+    s.faster();
+    s.faster();
+    EXPECT_EQ(s.speed(), FastestSpeed);
+    EXPECT_EQ(s.pauseMilliseconds(false), 62);
+    EXPECT_EQ(s.pauseMilliseconds(true), 250);
+    for (int i = 0; i < 6; ++i)
+        s.slower();
+    EXPECT_EQ(s.speed(), SlowestSpeed);
+    EXPECT_EQ(s.pauseMilliseconds(false), 1000);
+    EXPECT_EQ(s.pauseMilliseconds(true), 4000);
+}
+
+TEST_F(DemonstrationControls, SpeedStaysForTheNextDemonstration)
+{
+    loadPoints(session, WorkedExample);
+    fake.atEventRound(1, [&] { session.slower(); });
+    session.runDemonstration();
+    session.runDemonstration();
+    EXPECT_EQ(fake.pauses.size(), 16u);
+    EXPECT_TRUE(
+        std::all_of(fake.pauses.begin(), fake.pauses.end(), [](int ms) { return ms == 500; }));
+    EXPECT_FALSE(session.paused());
+    EXPECT_TRUE(session.history().empty()) << "the history goes with its demonstration";
+}
+
+} // namespace
+} // namespace lacunex::test
