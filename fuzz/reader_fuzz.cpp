@@ -11,28 +11,30 @@
 
 namespace {
 
+using namespace lacunex;
+
 // Largest chunk handed to the reader when the bytes arrive piecewise.
 constexpr std::size_t MaxChunk = 7;
 
 // Aborts when `holds` is false, so that libFuzzer records the input.
-void Check(bool holds)
+void check(bool holds)
 {
     if (!holds)
         std::abort();
 }
 
 // Reads the bytes in chunks of 1 to MaxChunk bytes, the sizes taken from the bytes.
-posfile::TReadResult ParseInChunks(std::string_view bytes)
+lacunex::posfile::ReadResult parseInChunks(std::string_view bytes)
 {
-    posfile::PositionsReader reader;
+    lacunex::posfile::PositionsReader reader;
     std::size_t at = 0;
     while (at < bytes.size()) {
         const std::size_t size = 1 + static_cast<unsigned char>(bytes[at]) % MaxChunk;
-        reader.Feed(bytes.substr(at, size));
+        reader.feed(bytes.substr(at, size));
         at += size;
     }
-    reader.Finish();
-    return reader.Result();
+    reader.finish();
+    return reader.result();
 }
 
 } // namespace
@@ -40,19 +42,19 @@ posfile::TReadResult ParseInChunks(std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const posfile::TReadResult result = posfile::ParsePositions(bytes);
-    Check(result.Count >= 0 && result.Count <= MaxPositions);
-    for (std::int32_t i = 0; i < result.Count; ++i) {
-        const TPosition &p = result.Buffer[static_cast<std::size_t>(i)];
-        Check(p.X >= 0 && p.X < PicWidth && p.Y >= 0 && p.Y < PicHeight);
-        Check(p.Num == i);
+    const lacunex::posfile::ReadResult result = lacunex::posfile::parsePositions(bytes);
+    check(result.count >= 0 && result.count <= MaxPositions);
+    for (std::int32_t i = 0; i < result.count; ++i) {
+        const Position &p = result.positions[static_cast<std::size_t>(i)];
+        check(p.x >= 0 && p.x < PictureWidth && p.y >= 0 && p.y < PictureHeight);
+        check(p.number == i);
     }
-    const posfile::TReadResult chunked = ParseInChunks(bytes);
-    Check(chunked.Count == result.Count);
-    for (std::size_t i = 0; i < result.Buffer.size(); ++i) {
-        const TPosition &p = result.Buffer[i];
-        const TPosition &q = chunked.Buffer[i];
-        Check(p.X == q.X && p.Y == q.Y && p.Num == q.Num);
+    const lacunex::posfile::ReadResult chunked = parseInChunks(bytes);
+    check(chunked.count == result.count);
+    for (std::size_t i = 0; i < result.positions.size(); ++i) {
+        const Position &p = result.positions[i];
+        const Position &q = chunked.positions[i];
+        check(p.x == q.x && p.y == q.y && p.number == q.number);
     }
     return 0;
 }

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstddef>
 
-namespace posfile {
+namespace lacunex::posfile {
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr std::size_t FieldDigits = 2;
 constexpr std::string_view UnknownError = "Unknown input/output error";
 
 // Appends one written line: the fields separated by ";", then the line end.
-void AppendLine(std::string &text, std::string_view first, std::int64_t second, std::int64_t third)
+void appendLine(std::string &text, std::string_view first, std::int64_t second, std::int64_t third)
 {
     text += first;
     text += Separator;
@@ -41,7 +41,7 @@ void AppendLine(std::string &text, std::string_view first, std::int64_t second, 
 }
 
 // Appends a non-negative value with leading zeros up to `width` digits.
-void AppendPadded(std::string &text, int value, std::size_t width)
+void appendPadded(std::string &text, int value, std::size_t width)
 {
     const std::string digits = std::to_string(value);
     if (digits.size() < width)
@@ -50,7 +50,7 @@ void AppendPadded(std::string &text, int value, std::size_t width)
 }
 
 // The system's text for the last error of a file, never empty.
-std::string ErrorText(const QFileDevice &file)
+std::string errorText(const QFileDevice &file)
 {
     std::string text = file.errorString().toStdString();
     if (file.error() == QFileDevice::NoError || text.empty())
@@ -59,7 +59,7 @@ std::string ErrorText(const QFileDevice &file)
 }
 
 // Drops an unfinished save: its temporary file is removed and the target stays untouched.
-void AbandonSave(QSaveFile &file)
+void abandonSave(QSaveFile &file)
 {
     file.cancelWriting();
     file.commit(); // fails on purpose and removes the temporary file
@@ -67,71 +67,70 @@ void AbandonSave(QSaveFile &file)
 
 } // namespace
 
-std::string FormatPositions(const TPositionArray &positions, std::int32_t posNb, std::int32_t bestX,
-                            std::int32_t bestY, std::int32_t bestW, std::int32_t bestH)
+std::string formatPositions(const PointSet &positions, const BestRect &best)
 {
     std::string text;
     // Only real positions are written, never the sentinels around them.
-    const std::int32_t count = std::clamp(posNb, 0, MaxPositions);
+    const std::int32_t count = std::clamp(positions.count(), 0, MaxPositions);
     for (std::int32_t i = 0; i < count; ++i) {
-        const TPosition &p = positions[i];
-        AppendLine(text, std::to_string(static_cast<unsigned>(p.Num)), p.X, p.Y);
+        const Position &p = positions[i];
+        appendLine(text, std::to_string(static_cast<unsigned>(p.number)), p.x, p.y);
     }
-    AppendLine(text, "R0", bestX, bestY);
-    AppendLine(text, "R1", std::int64_t{bestX} + bestW, std::int64_t{bestY} + bestH);
+    appendLine(text, "R0", best.x, best.y);
+    appendLine(text, "R1", std::int64_t{best.x} + best.width, std::int64_t{best.y} + best.height);
     return text;
 }
 
-std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback)
+std::int32_t parseInteger(std::string_view text, std::int32_t fallback)
 {
     NumberScanner scanner;
     for (const char c : text)
-        scanner.Put(c);
-    return scanner.Value(fallback);
+        scanner.put(c);
+    return scanner.value(fallback);
 }
 
-TReadResult ParsePositions(std::string_view bytes)
+ReadResult parsePositions(std::string_view bytes)
 {
     PositionsReader reader;
-    reader.Feed(bytes);
-    reader.Finish();
-    return reader.Result();
+    reader.feed(bytes);
+    reader.finish();
+    return reader.result();
 }
 
-bool ReadPositionsFile(const std::string &path, TReadResult &result, std::string &error)
+bool readPositionsFile(const std::string &path, ReadResult &result, std::string &error)
 {
     // Binary: the reader sorts out CR and LF itself, and a text-mode read would drop CRs.
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        error = ErrorText(file);
+        error = errorText(file);
         return false;
     }
     PositionsReader reader;
     std::array<char, ReadChunkSize> chunk{};
     // Only as much of the file is read as the reader wants.
-    while (!reader.Done()) {
+    while (!reader.done()) {
         const qint64 got = file.read(chunk.data(), static_cast<qint64>(chunk.size()));
         if (got < 0) {
-            error = ErrorText(file);
+            error = errorText(file);
             return false;
         }
         if (got == 0)
-            reader.Finish();
+            reader.finish();
         else
-            reader.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+            reader.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
     }
-    result = reader.Result();
+    result = reader.result();
     return true;
 }
 
-bool WriteFileSafely(const std::string &path, std::string_view content, std::string &error)
+bool writeFileSafely(const std::string &path, std::string_view content, std::string &error)
 {
     QSaveFile file(QString::fromStdString(path));
     // Writing straight into the target when no temporary file can be made would destroy
     // the old content on a failure.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = ErrorText(file);
+        error = errorText(file);
         return false;
     }
     const auto size = static_cast<qint64>(content.size());
@@ -139,31 +138,31 @@ bool WriteFileSafely(const std::string &path, std::string_view content, std::str
     // the write and the flush are checked first; the error text is taken before
     // cancelWriting() replaces it.
     if (file.write(content.data(), size) != size || !file.flush()) {
-        error = ErrorText(file);
-        AbandonSave(file);
+        error = errorText(file);
+        abandonSave(file);
         return false;
     }
     if (!file.commit()) {
-        error = ErrorText(file);
+        error = errorText(file);
         return false;
     }
     return true;
 }
 
-std::string ProposedFileName(const std::tm &local)
+std::string proposedFileName(const std::tm &local)
 {
     std::string name;
-    AppendPadded(name, local.tm_year + TmYearBase, YearDigits);
+    appendPadded(name, local.tm_year + TmYearBase, YearDigits);
     name += '-';
-    AppendPadded(name, local.tm_mon + TmMonthBase, FieldDigits);
+    appendPadded(name, local.tm_mon + TmMonthBase, FieldDigits);
     name += '-';
-    AppendPadded(name, local.tm_mday, FieldDigits);
+    appendPadded(name, local.tm_mday, FieldDigits);
     name += '-';
-    AppendPadded(name, local.tm_hour, FieldDigits);
+    appendPadded(name, local.tm_hour, FieldDigits);
     name += 'h';
-    AppendPadded(name, local.tm_min, FieldDigits);
+    appendPadded(name, local.tm_min, FieldDigits);
     name += ".csv";
     return name;
 }
 
-} // namespace posfile
+} // namespace lacunex::posfile

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace posfile {
+namespace lacunex::posfile {
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr std::int32_t FirstLetterDigit = 10;
 constexpr std::int32_t NoDigit = 99;
 
 // Value of a digit byte in base 16 or below, or NoDigit.
-std::int32_t DigitValue(char c)
+std::int32_t digitValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -35,14 +35,14 @@ std::int32_t DigitValue(char c)
 }
 
 // Whether a position may enter the point set: inside the picture.
-bool InsidePicture(std::int32_t x, std::int32_t y)
+bool insidePicture(std::int32_t x, std::int32_t y)
 {
-    return x >= 0 && x < PicWidth && y >= 0 && y < PicHeight;
+    return x >= 0 && x < PictureWidth && y >= 0 && y < PictureHeight;
 }
 
 } // namespace
 
-void NumberScanner::Put(char c)
+void NumberScanner::put(char c)
 {
     switch (stage_) {
     case Stage::Blanks:
@@ -53,10 +53,10 @@ void NumberScanner::Put(char c)
             stage_ = Stage::Sign;
             return;
         }
-        PutFirst(c);
+        putFirst(c);
         return;
     case Stage::Sign:
-        PutFirst(c);
+        putFirst(c);
         return;
     case Stage::Zero:
         if (c == 'x' || c == 'X') {
@@ -64,18 +64,18 @@ void NumberScanner::Put(char c)
             stage_ = Stage::Prefix;
             return;
         }
-        PutDigit(c);
+        putDigit(c);
         return;
     case Stage::Prefix:
     case Stage::Digits:
-        PutDigit(c);
+        putDigit(c);
         return;
     case Stage::Invalid:
         return;
     }
 }
 
-void NumberScanner::PutFirst(char c)
+void NumberScanner::putFirst(char c)
 {
     switch (c) {
     case '$':
@@ -96,14 +96,14 @@ void NumberScanner::PutFirst(char c)
         stage_ = Stage::Zero;
         return;
     default:
-        PutDigit(c);
+        putDigit(c);
         return;
     }
 }
 
-void NumberScanner::PutDigit(char c)
+void NumberScanner::putDigit(char c)
 {
-    const std::int32_t digit = DigitValue(c);
+    const std::int32_t digit = digitValue(c);
     if (digit >= base_) {
         stage_ = Stage::Invalid;
         return;
@@ -113,7 +113,7 @@ void NumberScanner::PutDigit(char c)
     stage_ = Stage::Digits;
 }
 
-std::int32_t NumberScanner::Value(std::int32_t fallback) const
+std::int32_t NumberScanner::value(std::int32_t fallback) const
 {
     if (stage_ != Stage::Zero && stage_ != Stage::Digits)
         return fallback;
@@ -123,13 +123,13 @@ std::int32_t NumberScanner::Value(std::int32_t fallback) const
     return static_cast<std::int32_t>(value);
 }
 
-bool PositionsReader::Feed(std::string_view chunk)
+bool PositionsReader::feed(std::string_view chunk)
 {
     for (const char c : chunk) {
         if (done_)
             return false;
         if (c == EndOfData) {
-            Finish();
+            finish();
             return false;
         }
         if (c == '\n' && afterCR_) {
@@ -138,37 +138,37 @@ bool PositionsReader::Feed(std::string_view chunk)
         }
         afterCR_ = c == '\r';
         if (c == '\r' || c == '\n')
-            EndLine();
+            endLine();
         else
-            PutLineByte(c);
+            putLineByte(c);
     }
     return !done_;
 }
 
-void PositionsReader::Finish()
+void PositionsReader::finish()
 {
     if (!done_ && lineStarted_)
-        EndLine();
+        endLine();
     done_ = true;
 }
 
-void PositionsReader::PutLineByte(char c)
+void PositionsReader::putLineByte(char c)
 {
     if (c == ';') {
         if (semicolons_ == 0) {
-            firstX_ = field_.Value(NotConverted);
+            firstX_ = field_.value(NotConverted);
             semicolonFirst_ = !lineStarted_;
         }
         // Two are enough to know that the X text holds a ";" and cannot convert.
         semicolons_ = std::min(semicolons_ + 1, 2);
-        field_.Reset();
+        field_.reset();
     } else {
-        field_.Put(c);
+        field_.put(c);
     }
     lineStarted_ = true;
 }
 
-void PositionsReader::EndLine()
+void PositionsReader::endLine()
 {
     // No ";", or a lone ";" at the start: the line ends the reading.
     if (semicolons_ == 0 || (semicolons_ == 1 && semicolonFirst_)) {
@@ -176,21 +176,21 @@ void PositionsReader::EndLine()
         return;
     }
     const std::int32_t x = semicolons_ == 1 ? firstX_ : NotConverted;
-    const std::int32_t y = field_.Value(NotConverted);
-    TPosition &entry = result_.Buffer[static_cast<std::size_t>(result_.Count)];
-    entry.X = x;
-    entry.Y = y;
-    entry.Num = static_cast<std::uint8_t>(result_.Count);
-    if (InsidePicture(x, y)) {
-        ++result_.Count;
-        if (result_.Count == MaxPositions)
+    const std::int32_t y = field_.value(NotConverted);
+    Position &entry = result_.positions[static_cast<std::size_t>(result_.count)];
+    entry.x = x;
+    entry.y = y;
+    entry.number = static_cast<std::uint8_t>(result_.count);
+    if (insidePicture(x, y)) {
+        ++result_.count;
+        if (result_.count == MaxPositions)
             done_ = true;
     }
-    field_.Reset();
+    field_.reset();
     firstX_ = NotConverted;
     semicolons_ = 0;
     lineStarted_ = false;
     semicolonFirst_ = false;
 }
 
-} // namespace posfile
+} // namespace lacunex::posfile

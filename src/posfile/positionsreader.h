@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace posfile {
+namespace lacunex::posfile {
 
 // Converts a number text given one byte at a time, so that a text of any length is
 // converted without being kept. Accepted: blanks and tabs, an optional "+" or "-", an
@@ -14,11 +14,11 @@ namespace posfile {
 class NumberScanner {
 public:
     // Takes the next byte of the text.
-    void Put(char c);
+    void put(char c);
     // Value of the text taken so far, or `fallback` when it does not convert.
-    std::int32_t Value(std::int32_t fallback) const;
+    std::int32_t value(std::int32_t fallback) const;
     // Starts a new, empty text.
-    void Reset() { *this = NumberScanner{}; }
+    void reset() { *this = NumberScanner{}; }
 
 private:
     // Where in the text the scanner is.
@@ -32,9 +32,9 @@ private:
     };
 
     // Handles the byte that follows the blanks and the sign.
-    void PutFirst(char c);
+    void putFirst(char c);
     // Adds one digit of the current base, or makes the text invalid.
-    void PutDigit(char c);
+    void putDigit(char c);
 
     Stage stage_ = Stage::Blanks;
     bool negative_ = false;
@@ -46,26 +46,26 @@ private:
 // the whole text at once. Lines end at CR LF, LF or CR; byte 26 ends the data. Reading
 // ends at a line without a usable ";" (none, or only one and first in the line), once
 // MaxPositions lines were accepted, or at byte 26; a last line without a line end counts.
-// Every line that is converted lands in Buffer[Count], so a dropped line is overwritten by
+// Every line that is converted lands in positions[Count], so a dropped line is overwritten by
 // the next one. Memory stays constant whatever the length of a line.
 class PositionsReader {
 public:
     // Reads the next chunk; false once reading has ended and further bytes are ignored.
-    bool Feed(std::string_view chunk);
+    bool feed(std::string_view chunk);
     // Ends the input: reads a last line that has no line end.
-    void Finish();
+    void finish();
     // Whether reading has ended.
-    bool Done() const { return done_; }
+    bool done() const { return done_; }
     // Positions read so far.
-    const TReadResult &Result() const { return result_; }
+    const ReadResult &result() const { return result_; }
 
 private:
     // Takes one byte of the current line (not a line end).
-    void PutLineByte(char c);
+    void putLineByte(char c);
     // Handles the end of the current line.
-    void EndLine();
+    void endLine();
 
-    TReadResult result_;
+    ReadResult result_;
     NumberScanner field_;         // text after the line's last ";" so far
     std::int32_t firstX_ = -1;    // value of the text before the line's first ";"
     std::int32_t semicolons_ = 0; // ";" seen in the line, counted up to 2
@@ -75,4 +75,4 @@ private:
     bool done_ = false;
 };
 
-} // namespace posfile
+} // namespace lacunex::posfile

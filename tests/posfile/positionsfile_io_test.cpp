@@ -20,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using lacunex::MaxPositions;
 
 // A fresh empty folder for one test, removed afterwards.
 class PosfileDisk : public ::testing::Test {
@@ -58,7 +59,8 @@ TEST_F(PosfileDisk, WriteCreatesANewFile)
 {
     const fs::path target = dir_ / "2024-03-05-14h07.csv";
     std::string error;
-    ASSERT_TRUE(posfile::WriteFileSafely(target.string(), "1;2;3\r\nR0;0;0\r\n", error)) << error;
+    ASSERT_TRUE(lacunex::posfile::writeFileSafely(target.string(), "1;2;3\r\nR0;0;0\r\n", error))
+        << error;
     EXPECT_EQ(ReadAll(target), "1;2;3\r\nR0;0;0\r\n");
     EXPECT_EQ(Entries(), std::vector<std::string>{target.filename().string()});
 }
@@ -68,7 +70,7 @@ TEST_F(PosfileDisk, WriteReplacesAnExistingFile)
     const fs::path target = dir_ / "positions.csv";
     WriteAll(target, std::string(5000, 'x'));
     std::string error;
-    ASSERT_TRUE(posfile::WriteFileSafely(target.string(), "R0;0;0\r\n", error)) << error;
+    ASSERT_TRUE(lacunex::posfile::writeFileSafely(target.string(), "R0;0;0\r\n", error)) << error;
     EXPECT_EQ(ReadAll(target), "R0;0;0\r\n");
     EXPECT_EQ(Entries(), std::vector<std::string>{"positions.csv"});
 }
@@ -78,14 +80,14 @@ TEST_F(PosfileDisk, WriteIntoAMissingFolderFailsWithATextAndCreatesNothing)
     WriteAll(dir_ / "plain", "old");
     for (const fs::path &target : {dir_ / "missing" / "a.csv", dir_ / "plain" / "a.csv"}) {
         std::string error;
-        EXPECT_FALSE(posfile::WriteFileSafely(target.string(), "1;2\r\n", error));
+        EXPECT_FALSE(lacunex::posfile::writeFileSafely(target.string(), "1;2\r\n", error));
         EXPECT_FALSE(error.empty()) << target;
     }
     EXPECT_EQ(Entries(), std::vector<std::string>{"plain"});
     EXPECT_EQ(ReadAll(dir_ / "plain"), "old");
 }
 
-// Runs WriteFileSafely in a child process whose files may not grow beyond `limit` bytes,
+// Runs writeFileSafely in a child process whose files may not grow beyond `limit` bytes,
 // which makes the writing fail for any user, root included. Returns the child's exit
 // code: 0 when the call failed with an error text, 1 when it claimed success, 2 when it
 // failed without a text.
@@ -98,8 +100,8 @@ int WriteUnderFileSizeLimit(const fs::path &target, std::size_t contentSize, rli
         if (setrlimit(RLIMIT_FSIZE, &small) != 0)
             _exit(3);
         std::string error;
-        const bool ok =
-            posfile::WriteFileSafely(target.string(), std::string(contentSize, '7'), error);
+        const bool ok = lacunex::posfile::writeFileSafely(target.string(),
+                                                          std::string(contentSize, '7'), error);
         _exit(ok ? 1 : (error.empty() ? 2 : 0));
     }
     int status = 0;
@@ -127,15 +129,15 @@ TEST_F(PosfileDisk, ReadsTheFixtureFile)
 {
     const char *data = std::getenv("LACUNEX_TEST_DATA");
     ASSERT_NE(data, nullptr);
-    posfile::TReadResult result;
+    lacunex::posfile::ReadResult result;
     std::string error;
-    ASSERT_TRUE(posfile::ReadPositionsFile((fs::path(data) / "posfile" / "three.csv").string(),
-                                           result, error))
+    ASSERT_TRUE(lacunex::posfile::readPositionsFile(
+        (fs::path(data) / "posfile" / "three.csv").string(), result, error))
         << error;
-    ASSERT_EQ(result.Count, 3);
-    EXPECT_EQ(result.Buffer[1].X, 600);
-    EXPECT_EQ(result.Buffer[1].Y, 200);
-    EXPECT_EQ(result.Buffer[2].Num, 2);
+    ASSERT_EQ(result.count, 3);
+    EXPECT_EQ(result.positions[1].x, 600);
+    EXPECT_EQ(result.positions[1].y, 200);
+    EXPECT_EQ(result.positions[2].number, 2);
 }
 
 TEST_F(PosfileDisk, ReadingAFileGivesWhatTheBytesGive)
@@ -147,24 +149,24 @@ TEST_F(PosfileDisk, ReadingAFileGivesWhatTheBytesGive)
                  std::to_string(i) + (i % 2 == 0 ? "\r\n" : "\r");
     const fs::path target = dir_ / "long.csv";
     WriteAll(target, bytes);
-    posfile::TReadResult result;
+    lacunex::posfile::ReadResult result;
     std::string error;
-    ASSERT_TRUE(posfile::ReadPositionsFile(target.string(), result, error)) << error;
-    const posfile::TReadResult expected = posfile::ParsePositions(bytes);
-    ASSERT_EQ(result.Count, MaxPositions);
-    for (std::size_t i = 0; i < result.Buffer.size(); ++i) {
-        EXPECT_EQ(result.Buffer[i].X, expected.Buffer[i].X) << i;
-        EXPECT_EQ(result.Buffer[i].Y, expected.Buffer[i].Y) << i;
-        EXPECT_EQ(result.Buffer[i].Num, expected.Buffer[i].Num) << i;
+    ASSERT_TRUE(lacunex::posfile::readPositionsFile(target.string(), result, error)) << error;
+    const lacunex::posfile::ReadResult expected = lacunex::posfile::parsePositions(bytes);
+    ASSERT_EQ(result.count, MaxPositions);
+    for (std::size_t i = 0; i < result.positions.size(); ++i) {
+        EXPECT_EQ(result.positions[i].x, expected.positions[i].x) << i;
+        EXPECT_EQ(result.positions[i].y, expected.positions[i].y) << i;
+        EXPECT_EQ(result.positions[i].number, expected.positions[i].number) << i;
     }
 }
 
 TEST_F(PosfileDisk, ReadingAMissingFileOrAFolderFailsWithAText)
 {
     for (const fs::path &path : {dir_ / "missing.csv", dir_}) {
-        posfile::TReadResult result;
+        lacunex::posfile::ReadResult result;
         std::string error;
-        EXPECT_FALSE(posfile::ReadPositionsFile(path.string(), result, error)) << path;
+        EXPECT_FALSE(lacunex::posfile::readPositionsFile(path.string(), result, error)) << path;
         EXPECT_FALSE(error.empty()) << path;
     }
 }
@@ -185,12 +187,12 @@ TEST_F(PosfileDisk, ReadingStopsWithoutReadingTheRestOfTheFile)
                out.write(line.data(), static_cast<std::streamsize>(line.size())))
             written += line.size();
     });
-    posfile::TReadResult result;
+    lacunex::posfile::ReadResult result;
     std::string error;
-    const bool ok = posfile::ReadPositionsFile(pipe.string(), result, error);
+    const bool ok = lacunex::posfile::readPositionsFile(pipe.string(), result, error);
     writer.join();
     EXPECT_TRUE(ok) << error;
-    EXPECT_EQ(result.Count, MaxPositions);
+    EXPECT_EQ(result.count, MaxPositions);
     EXPECT_LT(written, Offered);
 }
 

@@ -12,7 +12,13 @@
 
 namespace {
 
-using posfile::TReadResult;
+using lacunex::BestRect;
+using lacunex::MaxPositions;
+using lacunex::PictureHeight;
+using lacunex::PictureWidth;
+using lacunex::PointSet;
+using lacunex::Position;
+using lacunex::posfile::ReadResult;
 using namespace std::string_view_literals;
 
 // The writer's example: three positions in array order and a best rectangle.
@@ -22,9 +28,10 @@ constexpr std::string_view WriterExample = "1;300;400\r\n"
                                            "R0;300;200\r\n"
                                            "R1;1199;600\r\n";
 
-TPositionArray ExamplePositions()
+PointSet examplePositions(std::int32_t count)
 {
-    TPositionArray positions;
+    PointSet positions;
+    positions.setCount(count);
     positions[0] = {300, 400, 1};
     positions[1] = {600, 200, 2};
     positions[2] = {900, 600, 0};
@@ -32,26 +39,28 @@ TPositionArray ExamplePositions()
     return positions;
 }
 
-TEST(FormatPositions, WritesTheExampleByteForByte)
+TEST(WritingPositions, WritesTheExampleByteForByte)
 {
-    EXPECT_EQ(posfile::FormatPositions(ExamplePositions(), 3, 300, 200, 899, 400), WriterExample);
+    EXPECT_EQ(lacunex::posfile::formatPositions(examplePositions(3),
+                                                BestRect{300, 200, 899, 400, 899 * 400}),
+              WriterExample);
 }
 
-TEST(FormatPositions, WritesAnAllZeroResult)
+TEST(WritingPositions, WritesAnAllZeroResult)
 {
-    EXPECT_EQ(posfile::FormatPositions(ExamplePositions(), 1, 0, 0, 0, 0),
+    EXPECT_EQ(lacunex::posfile::formatPositions(examplePositions(1), BestRect{}),
               "1;300;400\r\nR0;0;0\r\nR1;0;0\r\n");
 }
 
-TEST(FormatPositions, FormsTheCornerSumsIn64Bit)
+TEST(WritingPositions, FormsTheCornerSumsIn64Bit)
 {
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
-    EXPECT_EQ(posfile::FormatPositions(TPositionArray{}, 0, Max, Min, Max, -1),
+    EXPECT_EQ(lacunex::posfile::formatPositions(PointSet{}, BestRect{Max, Min, Max, -1, 0}),
               "R0;2147483647;-2147483648\r\nR1;4294967294;-2147483649\r\n");
 }
 
-TEST(ProposedFileName, FormatsTheLocalDateAndTime)
+TEST(ProposedSaveName, FormatsTheLocalDateAndTime)
 {
     const struct {
         int year, month, day, hour, minute;
@@ -70,11 +79,11 @@ TEST(ProposedFileName, FormatsTheLocalDateAndTime)
         local.tm_hour = c.hour;
         local.tm_min = c.minute;
         local.tm_sec = 42;
-        EXPECT_EQ(posfile::ProposedFileName(local), c.expected);
+        EXPECT_EQ(lacunex::posfile::proposedFileName(local), c.expected);
     }
 }
 
-TEST(StrToIntDef, ConvertsTheAcceptedFormsAndRejectsTheRest)
+TEST(NumberConversion, ConvertsTheAcceptedFormsAndRejectsTheRest)
 {
     constexpr std::int32_t Fallback = -7; // differs from every value below
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
@@ -144,45 +153,45 @@ TEST(StrToIntDef, ConvertsTheAcceptedFormsAndRejectsTheRest)
          Fallback},
     };
     for (const auto &[text, expected] : cases)
-        EXPECT_EQ(posfile::StrToIntDef(text, Fallback), expected) << '"' << text << '"';
+        EXPECT_EQ(lacunex::posfile::parseInteger(text, Fallback), expected) << '"' << text << '"';
 }
 
 // Reads bytes handing them to the reader one at a time, so every chunk boundary is tried.
-TReadResult ParseByteByByte(std::string_view bytes)
+ReadResult ParseByteByByte(std::string_view bytes)
 {
-    posfile::PositionsReader reader;
+    lacunex::posfile::PositionsReader reader;
     for (const char c : bytes)
-        reader.Feed(std::string_view(&c, 1));
-    reader.Finish();
-    return reader.Result();
+        reader.feed(std::string_view(&c, 1));
+    reader.finish();
+    return reader.result();
 }
 
-bool SameResult(const TReadResult &a, const TReadResult &b)
+bool SameResult(const ReadResult &a, const ReadResult &b)
 {
-    if (a.Count != b.Count)
+    if (a.count != b.count)
         return false;
-    for (std::size_t i = 0; i < a.Buffer.size(); ++i) {
-        const TPosition &p = a.Buffer[i];
-        const TPosition &q = b.Buffer[i];
-        if (p.X != q.X || p.Y != q.Y || p.Num != q.Num)
+    for (std::size_t i = 0; i < a.positions.size(); ++i) {
+        const Position &p = a.positions[i];
+        const Position &q = b.positions[i];
+        if (p.x != q.x || p.y != q.y || p.number != q.number)
             return false;
     }
     return true;
 }
 
 // The accepted positions of a result as (X, Y) pairs; fails when Num does not run 0, 1, 2.
-std::vector<std::pair<std::int32_t, std::int32_t>> Accepted(const TReadResult &result)
+std::vector<std::pair<std::int32_t, std::int32_t>> Accepted(const ReadResult &result)
 {
     std::vector<std::pair<std::int32_t, std::int32_t>> points;
-    for (std::int32_t i = 0; i < result.Count; ++i) {
-        const TPosition &p = result.Buffer[static_cast<std::size_t>(i)];
-        EXPECT_EQ(p.Num, i);
-        points.emplace_back(p.X, p.Y);
+    for (std::int32_t i = 0; i < result.count; ++i) {
+        const Position &p = result.positions[static_cast<std::size_t>(i)];
+        EXPECT_EQ(p.number, i);
+        points.emplace_back(p.x, p.y);
     }
     return points;
 }
 
-TEST(ParsePositions, ReadsLinesAsTheFileRulesSay)
+TEST(ReadingPositions, ReadsLinesAsTheFileRulesSay)
 {
     using Points = std::vector<std::pair<std::int32_t, std::int32_t>>;
     const struct {
@@ -230,56 +239,56 @@ TEST(ParsePositions, ReadsLinesAsTheFileRulesSay)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const TReadResult whole = posfile::ParsePositions(c.bytes);
+        const ReadResult whole = lacunex::posfile::parsePositions(c.bytes);
         EXPECT_EQ(Accepted(whole), c.expected);
         EXPECT_TRUE(SameResult(whole, ParseByteByByte(c.bytes)));
     }
 }
 
-TEST(ParsePositions, StopsAfter256AcceptedLines)
+TEST(ReadingPositions, StopsAfter256AcceptedLines)
 {
     std::string bytes;
     for (int i = 0; i < 300; ++i)
         bytes += std::to_string(i) + ";" + std::to_string(i % 7) + "\r\n";
-    const TReadResult result = posfile::ParsePositions(bytes);
-    ASSERT_EQ(result.Count, MaxPositions);
-    EXPECT_EQ(result.Buffer[255].X, 255);
-    EXPECT_EQ(result.Buffer[255].Y, 255 % 7);
-    EXPECT_EQ(result.Buffer[255].Num, 255);
+    const ReadResult result = lacunex::posfile::parsePositions(bytes);
+    ASSERT_EQ(result.count, MaxPositions);
+    EXPECT_EQ(result.positions[255].x, 255);
+    EXPECT_EQ(result.positions[255].y, 255 % 7);
+    EXPECT_EQ(result.positions[255].number, 255);
 }
 
-TEST(ParsePositions, KeepsEachConvertedLineInTheEntryOfTheCount)
+TEST(ReadingPositions, KeepsEachConvertedLineInTheEntryOfTheCount)
 {
-    // A dropped line sits in Buffer[Count] until the next converted line replaces it.
-    TReadResult result = posfile::ParsePositions("10;20\r\nabc;5\r\n");
-    EXPECT_EQ(result.Count, 1);
-    EXPECT_EQ(result.Buffer[1].X, -1);
-    EXPECT_EQ(result.Buffer[1].Y, 5);
-    EXPECT_EQ(result.Buffer[1].Num, 1);
+    // A dropped line sits in positions[Count] until the next converted line replaces it.
+    ReadResult result = lacunex::posfile::parsePositions("10;20\r\nabc;5\r\n");
+    EXPECT_EQ(result.count, 1);
+    EXPECT_EQ(result.positions[1].x, -1);
+    EXPECT_EQ(result.positions[1].y, 5);
+    EXPECT_EQ(result.positions[1].number, 1);
 
-    result = posfile::ParsePositions("10;20\r\nabc;5\r\n30;40\r\n");
-    EXPECT_EQ(result.Count, 2);
-    EXPECT_EQ(result.Buffer[1].X, 30);
-    EXPECT_EQ(result.Buffer[1].Y, 40);
+    result = lacunex::posfile::parsePositions("10;20\r\nabc;5\r\n30;40\r\n");
+    EXPECT_EQ(result.count, 2);
+    EXPECT_EQ(result.positions[1].x, 30);
+    EXPECT_EQ(result.positions[1].y, 40);
 
     // The line that ends the reading is not stored.
-    result = posfile::ParsePositions("1200;7\r\n;3\r\n");
-    EXPECT_EQ(result.Count, 0);
-    EXPECT_EQ(result.Buffer[0].X, 1200);
-    EXPECT_EQ(result.Buffer[0].Y, 7);
+    result = lacunex::posfile::parsePositions("1200;7\r\n;3\r\n");
+    EXPECT_EQ(result.count, 0);
+    EXPECT_EQ(result.positions[0].x, 1200);
+    EXPECT_EQ(result.positions[0].y, 7);
 }
 
 TEST(PositionsReader, ReadsLongLinesAndIgnoresBytesAfterTheEnd)
 {
     // A line of any length converts without being kept whole.
     const std::string longLine = std::string(100000, ' ') + std::string(100000, '0') + "12;34\r\n";
-    posfile::PositionsReader reader;
-    EXPECT_TRUE(reader.Feed(longLine));
-    EXPECT_FALSE(reader.Feed("\r\n"));
-    EXPECT_TRUE(reader.Done());
-    EXPECT_FALSE(reader.Feed("5;6\r\n"));
-    reader.Finish();
-    EXPECT_EQ(Accepted(reader.Result()),
+    lacunex::posfile::PositionsReader reader;
+    EXPECT_TRUE(reader.feed(longLine));
+    EXPECT_FALSE(reader.feed("\r\n"));
+    EXPECT_TRUE(reader.done());
+    EXPECT_FALSE(reader.feed("5;6\r\n"));
+    reader.finish();
+    EXPECT_EQ(Accepted(reader.result()),
               (std::vector<std::pair<std::int32_t, std::int32_t>>{{12, 34}}));
 }
 
