@@ -1,7 +1,6 @@
 // Cost of painting one whole frame of the picture area, picture and overlay, at the
 // window's opening size (a 1100 x 800 client): what every timer tick pays.
-#include "mainform.h"
-#include "picturearea.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -10,38 +9,27 @@
 
 namespace {
 
-TMainForm *Form = nullptr;
+using lacunex::MainWindow;
+using lacunex::Mode;
 
-void PaintFrames(benchmark::State &state, std::int32_t mode)
+void paintFrames(benchmark::State &state, MainWindow &window, Mode mode)
 {
-    Form->NewPositions(PosNb);
-    if (mode == mdResult)
-        Form->SearchFast();
-    Form->SetMode(mode);
-    QImage frame(Form->Img->size(), QImage::Format_RGB32);
+    lacunex::Session &session = window.session();
+    session.newSet(false);
+    if (mode == Mode::Result)
+        session.searchFast();
+    session.setMode(mode);
+    // Rendering the picture area paints its picture and overlay.
+    QWidget &view = *window.findChild<QWidget *>(QStringLiteral("pictureView"));
+    QImage frame(view.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        Form->Img->render(&frame);
-        ++Form->TickIndex;
-        if (Form->TickIndex >= PosNb)
-            Form->TickIndex = 0;
+        view.render(&frame);
+        session.tick();
         benchmark::DoNotOptimize(frame.constBits());
     }
-    state.counters["client_w"] = Form->Img->width();
-    state.counters["client_h"] = Form->Img->height();
+    state.counters["client_w"] = view.width();
+    state.counters["client_h"] = view.height();
 }
-
-void BM_PaintFrame_Positions(benchmark::State &state)
-{
-    PaintFrames(state, mdPositions);
-}
-
-void BM_PaintFrame_Result(benchmark::State &state)
-{
-    PaintFrames(state, mdResult);
-}
-
-BENCHMARK(BM_PaintFrame_Positions)->Name("BM_PaintFrame/positions")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintFrame_Result)->Name("BM_PaintFrame/result")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -50,9 +38,14 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TMainForm form;
-    Form = &form;
-    form.show();
+    MainWindow window;
+    window.show();
+    benchmark::RegisterBenchmark("BM_PaintFrame/positions", [&](benchmark::State &state) {
+        paintFrames(state, window, Mode::Positions);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_PaintFrame/result", [&](benchmark::State &state) {
+        paintFrames(state, window, Mode::Result);
+    })->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

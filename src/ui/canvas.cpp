@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace lacunex {
+
 namespace {
 
 constexpr int LayoutDpi = 96;
@@ -14,81 +16,81 @@ constexpr int PointsPerInch = 72;
 
 } // namespace
 
-QColor ToQColor(TColor color)
+QColor toQColor(Color color)
 {
     return QColor(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
                   static_cast<int>((color >> 16) & 0xFFu));
 }
 
-Canvas::Canvas(QPainter &painter, TCanvasState &state) : painter_(painter), state_(state)
+Canvas::Canvas(QPainter &painter, CanvasState &state) : painter_(painter), state_(state)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
-int Canvas::FontPixels(int points)
+int Canvas::fontPixels(int points)
 {
     return (points * LayoutDpi + PointsPerInch / 2) / PointsPerInch;
 }
 
-void Canvas::SetFont(int points, TColor color)
+void Canvas::setFont(int points, Color color)
 {
-    state_.FontPoints = points;
-    state_.FontColor = color;
+    state_.fontPoints = points;
+    state_.fontColor = color;
 }
 
-void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    if (state_.BrushStyle == TBrushStyle::Solid)
-        painter_.fillRect(x1, y1, x2 - x1, y2 - y1, ToQColor(state_.BrushColor));
-    Outline(x1, y1, x2, y2, state_.PenColor);
+    if (state_.brushStyle == BrushStyle::Solid)
+        painter_.fillRect(x1, y1, x2 - x1, y2 - y1, toQColor(state_.brushColor));
+    outline(x1, y1, x2, y2, state_.penColor);
 }
 
-void Canvas::FrameRect(int x1, int y1, int x2, int y2)
+void Canvas::frameRect(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    Outline(x1, y1, x2, y2, state_.BrushColor);
+    outline(x1, y1, x2, y2, state_.brushColor);
 }
 
-void Canvas::Outline(int x1, int y1, int x2, int y2, TColor color)
+void Canvas::outline(int x1, int y1, int x2, int y2, Color color)
 {
-    painter_.setPen(ToQColor(color));
+    painter_.setPen(toQColor(color));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }
 
-void Canvas::Ellipse(int x1, int y1, int x2, int y2)
+void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    painter_.setPen(ToQColor(state_.PenColor));
-    if (state_.BrushStyle == TBrushStyle::Solid)
-        painter_.setBrush(ToQColor(state_.BrushColor));
+    painter_.setPen(toQColor(state_.penColor));
+    if (state_.brushStyle == BrushStyle::Solid)
+        painter_.setBrush(toQColor(state_.brushColor));
     else
         painter_.setBrush(Qt::NoBrush);
     painter_.drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }
 
-void Canvas::MoveTo(int x, int y)
+void Canvas::moveTo(int x, int y)
 {
-    state_.PenPos = QPoint(x, y);
+    state_.penPos = QPoint(x, y);
 }
 
-void Canvas::LineTo(int x, int y)
+void Canvas::lineTo(int x, int y)
 {
-    DrawSegment(state_.PenPos.x(), state_.PenPos.y(), x, y);
-    state_.PenPos = QPoint(x, y);
+    drawSegment(state_.penPos.x(), state_.penPos.y(), x, y);
+    state_.penPos = QPoint(x, y);
 }
 
-void Canvas::Line(int x1, int y1, int x2, int y2)
+void Canvas::line(int x1, int y1, int x2, int y2)
 {
-    DrawSegment(x1, y1, x2, y2);
-    state_.PenPos = QPoint(x2, y2);
+    drawSegment(x1, y1, x2, y2);
+    state_.penPos = QPoint(x2, y2);
 }
 
-void Canvas::DrawSegment(int x1, int y1, int x2, int y2)
+void Canvas::drawSegment(int x1, int y1, int x2, int y2)
 {
     const int dx = x2 - x1;
     const int dy = y2 - y1;
@@ -98,20 +100,22 @@ void Canvas::DrawSegment(int x1, int y1, int x2, int y2)
     // Stop one pixel short along the longer axis: the end point is not drawn.
     const double keep = static_cast<double>(steps - 1) / steps;
     const QPointF end(x1 + dx * keep, y1 + dy * keep);
-    painter_.setPen(ToQColor(state_.PenColor));
+    painter_.setPen(toQColor(state_.penColor));
     painter_.drawLine(QPointF(x1, y1), end);
 }
 
-void Canvas::TextOut(int x, int y, const QString &text)
+void Canvas::textOut(int x, int y, const QString &text)
 {
     QFont font = painter_.font();
-    font.setPixelSize(FontPixels(state_.FontPoints));
+    font.setPixelSize(fontPixels(state_.fontPoints));
     painter_.setFont(font);
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(text);
-    if (state_.BrushStyle == TBrushStyle::Solid)
-        painter_.fillRect(x, y, width, metrics.height(), ToQColor(state_.BrushColor));
-    painter_.setPen(ToQColor(state_.FontColor));
+    if (state_.brushStyle == BrushStyle::Solid)
+        painter_.fillRect(x, y, width, metrics.height(), toQColor(state_.brushColor));
+    painter_.setPen(toQColor(state_.fontColor));
     painter_.drawText(x, y + metrics.ascent(), text);
-    state_.PenPos = QPoint(x + width, y);
+    state_.penPos = QPoint(x + width, y);
 }
+
+} // namespace lacunex

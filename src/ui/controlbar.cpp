@@ -1,15 +1,17 @@
-#include "captionpanel.h"
+#include "controlbar.h"
 
 #include <QPainter>
 
-TCaptionPanel::TCaptionPanel(QWidget *parent) : QFrame(parent)
+namespace lacunex {
+
+ControlBar::ControlBar(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
 }
 
-void TCaptionPanel::SetCaption(const QString &caption)
+void ControlBar::setCaption(const QString &caption)
 {
     if (caption == caption_)
         return;
@@ -17,10 +19,12 @@ void TCaptionPanel::SetCaption(const QString &caption)
     update();
 }
 
-void TCaptionPanel::paintEvent(QPaintEvent *event)
+void ControlBar::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
 }
+
+} // namespace lacunex

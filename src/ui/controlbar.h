@@ -3,16 +3,18 @@
 #include <QFrame>
 #include <QString>
 
-// The raised bottom bar; its caption, centred, is the status line.
-class TCaptionPanel : public QFrame {
+namespace lacunex {
+
+// The raised bar along the bottom of the window; its caption, centred, is the status line.
+class ControlBar : public QFrame {
     Q_OBJECT
 
 public:
-    explicit TCaptionPanel(QWidget *parent = nullptr);
+    explicit ControlBar(QWidget *parent = nullptr);
 
-    QString Caption() const { return caption_; }
+    QString caption() const { return caption_; }
     // Shows a new caption at once in place of the old one.
-    void SetCaption(const QString &caption);
+    void setCaption(const QString &caption);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -20,3 +22,5 @@ protected:
 private:
     QString caption_;
 };
+
+} // namespace lacunex

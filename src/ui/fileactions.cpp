@@ -1,20 +1,26 @@
 // Saving a search's positions and result, and loading point sets, from the window.
-#include "mainform.h"
+#include "mainwindow.h"
 
 #include "positionsfile.h"
+#include "qtservices.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QSpinBox>
 #include <QUrl>
 
 #include <ctime>
 
+namespace lacunex {
+
 namespace {
 
+const FileDialogSettings OpenDialog{FileDialogSettings::Kind::Open,
+                                    QStringLiteral("Ouvrir un fichier de positions"),
+                                    QStringLiteral(".csv"), QString()};
+
 // The single local file a drop carries, or an empty text.
-QString DroppedFile(const QMimeData *data)
+QString droppedFile(const QMimeData *data)
 {
     if (data == nullptr || !data->hasUrls())
         return {};
@@ -24,12 +30,9 @@ QString DroppedFile(const QMimeData *data)
     return urls.constFirst().toLocalFile();
 }
 
-} // namespace
-
-void TMainForm::btnSaveClick()
+// The proposed save name, from the local date and time: "2024-03-05-14h07.csv".
+QString proposedSaveName()
 {
-    if (Mode != mdResult)
-        return;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
 #ifdef _WIN32
@@ -37,57 +40,76 @@ void TMainForm::btnSaveClick()
 #else
     localtime_r(&now, &local);
 #endif
-    dlgSave.FileName = QString::fromStdString(posfile::ProposedFileName(local));
-    if (!dlgSave.Execute(this))
-        return;
-    const std::string content =
-        posfile::FormatPositions(Positions, PosNb, BestX, BestY, BestW, BestH);
-    std::string error;
-    if (!posfile::WriteFileSafely(dlgSave.FileName.toStdString(), content, error))
-        ShowError(dlgSave.FileName, error);
+    return QString::fromStdString(posfile::proposedFileName(local));
 }
 
-void TMainForm::btnLoadClick()
+} // namespace
+
+std::optional<QString> MainWindow::chooseFile(const FileDialogSettings &settings)
 {
-    if (!dlgOpen.Execute(this))
-        return;
-    LoadPositionsFrom(dlgOpen.FileName);
+    // A dialog's own event loop still delivers clicks and accelerators to this window:
+    // while one is open, the file actions open no second one.
+    if (fileDialogOpen_)
+        return std::nullopt;
+    fileDialogOpen_ = true;
+    const std::optional<QString> chosen = services_->chooseFile(settings, this);
+    fileDialogOpen_ = false;
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    return chosen;
 }
 
-void TMainForm::LoadPositionsFrom(const QString &fileName)
+void MainWindow::saveResult()
 {
-    posfile::TReadResult read;
+    // Only a finished search has something to save.
+    if (session_.mode() != Mode::Result)
+        return;
+    const FileDialogSettings settings{FileDialogSettings::Kind::Save,
+                                      QStringLiteral("Enregistrer position et résultat"), QString(),
+                                      proposedSaveName()};
+    const std::optional<QString> chosen = chooseFile(settings);
+    if (!chosen)
+        return;
+    const std::string content = posfile::formatPositions(session_.points(), session_.best());
     std::string error;
-    if (!posfile::ReadPositionsFile(fileName.toStdString(), read, error)) {
-        ShowError(fileName, error);
+    if (!posfile::writeFileSafely(chosen->toStdString(), content, error))
+        showFileError(*chosen, error);
+}
+
+void MainWindow::openChosenFile()
+{
+    const std::optional<QString> chosen = chooseFile(OpenDialog);
+    if (!chosen)
+        return;
+    openFile(withDefaultSuffix(*chosen, OpenDialog.defaultSuffix));
+}
+
+void MainWindow::openFile(const QString &fileName)
+{
+    posfile::ReadResult read;
+    std::string error;
+    if (!posfile::readPositionsFile(fileName.toStdString(), read, error)) {
+        showFileError(fileName, error);
         return;
     }
-    if (read.Count == 0)
-        return;
-    PosNb = read.Count;
-    // Showing the count can raise the field's change handler, which makes a random set
-    // of that size and stops a running demonstration; the loaded set replaces it below.
-    sePosNb->setEnabled(false);
-    if (sePosNb->value() != read.Count)
-        sePosNb->setValue(read.Count);
-    sePosNb->setEnabled(true);
-    PosNb = read.Count;
-    for (std::int32_t i = 0; i < read.Count; ++i)
-        Positions[i] = read.Buffer[static_cast<std::size_t>(i)];
-    NewPositions(0);
+    // A file without accepted lines changes nothing.
+    if (session_.load(read.accepted()))
+        undoStack_.clear();
 }
 
-void TMainForm::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!DroppedFile(event->mimeData()).isEmpty())
+    if (!fileDialogOpen_ && !droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void TMainForm::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
-    const QString file = DroppedFile(event->mimeData());
-    if (file.isEmpty())
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty() || fileDialogOpen_)
         return;
     event->acceptProposedAction();
-    LoadPositionsFrom(file);
+    openFile(file);
 }
+
+} // namespace lacunex

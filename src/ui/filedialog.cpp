@@ -3,26 +3,22 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include <utility>
+namespace lacunex {
 
-namespace {
-
-std::optional<QString> RunQtDialog(const TFileDialog &d, QWidget *parent)
+std::optional<QString> showFileDialog(const FileDialogSettings &settings, QWidget *parent)
 {
-    QFileDialog dialog(parent, d.Title);
-    if (d.Kind == TFileDialog::TKind::Save) {
+    QFileDialog dialog(parent, settings.title);
+    if (settings.kind == FileDialogSettings::Kind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        // Replacing an existing file is not confirmed.
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-        if (!d.FileName.isEmpty()) {
-            const QFileInfo proposed(d.FileName);
+        if (!settings.proposedName.isEmpty()) {
+            const QFileInfo proposed(settings.proposedName);
             if (proposed.isAbsolute())
                 dialog.setDirectory(proposed.absolutePath());
             dialog.selectFile(proposed.fileName());
         }
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        // A typed name of a missing file is returned; opening it then reports the error.
         dialog.setFileMode(QFileDialog::AnyFile);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -30,22 +26,12 @@ std::optional<QString> RunQtDialog(const TFileDialog &d, QWidget *parent)
     return dialog.selectedFiles().constFirst();
 }
 
-} // namespace
-
-TFileDialog::TFileDialog(TKind kind, QString title, QString defaultExt)
-    : Kind(kind), Title(std::move(title)), DefaultExt(std::move(defaultExt)), Chooser(RunQtDialog)
+QString withDefaultSuffix(const QString &chosen, const QString &defaultSuffix)
 {
+    const QFileInfo info(chosen);
+    if (!defaultSuffix.isEmpty() && info.suffix().isEmpty() && !info.exists())
+        return chosen + defaultSuffix;
+    return chosen;
 }
 
-bool TFileDialog::Execute(QWidget *parent)
-{
-    std::optional<QString> chosen = Chooser(*this, parent);
-    if (!chosen || chosen->isEmpty())
-        return false;
-    // Only a typed name of a file that does not exist gets the default extension.
-    const QFileInfo info(*chosen);
-    if (!DefaultExt.isEmpty() && info.suffix().isEmpty() && !info.exists())
-        *chosen += DefaultExt;
-    FileName = *chosen;
-    return true;
-}
+} // namespace lacunex

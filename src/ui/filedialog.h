@@ -2,27 +2,29 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
 
-// A file dialog with the settings the window gives it. Execute shows it through a
-// replaceable chooser, so tests can answer without a real dialog.
-class TFileDialog {
-public:
-    enum class TKind { Open, Save };
+namespace lacunex {
 
-    TFileDialog(TKind kind, QString title, QString defaultExt);
+// How the window sets up one of its two file dialogs.
+struct FileDialogSettings {
+    enum class Kind { Open, Save };
 
-    TKind Kind;
-    QString Title;
-    QString DefaultExt; // appended, with its dot, to a typed name without an extension
-    QString FileName;   // proposed before Execute, the chosen file after it
-
-    // Shows the dialog; true when a file was chosen, which FileName then holds.
-    bool Execute(QWidget *parent);
-
-    // Returns the chosen path, or nothing when cancelled; the real dialog by default.
-    std::function<std::optional<QString>(const TFileDialog &, QWidget *)> Chooser;
+    Kind kind = Kind::Open;
+    QString title;
+    QString defaultSuffix; // added, with its dot, to a typed name of a missing file
+    QString proposedName;  // the name the dialog starts with; empty for none
 };
+
+// Shows a real file dialog; the chosen path, or nothing when it was cancelled. A save
+// dialog replaces an existing file without asking; an open dialog returns a typed name
+// of a missing file as it stands, so that opening it reports the error.
+std::optional<QString> showFileDialog(const FileDialogSettings &settings, QWidget *parent);
+
+// The chosen path with the default suffix added when it names a missing file and has
+// no suffix of its own.
+QString withDefaultSuffix(const QString &chosen, const QString &defaultSuffix);
+
+} // namespace lacunex

@@ -1,4 +1,4 @@
-#include "bitbtn.h"
+#include "imagebutton.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,13 +9,15 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
+namespace lacunex {
+
 namespace {
 
 constexpr int ImageSize = 32;
 constexpr qreal MinSqueeze = 0.75; // narrowest caption, as a share of its natural width
 
 // The button image drawn from its SVG source at the screen's density.
-QIcon LoadImage(const QString &resource, qreal ratio)
+QIcon loadImage(const QString &resource, qreal ratio)
 {
     QSvgRenderer renderer(resource);
     const int side = qRound(ImageSize * ratio);
@@ -30,14 +32,15 @@ QIcon LoadImage(const QString &resource, qreal ratio)
 
 } // namespace
 
-TBitBtn::TBitBtn(const QString &caption, const QString &imageResource, int spacing, QWidget *parent)
+ImageButton::ImageButton(const QString &caption, const QString &imageResource, int spacing,
+                         QWidget *parent)
     : QPushButton(caption, parent), spacing_(spacing)
 {
-    setIcon(LoadImage(imageResource, devicePixelRatioF()));
+    setIcon(loadImage(imageResource, devicePixelRatioF()));
     setIconSize(QSize(ImageSize, ImageSize));
 }
 
-void TBitBtn::paintEvent(QPaintEvent * /*event*/)
+void ImageButton::paintEvent(QPaintEvent * /*event*/)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -72,4 +75,14 @@ void TBitBtn::paintEvent(QPaintEvent * /*event*/)
     painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                          palette(), isEnabled(), caption, QPalette::ButtonText);
     painter.restore();
+
+    // The focus frame, where the style draws it after the label as its own buttons do.
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
+
+} // namespace lacunex

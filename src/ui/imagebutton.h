@@ -4,14 +4,14 @@
 
 // A push button with a 32 x 32 image left of its caption and a set space between them,
 // the pair centred on the button.
-class TBitBtn : public QPushButton {
+namespace lacunex {
+
+class ImageButton : public QPushButton {
     Q_OBJECT
 
 public:
-    TBitBtn(const QString &caption, const QString &imageResource, int spacing,
-            QWidget *parent = nullptr);
-
-    int Spacing() const { return spacing_; }
+    ImageButton(const QString &caption, const QString &imageResource, int spacing,
+                QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -19,3 +19,5 @@ protected:
 private:
     int spacing_;
 };
+
+} // namespace lacunex

@@ -1,33 +1,40 @@
-#include "mainform.h"
+#include "mainwindow.h"
 
-#include "bitbtn.h"
-#include "captionpanel.h"
-#include "picturearea.h"
-#include "picturecoords.h"
+#include "canvas.h"
+#include "controlbar.h"
+#include "helpwindow.h"
+#include "imagebutton.h"
+#include "pictureview.h"
+#include "pointsetedit.h"
+#include "qtservices.h"
 
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFont>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpinBox>
-#include <QThread>
 #include <QTimer>
 
-#include <chrono>
+#include <algorithm>
+#include <initializer_list>
+
+namespace lacunex {
 
 namespace {
 
 // Layout in pixels at 96 pixels per inch; Qt scales it to the screen's density.
-constexpr int FormWidth = 1108;
-constexpr int FormHeight = 870;
-constexpr int FormLeft = 371;
-constexpr int FormTop = 250;
-constexpr int FormMinWidth = 1000;
-constexpr int FormMinHeight = 750;
-constexpr TColor FormColor = 0x808080;
+constexpr int WindowWidth = 1108;
+constexpr int WindowHeight = 870;
+constexpr int WindowLeft = 371;
+constexpr int WindowTop = 250;
+constexpr int WindowMinWidth = 1000;
+constexpr int WindowMinHeight = 750;
+constexpr Color WindowColor = 0x808080;
 constexpr int Margin = 4; // around the picture area and the bar
 constexpr int BarHeight = 58;
 constexpr int ButtonWidth = 134;
@@ -43,31 +50,24 @@ constexpr int TimerInterval = 250;
 // Places along the bar: left edges of left-aligned controls, distances of the
 // right-anchored ones from the bar's right edge (at the layout width of 1100).
 constexpr int NewLeft = 9;
-constexpr int RunLeft = 151;
-constexpr int PosNbLeft = 308;
-constexpr int PosNbLabelLeft = 312;
-constexpr int PosNbLabelWidth = 68;
-constexpr int dYminRight = 308;
-constexpr int dYminLabelRight = 311;
-constexpr int dYminLabelWidth = 70;
-constexpr int LoadRight = 151;
+constexpr int SearchLeft = 151;
+constexpr int CountLeft = 308;
+constexpr int CountLabelLeft = 312;
+constexpr int CountLabelWidth = 68;
+constexpr int MinHeightRight = 308;
+constexpr int MinHeightLabelRight = 311;
+constexpr int MinHeightLabelWidth = 70;
+constexpr int OpenRight = 151;
 constexpr int SaveRight = 9;
 // Space between image and caption of each button.
 constexpr int NewSpacing = 12;
-constexpr int RunSpacing = 12;
-constexpr int LoadSpacing = 4;
+constexpr int SearchSpacing = 12;
+constexpr int OpenSpacing = 4;
 constexpr int SaveSpacing = 6;
-// Start and limits of the numeric fields.
-constexpr int PosNbStart = 20;
-constexpr int PosNbMin = 2;
-constexpr int dYminMin = 4;
-constexpr int dYminMax = 255;
 // Room the largest window leaves around the picture.
 constexpr int MaxSizeSlack = 20;
-// Where SelPos stands before anything was picked.
-constexpr TPoint NoSelection{-16, -16};
 
-QSpinBox *MakeSpin(QWidget *parent, int min, int max, int value, const QFont &font)
+QSpinBox *makeSpin(QWidget *parent, int min, int max, int value, const QFont &font)
 {
     auto *spin = new QSpinBox(parent);
     spin->setRange(min, max);
@@ -81,277 +81,338 @@ QSpinBox *MakeSpin(QWidget *parent, int min, int max, int value, const QFont &fo
 
 } // namespace
 
-TMainForm::TMainForm(QWidget *parent)
-    : QWidget(parent), TMainLogic(static_cast<WindowServices &>(*this)),
-      dlgOpen(TFileDialog::TKind::Open, QStringLiteral("Ouvrir un fichier de positions"),
-              QStringLiteral(".csv")),
-      dlgSave(TFileDialog::TKind::Save, QStringLiteral("Enregistrer position et résultat"),
-              QString()),
-      CtrlDownForEvent(
-          [] { return QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier); }),
-      CtrlDownNow(
-          [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }),
-      PauseFor([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); })
+MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
+    : QWidget(parent), services_(services ? std::move(services) : std::make_unique<QtServices>()),
+      session_(*services_)
 {
     setWindowTitle(QStringLiteral("Lacunex"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, ToQColor(FormColor));
+    pal.setColor(QPalette::Window, toQColor(WindowColor));
     setPalette(pal);
     setAutoFillBackground(true);
     setAcceptDrops(true);
-    setMinimumSize(FormMinWidth, FormMinHeight);
-    CreateControls();
-    resize(FormWidth, FormHeight);
-    move(FormLeft, FormTop);
-    PlaceControls();
+    setMinimumSize(WindowMinWidth, WindowMinHeight);
+    createControls();
+    services_->attach({walkTimer_, controlBar_, pictureView_, countSpin_});
+    resize(WindowWidth, WindowHeight);
+    move(WindowLeft, WindowTop);
+    placeControls();
     // The picture area starts at its layout size: showing the window resizes nothing.
-    Img->AcceptCurrentSize();
-    FormCreate();
+    pictureView_->acceptCurrentSize();
+
+    pictureView_->preparePicture();
+    // The window never grows beyond the picture with a small margin around it.
+    setMaximumSize(PictureWidth + MaxSizeSlack,
+                   controlBar_->height() + PictureHeight + MaxSizeSlack);
+    setMinimumSize(std::min(minimumWidth(), maximumWidth()),
+                   std::min(minimumHeight(), maximumHeight()));
+    session_.start();
+    pictureView_->resetMarker();
+    connectControls();
+    createActions();
+    // Keys go to the focused control; the demonstration's keys are window-wide.
+    QApplication::instance()->installEventFilter(this);
 }
 
-TMainForm::~TMainForm()
-{
-    if (MainForm == this)
-        MainForm = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
-void TMainForm::CreateControls()
+void MainWindow::createControls()
 {
     QFont controlFont = font();
     controlFont.setBold(true);
     controlFont.setPixelSize(ControlFontPixels);
 
-    Img = new TPictureArea(picture_, this);
-    Img->OnPaint = [this](QPainter &painter) { ImgPaint(painter); };
-    Img->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-        ImgMouseDown(b, m, x, y);
-    };
-    Img->OnResize = [this] { ImgResize(); };
+    pictureView_ = new PictureView(session_, this);
+    controlBar_ = new ControlBar(this);
 
-    pnlR = new TCaptionPanel(this);
-
-    btnNew = new TBitBtn(QStringLiteral("&Nouveau"), QStringLiteral(":/resources/btn-new.svg"),
-                         NewSpacing, pnlR);
-    btnRun = new TBitBtn(QStringLiteral("&Chercher"), QStringLiteral(":/resources/btn-run.svg"),
-                         RunSpacing, pnlR);
-    btnRun->setToolTip(QStringLiteral("Recherche de solution\n+ CTRL => Mode DEMO"));
-    btnLoad = new TBitBtn(QStringLiteral("&Ouvrir"), QStringLiteral(":/resources/btn-load.svg"),
-                          LoadSpacing, pnlR);
-    btnSave = new TBitBtn(QStringLiteral("&Sauvegarder"),
-                          QStringLiteral(":/resources/btn-save.svg"), SaveSpacing, pnlR);
-    for (TBitBtn *b : {btnNew, btnRun, btnLoad, btnSave})
+    newButton_ =
+        new ImageButton(QStringLiteral("&Nouveau"), QStringLiteral(":/resources/btn-new.svg"),
+                        NewSpacing, controlBar_);
+    searchButton_ =
+        new ImageButton(QStringLiteral("&Chercher"), QStringLiteral(":/resources/btn-run.svg"),
+                        SearchSpacing, controlBar_);
+    searchButton_->setToolTip(QStringLiteral("Recherche de solution\n+ CTRL => Mode DEMO"));
+    newButton_->setToolTip(
+        QStringLiteral("Nouvelles positions au hasard\n+ CTRL => recherche aussitôt"));
+    openButton_ =
+        new ImageButton(QStringLiteral("&Ouvrir"), QStringLiteral(":/resources/btn-load.svg"),
+                        OpenSpacing, controlBar_);
+    saveButton_ =
+        new ImageButton(QStringLiteral("&Sauvegarder"), QStringLiteral(":/resources/btn-save.svg"),
+                        SaveSpacing, controlBar_);
+    for (ImageButton *b : {newButton_, searchButton_, openButton_, saveButton_})
         b->setFont(controlFont);
 
-    sePosNb = MakeSpin(pnlR, PosNbMin, MaxPositions, PosNbStart, controlFont);
-    sedYmin = MakeSpin(pnlR, dYminMin, dYminMax, dYmin, controlFont);
-    lblPosNb = new QLabel(QStringLiteral("Nb de points"), pnlR);
-    lbldYmin = new QLabel(QStringLiteral("Hauteur mini"), pnlR);
+    countSpin_ = makeSpin(controlBar_, MinCount, MaxPositions, StartCount, controlFont);
+    minHeightSpin_ =
+        makeSpin(controlBar_, LowestMinHeight, HighestMinHeight, StartMinHeight, controlFont);
+    countLabel_ = new QLabel(QStringLiteral("Nb de points"), controlBar_);
+    minHeightLabel_ = new QLabel(QStringLiteral("Hauteur mini"), controlBar_);
+    openButton_->setToolTip(
+        QStringLiteral("Ouvrir un fichier de positions (une ligne X;Y par position)"));
+    saveButton_->setToolTip(
+        QStringLiteral("Enregistrer les positions et le rectangle trouvé\n(après une recherche)"));
+    for (QWidget *w : std::initializer_list<QWidget *>{countSpin_, countLabel_})
+        w->setToolTip(QStringLiteral("Nombre de positions d'un nouveau jeu, de 2 à 256"));
+    for (QWidget *w : std::initializer_list<QWidget *>{minHeightSpin_, minHeightLabel_})
+        w->setToolTip(QStringLiteral("Hauteur minimale du rectangle cherché, de 4 à 255"));
+    pictureView_->setToolTip(
+        QStringLiteral("Clic : choisir une position · glisser : la déplacer\n"
+                       "double-clic : ajouter une position · Suppr : la supprimer\n"
+                       "F1 : aide"));
+
+    // Names by which tests and accessibility tools find the controls.
+    pictureView_->setObjectName(QStringLiteral("pictureView"));
+    controlBar_->setObjectName(QStringLiteral("controlBar"));
+    newButton_->setObjectName(QStringLiteral("newButton"));
+    searchButton_->setObjectName(QStringLiteral("searchButton"));
+    openButton_->setObjectName(QStringLiteral("openButton"));
+    saveButton_->setObjectName(QStringLiteral("saveButton"));
+    countSpin_->setObjectName(QStringLiteral("countSpin"));
+    minHeightSpin_->setObjectName(QStringLiteral("minHeightSpin"));
 
     // Keyboard order within the bar: Chercher, Nouveau, Sauvegarder, Ouvrir, the fields.
-    setTabOrder(btnRun, btnNew);
-    setTabOrder(btnNew, btnSave);
-    setTabOrder(btnSave, btnLoad);
-    setTabOrder(btnLoad, sePosNb);
-    setTabOrder(sePosNb, sedYmin);
+    setTabOrder(searchButton_, newButton_);
+    setTabOrder(newButton_, saveButton_);
+    setTabOrder(saveButton_, openButton_);
+    setTabOrder(openButton_, countSpin_);
+    setTabOrder(countSpin_, minHeightSpin_);
 
-    Timer = new QTimer(this);
-    Timer->setInterval(TimerInterval);
-    Timer->start();
-
-    connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
-    connect(btnRun, &QPushButton::clicked, this, [this] { btnRunClick(); });
-    connect(btnLoad, &QPushButton::clicked, this, [this] { btnLoadClick(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    connect(sePosNb, &QSpinBox::valueChanged, this, [this] { sePosNbChange(); });
-    connect(sedYmin, &QSpinBox::valueChanged, this, [this] { sedYminChange(); });
-    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+    walkTimer_ = new QTimer(this);
+    walkTimer_->setInterval(TimerInterval);
+    walkTimer_->start();
 }
 
-void TMainForm::PlaceControls()
+void MainWindow::connectControls()
+{
+    // A new set, another count or a loaded file ends the history of edits.
+    connect(newButton_, &QPushButton::clicked, this, [this] {
+        undoStack_.clear();
+        session_.newSet(services_->isCtrlDownForEvent());
+    });
+    connect(searchButton_, &QPushButton::clicked, this,
+            [this] { session_.search(services_->isCtrlDownForEvent()); });
+    connect(openButton_, &QPushButton::clicked, this, &MainWindow::openChosenFile);
+    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::saveResult);
+    connect(countSpin_, &QSpinBox::valueChanged, this, [this](int n) {
+        undoStack_.clear();
+        session_.setCount(n);
+    });
+    connect(minHeightSpin_, &QSpinBox::valueChanged, this,
+            [this](int n) { session_.setMinHeight(n); });
+    connect(walkTimer_, &QTimer::timeout, this, [this] { session_.tick(); });
+    connect(pictureView_, &PictureView::clicked, this, &MainWindow::onPictureClicked);
+    connect(pictureView_, &PictureView::dragged, this, &MainWindow::onPictureDragged);
+    connect(pictureView_, &PictureView::released, this, &MainWindow::onPictureReleased);
+    connect(pictureView_, &PictureView::doubleClicked, this, &MainWindow::onPictureDoubleClicked);
+    connect(pictureView_, &PictureView::resized, pictureView_, &PictureView::updateMarker);
+}
+
+void MainWindow::placeControls()
 {
     const int w = width();
     const int h = height();
     const int barWidth = w - 2 * Margin;
-    pnlR->setGeometry(Margin, h - Margin - BarHeight, barWidth, BarHeight);
+    controlBar_->setGeometry(Margin, h - Margin - BarHeight, barWidth, BarHeight);
     // The margins of the two neighbours overlap: one 4-pixel gap between them.
-    Img->setGeometry(Margin, Margin, barWidth, h - 3 * Margin - BarHeight);
-    btnNew->setGeometry(NewLeft, ButtonTop, ButtonWidth, ButtonHeight);
-    btnRun->setGeometry(RunLeft, ButtonTop, ButtonWidth, ButtonHeight);
-    sePosNb->setGeometry(PosNbLeft, SpinTop, SpinWidth, SpinHeight);
+    pictureView_->setGeometry(Margin, Margin, barWidth, h - 3 * Margin - BarHeight);
+    newButton_->setGeometry(NewLeft, ButtonTop, ButtonWidth, ButtonHeight);
+    searchButton_->setGeometry(SearchLeft, ButtonTop, ButtonWidth, ButtonHeight);
+    countSpin_->setGeometry(CountLeft, SpinTop, SpinWidth, SpinHeight);
     // Labels grow to their caption, as auto-sized labels do.
-    const QSize posNbLabel = lblPosNb->sizeHint().expandedTo({PosNbLabelWidth, LabelHeight});
-    const QSize dYminLabel = lbldYmin->sizeHint().expandedTo({dYminLabelWidth, LabelHeight});
-    lblPosNb->setGeometry(PosNbLabelLeft, LabelTop, posNbLabel.width(), posNbLabel.height());
-    sedYmin->setGeometry(barWidth - dYminRight - SpinWidth, SpinTop, SpinWidth, SpinHeight);
-    lbldYmin->setGeometry(barWidth - dYminLabelRight - dYminLabel.width(), LabelTop,
-                          dYminLabel.width(), dYminLabel.height());
-    btnLoad->setGeometry(barWidth - LoadRight - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight);
-    btnSave->setGeometry(barWidth - SaveRight - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight);
+    const QSize countLabel = countLabel_->sizeHint().expandedTo({CountLabelWidth, LabelHeight});
+    const QSize minHeightLabel =
+        minHeightLabel_->sizeHint().expandedTo({MinHeightLabelWidth, LabelHeight});
+    countLabel_->setGeometry(CountLabelLeft, LabelTop, countLabel.width(), countLabel.height());
+    minHeightSpin_->setGeometry(barWidth - MinHeightRight - SpinWidth, SpinTop, SpinWidth,
+                                SpinHeight);
+    minHeightLabel_->setGeometry(barWidth - MinHeightLabelRight - minHeightLabel.width(), LabelTop,
+                                 minHeightLabel.width(), minHeightLabel.height());
+    openButton_->setGeometry(barWidth - OpenRight - ButtonWidth, ButtonTop, ButtonWidth,
+                             ButtonHeight);
+    saveButton_->setGeometry(barWidth - SaveRight - ButtonWidth, ButtonTop, ButtonWidth,
+                             ButtonHeight);
 }
 
-void TMainForm::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    PlaceControls();
+    placeControls();
 }
 
-void TMainForm::FormCreate()
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    PreparePicture();
-    setMaximumSize(PicWidth + MaxSizeSlack, pnlR->height() + PicHeight + MaxSizeSlack);
-    setMinimumSize(std::min(minimumWidth(), maximumWidth()),
-                   std::min(minimumHeight(), maximumHeight()));
-    PosNb = PosNbStart;
-    SetMode(mdPositions);
-    NewPositions(PosNb);
-    SelPos = NoSelection;
-    SelIndex = -1;
+    // Closing is always allowed; a running demonstration stops at its next step.
+    session_.close();
+    event->accept();
 }
 
-void TMainForm::closeEvent(QCloseEvent *event)
+void MainWindow::createActions()
 {
-    bool canClose = true;
-    FormCloseQuery(canClose);
-    if (canClose)
-        event->accept();
-    else
-        event->ignore();
+    auto *help = new QAction(QStringLiteral("Aide"), this);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, &MainWindow::showHelp);
+    addAction(help);
+
+    // Window-wide keys; a numeric field with the focus keeps them for its own text.
+    auto *undo = new QAction(QStringLiteral("Annuler"), this);
+    undo->setShortcut(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, [this] {
+        if (!session_.demonstrationRunning())
+            undoStack_.undo();
+    });
+    auto *redo = new QAction(QStringLiteral("Rétablir"), this);
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redo, &QAction::triggered, this, [this] {
+        if (!session_.demonstrationRunning())
+            undoStack_.redo();
+    });
+    addAction(undo);
+    addAction(redo);
 }
 
-void TMainForm::FormCloseQuery(bool & /*canClose*/)
+void MainWindow::showHelp()
 {
-    SetMode(mdIdle);
+    if (helpWindow_ == nullptr)
+        helpWindow_ = new HelpWindow(this);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
-void TMainForm::TimerTimer()
+void MainWindow::onPictureClicked(Qt::MouseButton button, QPoint viewPoint)
 {
-    ++TickIndex;
-    if (TickIndex >= PosNb)
-        TickIndex = 0;
-    RepaintPictureNow();
-}
-
-void TMainForm::btnNewClick()
-{
-    SetMode(mdIdle);
-    NewPositions(PosNb);
-    if (CtrlDownForEvent())
-        SearchFast();
-}
-
-void TMainForm::btnRunClick()
-{
-    if (CtrlDownForEvent()) {
-        SearchDemo();
-        return;
-    }
-    if (Mode == mdDemo) {
-        SetMode(mdIdle);
-        NewPositions(0);
-    }
-    SearchFast();
-}
-
-void TMainForm::sePosNbChange()
-{
-    PosNb = sePosNb->value();
-    SetMode(mdIdle);
-    NewPositions(PosNb);
-}
-
-void TMainForm::sedYminChange()
-{
-    dYmin = sedYmin->value();
-    NewPositions(0);
-}
-
-TPoint TMainForm::PictureToControl(std::int32_t x, std::int32_t y) const
-{
-    return ::PictureToControl(DestinationRect(Img->width(), Img->height()), x, y);
-}
-
-TPoint TMainForm::ControlToPicture(std::int32_t x, std::int32_t y) const
-{
-    return ::ControlToPicture(DestinationRect(Img->width(), Img->height()), x, y);
-}
-
-void TMainForm::UpdateSelection()
-{
-    if (SelIndex >= PosNb)
-        SelIndex = PosNb - 1;
-    SelPos = PictureToControl(Positions[SelIndex].X, Positions[SelIndex].Y);
-}
-
-void TMainForm::ImgMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, int x, int y)
-{
+    // Other buttons do nothing; modifier keys do not matter.
     if (button != Qt::LeftButton)
         return;
-    SetMode(mdPositions);
-    const TPoint p = ControlToPicture(x, y);
-    if (p.X < 0)
+    const bool editable = !session_.demonstrationRunning();
+    session_.pick(pictureView_->viewToPicture(viewPoint.x(), viewPoint.y()));
+    drag_ = Drag{};
+    if (editable && session_.selectedIndex() >= 0) {
+        drag_.armed = true;
+        drag_.start = viewPoint;
+        drag_.before = session_.editState();
+    }
+}
+
+void MainWindow::onPictureDragged(QPoint viewPoint)
+{
+    if (!drag_.armed || session_.demonstrationRunning())
         return;
-    SelIndex = NearestPosition(p);
-    SelPos = PictureToControl(Positions[SelIndex].X, Positions[SelIndex].Y);
+    if (!drag_.moving &&
+        (viewPoint - drag_.start).manhattanLength() < QApplication::startDragDistance())
+        return;
+    drag_.moving = true;
+    session_.moveSelected(pictureView_->viewToPictureClamped(viewPoint.x(), viewPoint.y()));
 }
 
-void TMainForm::ImgResize()
+void MainWindow::onPictureReleased()
 {
-    UpdateSelection();
+    if (drag_.moving && session_.editState() != drag_.before)
+        recordEdit(std::move(drag_.before), QStringLiteral("Déplacer le point"));
+    drag_ = Drag{};
 }
 
-QString TMainForm::StatusText() const
+void MainWindow::onPictureDoubleClicked(QPoint viewPoint)
 {
-    return pnlR->Caption();
+    // During a demonstration the second press is a plain click.
+    if (session_.demonstrationRunning()) {
+        onPictureClicked(Qt::LeftButton, viewPoint);
+        return;
+    }
+    EditState before = session_.editState();
+    if (session_.addPosition(pictureView_->viewToPicture(viewPoint.x(), viewPoint.y())))
+        recordEdit(std::move(before), QStringLiteral("Ajouter un point"));
 }
 
-void TMainForm::SetTimerActive(bool on)
+void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (!on)
-        Timer->stop();
-    else if (!Timer->isActive())
-        Timer->start();
+    // Reaches the window only when the focused control does not use the key.
+    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
+        event->modifiers() == Qt::NoModifier) {
+        EditState before = session_.editState();
+        if (session_.removeSelected())
+            recordEdit(std::move(before), QStringLiteral("Supprimer le point"));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
-void TMainForm::SetStatusText(const std::string &text)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    pnlR->SetCaption(QString::fromStdString(text));
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!key || !session_.demonstrationRunning() || !watched->isWidgetType() ||
+        static_cast<QWidget *>(watched)->window() != this)
+        return QWidget::eventFilter(watched, event);
+    const auto &keyEvent = static_cast<const QKeyEvent &>(*event);
+    // A numeric field keeps its arrows and signs.
+    const bool inNumericField =
+        qobject_cast<QAbstractSpinBox *>(QApplication::focusWidget()) ||
+        (QApplication::focusWidget() != nullptr &&
+         qobject_cast<QAbstractSpinBox *>(QApplication::focusWidget()->parentWidget()));
+    switch (keyEvent.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        if (inNumericField)
+            return QWidget::eventFilter(watched, event);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        break;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    // The release of a taken key must not reach a button either.
+    if (event->type() == QEvent::KeyPress)
+        handleDemonstrationKey(keyEvent);
+    return true;
 }
 
-void TMainForm::RepaintPictureNow()
+bool MainWindow::handleDemonstrationKey(const QKeyEvent &key)
 {
-    Img->repaint();
+    switch (key.key()) {
+    case Qt::Key_Space:
+        if (!key.isAutoRepeat())
+            session_.togglePause();
+        return true;
+    case Qt::Key_Right:
+        session_.stepForward();
+        return true;
+    case Qt::Key_Left:
+        session_.stepBack();
+        return true;
+    case Qt::Key_Plus:
+        session_.faster();
+        return true;
+    case Qt::Key_Minus:
+        session_.slower();
+        return true;
+    case Qt::Key_Escape:
+        session_.stopDemonstration();
+        return true;
+    default:
+        return false;
+    }
 }
 
-void TMainForm::ProcessPendingEvents()
+void MainWindow::recordEdit(EditState before, const QString &text)
 {
-    QCoreApplication::processEvents();
+    undoStack_.push(new PointSetEdit(session_, std::move(before), session_.editState(), text));
 }
 
-bool TMainForm::IsCtrlDown()
+QString MainWindow::statusText() const
 {
-    return CtrlDownNow();
+    return controlBar_->caption();
 }
 
-void TMainForm::Pause(int milliseconds)
-{
-    PauseFor(milliseconds);
-}
-
-void TMainForm::Beep()
-{
-    QApplication::beep();
-}
-
-std::uint64_t TMainForm::MillisecondClock()
-{
-    using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-void TMainForm::ShowError(const QString &fileName, const std::string &error)
+void MainWindow::showFileError(const QString &fileName, const std::string &error)
 {
     QMessageBox::critical(this, windowTitle(),
                           QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
                               QString::fromStdString(error));
 }
+
+} // namespace lacunex

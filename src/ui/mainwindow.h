@@ -1,114 +1,107 @@
 #pragma once
 
-#include "canvas.h"
-#include "filedialog.h"
-#include "mainlogic.h"
-#include "pointset.h"
-#include "windowservices.h"
+#include "qtservices.h"
+#include "session.h"
 
-#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QUndoStack>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
+#include <optional>
 
 class QLabel;
-class QPainter;
 class QSpinBox;
 class QTimer;
-class TBitBtn;
-class TCaptionPanel;
-class TPictureArea;
 
-// The program's one window: the picture area above a bar with the buttons, the two
-// numeric fields and the status line. It gives the search logic its window services.
-class TMainForm : public QWidget, private WindowServices, public TMainLogic {
+namespace lacunex {
+
+class ControlBar;
+class HelpWindow;
+class ImageButton;
+class PictureView;
+
+// The program's one window: the picture area above a bar with the four buttons, the two
+// numeric fields and the status line. It owns the session and turns every Qt event into
+// one of its commands, with the Ctrl state that goes with the event; its services object
+// gives the session's requests their Qt effect.
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TMainForm(QWidget *parent = nullptr);
-    ~TMainForm() override;
+    // Builds the window and starts the session; the real Qt services when none is given.
+    explicit MainWindow(std::unique_ptr<QtServices> services = nullptr, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    // The controls.
-    TBitBtn *btnLoad = nullptr;
-    TBitBtn *btnNew = nullptr;
-    TBitBtn *btnRun = nullptr;
-    TBitBtn *btnSave = nullptr;
-    TFileDialog dlgOpen;
-    TFileDialog dlgSave;
-    TPictureArea *Img = nullptr;
-    QLabel *lblPosNb = nullptr;
-    QLabel *lbldYmin = nullptr;
-    TCaptionPanel *pnlR = nullptr;
-    QSpinBox *sePosNb = nullptr;
-    QSpinBox *sedYmin = nullptr;
-    QTimer *Timer = nullptr;
-
-    // The handlers.
-    void FormCreate();
-    void FormCloseQuery(bool &canClose);
-    void TimerTimer();
-    void btnNewClick();
-    void btnRunClick();
-    void btnSaveClick();
-    void btnLoadClick();
-    void sePosNbChange();
-    void sedYminChange();
-    void ImgMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void ImgResize();
-    void ImgPaint(QPainter &painter);
-
-    // Loads a positions file as "&Ouvrir" does once that file is chosen.
-    void LoadPositionsFrom(const QString &fileName);
-
-    // Picture point to control point of Img, and back (X -1: outside the picture).
-    TPoint PictureToControl(std::int32_t x, std::int32_t y) const;
-    TPoint ControlToPicture(std::int32_t x, std::int32_t y) const;
-    // Brings SelIndex within the point set and puts SelPos on its position.
-    void UpdateSelection() override;
-
+    Session &session() { return session_; }
+    const Session &session() const { return session_; }
+    const PictureView &pictureView() const { return *pictureView_; }
     // The status line.
-    QString StatusText() const;
-    // The picture drawn from the positions.
-    const QImage &Picture() const { return picture_; }
+    QString statusText() const;
 
-    // Whether Ctrl goes with the event being handled; replaceable for tests.
-    std::function<bool()> CtrlDownForEvent;
-    // Whether Ctrl is held down at this moment; replaceable for tests.
-    std::function<bool()> CtrlDownNow;
-    // The demonstration's pause; replaceable for tests.
-    std::function<void(int)> PauseFor;
+    // Loads a positions file as "Ouvrir" does once that file is chosen.
+    void openFile(const QString &fileName);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Takes the demonstration's keys window-wide while one runs.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Window services.
-    void SetTimerActive(bool on) override;
-    void SetStatusText(const std::string &text) override;
-    void RedrawPicture() override;
-    void RepaintPictureNow() override;
-    void ProcessPendingEvents() override;
-    bool IsCtrlDown() override;
-    void Pause(int milliseconds) override;
-    void Beep() override;
-    std::uint64_t MillisecondClock() override;
-
-    void CreateControls();
-    void PlaceControls();
-    void PreparePicture();
-    void PaintPositionsOverlay(Canvas &canvas);
-    void PaintResultOverlay(Canvas &canvas);
-    void PaintDemoOverlay(Canvas &canvas);
+    void createControls();
+    void connectControls();
+    void placeControls();
+    // Window-wide keys: help, undo and redo.
+    void createActions();
+    // Shows the help window (F1), made at its first use.
+    void showHelp();
+    // Handles a key of the demonstration's controls; false for other keys.
+    bool handleDemonstrationKey(const QKeyEvent &key);
+    void onPictureClicked(Qt::MouseButton button, QPoint viewPoint);
+    void onPictureDragged(QPoint viewPoint);
+    void onPictureReleased();
+    void onPictureDoubleClicked(QPoint viewPoint);
+    // Puts an edit that has just been made on the undo stack.
+    void recordEdit(EditState before, const QString &text);
+    // Shows a file dialog through the services; nothing when cancelled or when another
+    // file dialog is already open.
+    std::optional<QString> chooseFile(const FileDialogSettings &settings);
+    void saveResult();
+    void openChosenFile();
     // Reports a failed file operation: the file, then the system's text for the failure.
-    void ShowError(const QString &fileName, const std::string &error);
+    void showFileError(const QString &fileName, const std::string &error);
 
-    QImage picture_;
-    TCanvasState pictureState_; // drawing state of the picture
-    TCanvasState overlayState_; // drawing state of Img's surface, kept between paints
+    std::unique_ptr<QtServices> services_;
+    Session session_;
+
+    PictureView *pictureView_ = nullptr;
+    ControlBar *controlBar_ = nullptr;
+    ImageButton *newButton_ = nullptr;
+    ImageButton *searchButton_ = nullptr;
+    ImageButton *openButton_ = nullptr;
+    ImageButton *saveButton_ = nullptr;
+    QSpinBox *countSpin_ = nullptr;
+    QSpinBox *minHeightSpin_ = nullptr;
+    QLabel *countLabel_ = nullptr;
+    QLabel *minHeightLabel_ = nullptr;
+    QTimer *walkTimer_ = nullptr;
+    HelpWindow *helpWindow_ = nullptr;
+    bool fileDialogOpen_ = false;
+
+    // Edits of the point set, undone and redone with Ctrl+Z and Ctrl+Shift+Z.
+    QUndoStack undoStack_;
+    // A press that picked a position may become a drag of it.
+    struct Drag {
+        bool armed = false;  // the left button is down on a picked position
+        bool moving = false; // the pointer went beyond the drag distance
+        QPoint start;
+        EditState before;
+    } drag_;
 };
 
-// The program's main window.
-inline TMainForm *MainForm = nullptr;
+} // namespace lacunex

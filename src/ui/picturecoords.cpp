@@ -1,75 +1,74 @@
 #include "picturecoords.h"
 
-#include <limits>
+#include <algorithm>
+
+namespace lacunex {
 
 namespace {
 
-std::int32_t ScaleDiv(std::int64_t value, std::int64_t mul, std::int64_t div)
+// value * mul / div in 64 bits, truncated toward zero.
+std::int32_t scaleDiv(std::int64_t value, std::int64_t mul, std::int64_t div)
 {
     return static_cast<std::int32_t>(value * mul / div);
 }
 
 } // namespace
 
-TRect DestinationRect(std::int32_t cw, std::int32_t ch)
+Rect destinationRect(std::int32_t viewWidth, std::int32_t viewHeight)
 {
-    std::int32_t w = PicWidth;
-    std::int32_t h = PicHeight;
-    if (cw < PicWidth || ch < PicHeight) {
-        w = cw;
-        h = ScaleDiv(PicHeight, cw, PicWidth);
-        if (h > ch) {
-            h = ch;
-            w = ScaleDiv(PicWidth, ch, PicHeight);
+    std::int32_t w = PictureWidth;
+    std::int32_t h = PictureHeight;
+    if (viewWidth < PictureWidth || viewHeight < PictureHeight) {
+        w = viewWidth;
+        h = scaleDiv(PictureHeight, viewWidth, PictureWidth);
+        if (h > viewHeight) {
+            h = viewHeight;
+            w = scaleDiv(PictureWidth, viewHeight, PictureHeight);
         }
     }
-    TRect r;
-    r.Left = (cw - w) / 2;
-    r.Top = (ch - h) / 2;
-    r.Right = r.Left + w;
-    r.Bottom = r.Top + h;
-    return r;
+    const std::int32_t left = (viewWidth - w) / 2;
+    const std::int32_t top = (viewHeight - h) / 2;
+    return {left, top, left + w, top + h};
 }
 
-TPoint PictureToControl(const TRect &dest, std::int32_t x, std::int32_t y)
+Point pictureToView(const Rect &dest, std::int32_t x, std::int32_t y)
 {
-    const std::int32_t dw = dest.Right - dest.Left;
-    const std::int32_t dh = dest.Bottom - dest.Top;
-    TPoint p;
-    p.X = dest.Left + (dw == PicWidth ? x : ScaleDiv(x, dw, PicWidth));
-    p.Y = dest.Top + (dh == PicHeight ? y : ScaleDiv(y, dh, PicHeight));
-    return p;
+    const std::int32_t dw = dest.right - dest.left;
+    const std::int32_t dh = dest.bottom - dest.top;
+    // At full size a coordinate is only shifted.
+    return {dest.left + (dw == PictureWidth ? x : scaleDiv(x, dw, PictureWidth)),
+            dest.top + (dh == PictureHeight ? y : scaleDiv(y, dh, PictureHeight))};
 }
 
-TPoint ControlToPicture(const TRect &dest, std::int32_t x, std::int32_t y)
+Point viewToPicture(const Rect &dest, std::int32_t x, std::int32_t y)
 {
-    const std::int32_t dw = dest.Right - dest.Left;
-    const std::int32_t dh = dest.Bottom - dest.Top;
-    // An empty picture area shows nothing: every point lies outside.
+    const std::int32_t dw = dest.right - dest.left;
+    const std::int32_t dh = dest.bottom - dest.top;
+    // An empty view shows nothing: every point lies outside.
     if (dw <= 0 || dh <= 0)
         return {-1, 0};
-    TPoint p;
-    p.X = dw == PicWidth ? x - dest.Left : ScaleDiv(x - dest.Left, PicWidth, dw);
-    if (p.X < 0 || p.X >= PicWidth)
-        p.X = -1;
-    p.Y = dh == PicHeight ? y - dest.Top : ScaleDiv(y - dest.Top, PicHeight, dh);
-    if (p.Y < 0 || p.Y >= PicHeight)
-        p.X = -1;
+    Point p;
+    p.x = dw == PictureWidth ? x - dest.left : scaleDiv(x - dest.left, PictureWidth, dw);
+    if (p.x < 0 || p.x >= PictureWidth)
+        p.x = -1;
+    p.y = dh == PictureHeight ? y - dest.top : scaleDiv(y - dest.top, PictureHeight, dh);
+    // Callers test x only: a point outside in either direction gives x = -1.
+    if (p.y < 0 || p.y >= PictureHeight)
+        p.x = -1;
     return p;
 }
 
-std::int32_t NearestPosition(TPoint picturePoint)
+Point viewToPictureClamped(const Rect &dest, std::int32_t x, std::int32_t y)
 {
-    std::int32_t found = -1;
-    std::int64_t best = std::numeric_limits<std::int64_t>::max();
-    for (std::int32_t i = 0; i < PosNb; ++i) {
-        const std::int64_t dx = static_cast<std::int64_t>(picturePoint.X) - Positions[i].X;
-        const std::int64_t dy = static_cast<std::int64_t>(picturePoint.Y) - Positions[i].Y;
-        const std::int64_t d = dx * dx + dy * dy;
-        if (d < best) {
-            best = d;
-            found = i;
-        }
-    }
-    return found;
+    const std::int32_t dw = dest.right - dest.left;
+    const std::int32_t dh = dest.bottom - dest.top;
+    if (dw <= 0 || dh <= 0)
+        return {0, 0};
+    const std::int32_t px =
+        dw == PictureWidth ? x - dest.left : scaleDiv(x - dest.left, PictureWidth, dw);
+    const std::int32_t py =
+        dh == PictureHeight ? y - dest.top : scaleDiv(y - dest.top, PictureHeight, dh);
+    return {std::clamp(px, 0, PictureWidth - 1), std::clamp(py, 0, PictureHeight - 1)};
 }
+
+} // namespace lacunex

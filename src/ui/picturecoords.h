@@ -1,19 +1,23 @@
 #pragma once
 
-#include "pointset.h"
+#include "geometry.h"
 
 #include <cstdint>
 
-// Where the picture area shows the picture: centred, shrunk proportionally when the
-// area is smaller, never enlarged. cw and ch are the area's client size.
-TRect DestinationRect(std::int32_t cw, std::int32_t ch);
+namespace lacunex {
 
-// A picture point in control coordinates, for the picture shown in `dest`.
-TPoint PictureToControl(const TRect &dest, std::int32_t x, std::int32_t y);
+// Where a view of the given client size shows the picture: centred, shrunk
+// proportionally when the view is smaller, never enlarged.
+Rect destinationRect(std::int32_t viewWidth, std::int32_t viewHeight);
 
-// A control point in picture coordinates; X is -1 when the point lies outside the picture.
-TPoint ControlToPicture(const TRect &dest, std::int32_t x, std::int32_t y);
+// A picture point in view coordinates, for the picture shown in `dest`.
+Point pictureToView(const Rect &dest, std::int32_t x, std::int32_t y);
 
-// Index of the position nearest to the picture point among Positions[0 .. PosNb - 1],
-// the lowest index on ties; -1 when there is none.
-std::int32_t NearestPosition(TPoint picturePoint);
+// A view point in picture coordinates; x is -1 when the point lies outside the picture.
+Point viewToPicture(const Rect &dest, std::int32_t x, std::int32_t y);
+
+// A view point in picture coordinates, brought inside the picture when it lies beyond it
+// (for dragging a position to the picture's edges).
+Point viewToPictureClamped(const Rect &dest, std::int32_t x, std::int32_t y);
+
+} // namespace lacunex

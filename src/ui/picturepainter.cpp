@@ -1,23 +1,20 @@
-// Everything drawn in the picture area: the picture of the positions, and the overlay
-// of the current mode painted over it.
-#include "mainform.h"
+#include "picturepainter.h"
 
-#include "picturearea.h"
+#include "colors.h"
+#include "picturecoords.h"
+#include "pointset.h"
+#include "session.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QStringList>
+
+namespace lacunex {
 
 namespace {
 
-constexpr TColor BorderGrey = 0x808080;
-constexpr TColor Black = 0x000000;
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Yellow = 0x00FFFF;
-constexpr TColor Aqua = 0xFFFF00;
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor DarkGrey = 0x404040;
-constexpr TColor DarkRed = 0x202050;
-constexpr TColor BestGrey = 0x606060;
-constexpr TColor Green = 0x00FF00;
+using namespace colors;
+
 constexpr int TextPoints = 14;
 constexpr int MarkRadius = 4;
 constexpr int NumberNear = 6; // number right of / below its mark
@@ -28,129 +25,172 @@ constexpr int LabelInset = 4; // result labels inside the frame
 constexpr int LabelHalfHeight = 12;
 constexpr int RightLabelInset = 48;
 constexpr int BottomLabelInset = 28;
+constexpr int CaptionInset = 6; // the demonstration's caption from the view's corner
 
-QString Dec(std::int64_t value)
+QString decimal(std::int64_t value)
 {
     return QString::number(value);
 }
 
+// Outlines of the best rectangle, which the result and the demonstration both draw.
+void frameBest(Canvas &canvas, const BestRect &best, const Rect &dest)
+{
+    const Point a = pictureToView(dest, best.x, best.y);
+    const Point b = pictureToView(dest, best.x + best.width, best.y + best.height);
+    canvas.frameRect(a.x, a.y, b.x, b.y);
+}
+
 } // namespace
 
-void TMainForm::PreparePicture()
+void PicturePainter::preparePicture(QImage &picture)
 {
-    pictureState_.PenColor = BorderGrey;
-    pictureState_.BrushColor = Black;
-    picture_ = QImage(PicWidth, PicHeight, QImage::Format_RGB32);
-    QPainter painter(&picture_);
+    pictureState_.penColor = BorderGrey;
+    pictureState_.brushColor = Black;
+    picture = QImage(PictureWidth, PictureHeight, QImage::Format_RGB32);
+    QPainter painter(&picture);
     Canvas canvas(painter, pictureState_);
-    canvas.Rectangle(0, 0, PicWidth, PicHeight);
+    canvas.rectangle(0, 0, PictureWidth, PictureHeight);
 }
 
-void TMainForm::RedrawPicture()
+void PicturePainter::drawPicture(QImage &picture, const PointSet &points)
 {
-    {
-        // One painter for the whole redraw: the picture area hears of one change.
-        QPainter painter(&picture_);
-        Canvas canvas(painter, pictureState_);
-        canvas.SetPenColor(BorderGrey);
-        canvas.SetBrushColor(Black);
-        canvas.Rectangle(0, 0, PicWidth, PicHeight);
-        canvas.SetPenColor(Red);
-        canvas.SetFont(TextPoints, Yellow);
-        for (std::int32_t i = 0; i < PosNb; ++i) {
-            const std::int32_t x = Positions[i].X;
-            const std::int32_t y = Positions[i].Y;
-            canvas.SetBrushColor(Red);
-            canvas.Ellipse(x - MarkRadius, y - MarkRadius, x + MarkRadius, y + MarkRadius);
-            canvas.SetBrushStyle(TBrushStyle::Clear);
-            const int tx = x > PicWidth / 2 ? x - NumberFar : x + NumberNear;
-            const int ty = y > PicHeight / 2 ? y - NumberFar : y + NumberNear;
-            canvas.TextOut(tx, ty, Dec(Positions[i].Num));
-            canvas.SetBrushStyle(TBrushStyle::Solid);
-        }
+    QPainter painter(&picture);
+    Canvas canvas(painter, pictureState_);
+    canvas.setPenColor(BorderGrey);
+    canvas.setBrushColor(Black);
+    canvas.rectangle(0, 0, PictureWidth, PictureHeight);
+    canvas.setPenColor(Red);
+    canvas.setFont(TextPoints, Yellow);
+    for (std::int32_t i = 0; i < points.count(); ++i) {
+        const std::int32_t x = points[i].x;
+        const std::int32_t y = points[i].y;
+        canvas.setBrushColor(Red);
+        canvas.ellipse(x - MarkRadius, y - MarkRadius, x + MarkRadius, y + MarkRadius);
+        canvas.setBrushStyle(BrushStyle::Clear);
+        // Numbers keep inside the picture: left of marks in its right half, above them
+        // in its lower half.
+        const int tx = x > PictureWidth / 2 ? x - NumberFar : x + NumberNear;
+        const int ty = y > PictureHeight / 2 ? y - NumberFar : y + NumberNear;
+        canvas.textOut(tx, ty, decimal(points[i].number));
+        canvas.setBrushStyle(BrushStyle::Solid);
     }
-    Img->PictureChanged();
 }
 
-void TMainForm::ImgPaint(QPainter &painter)
+void PicturePainter::drawOverlay(QPainter &painter, const Session &session, const Rect &dest,
+                                 Point marker, int viewWidth)
 {
     Canvas canvas(painter, overlayState_);
-    switch (Mode) {
-    case mdPositions:
-        PaintPositionsOverlay(canvas);
+    switch (session.mode()) {
+    case Mode::Positions:
+        drawWalk(canvas, session, dest, marker);
         break;
-    case mdResult:
-        if (BestArea > 0)
-            PaintResultOverlay(canvas);
+    case Mode::Result:
+        if (session.best().area > 0)
+            drawResult(canvas, session, dest);
         break;
-    case mdDemo:
-        PaintDemoOverlay(canvas);
+    case Mode::Demo:
+        drawDemoStep(canvas, session, dest, viewWidth);
         break;
-    default:
+    case Mode::Idle:
+    case Mode::Search:
         break;
     }
 }
 
-void TMainForm::PaintPositionsOverlay(Canvas &canvas)
+void PicturePainter::drawWalk(Canvas &canvas, const Session &session, const Rect &dest,
+                              Point marker)
 {
-    const TPoint p = PictureToControl(Positions[TickIndex].X, Positions[TickIndex].Y);
-    canvas.SetPenColor(Aqua);
-    canvas.SetBrushStyle(TBrushStyle::Clear);
-    canvas.Ellipse(p.X - HighlightRadius, p.Y - HighlightRadius, p.X + HighlightRadius,
-                   p.Y + HighlightRadius);
-    if (TickIndex == 0)
-        canvas.MoveTo(p.X, p.Y);
+    const PointSet &points = session.points();
+    const Position &walked = points[session.walkIndex()];
+    const Point p = pictureToView(dest, walked.x, walked.y);
+    canvas.setPenColor(Aqua);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    canvas.ellipse(p.x - HighlightRadius, p.y - HighlightRadius, p.x + HighlightRadius,
+                   p.y + HighlightRadius);
+    if (session.walkIndex() == 0)
+        canvas.moveTo(p.x, p.y);
     // The trail: from the position highlighted by the previous paint to this one.
-    canvas.LineTo(p.X, p.Y);
-    canvas.Ellipse(SelPos.X - PickRadius, SelPos.Y - PickRadius, SelPos.X + PickRadius,
-                   SelPos.Y + PickRadius);
-    canvas.SetFont(TextPoints, White);
-    canvas.TextOut(SelPos.X - PickRadius, SelPos.Y + PickRadius,
-                   Dec(Positions[SelIndex].X) + QStringLiteral(", ") + Dec(Positions[SelIndex].Y));
-    canvas.MoveTo(p.X, p.Y);
+    canvas.lineTo(p.x, p.y);
+    canvas.ellipse(marker.x - PickRadius, marker.y - PickRadius, marker.x + PickRadius,
+                   marker.y + PickRadius);
+    canvas.setFont(TextPoints, White);
+    // With nothing picked this names the left sentinel, the bottom-left corner.
+    const Position &picked = points[session.selectedIndex()];
+    canvas.textOut(marker.x - PickRadius, marker.y + PickRadius,
+                   decimal(picked.x) + QStringLiteral(", ") + decimal(picked.y));
+    // The next paint's trail starts here.
+    canvas.moveTo(p.x, p.y);
 }
 
-void TMainForm::PaintResultOverlay(Canvas &canvas)
+void PicturePainter::drawResult(Canvas &canvas, const Session &session, const Rect &dest)
 {
-    const TPoint a = PictureToControl(BestX, BestY);
-    const TPoint b = PictureToControl(BestX + BestW, BestY + BestH);
-    canvas.SetBrushColor(White);
-    canvas.SetBrushStyle(TBrushStyle::Solid);
-    canvas.FrameRect(a.X, a.Y, b.X, b.Y);
-    canvas.SetFont(TextPoints, White);
-    canvas.SetBrushStyle(TBrushStyle::Clear);
-    const int my = (a.Y + b.Y) / 2;
-    const int mx = (a.X + b.X) / 2;
-    canvas.TextOut(a.X + LabelInset, my - LabelHalfHeight, Dec(BestX));
-    canvas.TextOut(b.X - RightLabelInset, my - LabelHalfHeight,
-                   Dec(static_cast<std::int64_t>(BestX) + BestW));
-    canvas.TextOut(mx, a.Y + LabelInset, Dec(BestY));
-    canvas.TextOut(mx, b.Y - BottomLabelInset, Dec(static_cast<std::int64_t>(BestY) + BestH));
+    const BestRect &best = session.best();
+    const Point a = pictureToView(dest, best.x, best.y);
+    const Point b = pictureToView(dest, best.x + best.width, best.y + best.height);
+    canvas.setBrushColor(White);
+    canvas.setBrushStyle(BrushStyle::Solid);
+    frameBest(canvas, best, dest);
+    canvas.setFont(TextPoints, White);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    const int my = (a.y + b.y) / 2;
+    const int mx = (a.x + b.x) / 2;
+    canvas.textOut(a.x + LabelInset, my - LabelHalfHeight, decimal(best.x));
+    canvas.textOut(b.x - RightLabelInset, my - LabelHalfHeight,
+                   decimal(std::int64_t{best.x} + best.width));
+    canvas.textOut(mx, a.y + LabelInset, decimal(best.y));
+    canvas.textOut(mx, b.y - BottomLabelInset, decimal(std::int64_t{best.y} + best.height));
 }
 
-void TMainForm::PaintDemoOverlay(Canvas &canvas)
+QString demonstrationCaption(const Session &session)
 {
-    const TPoint a = PictureToControl(DemoRect.Left + 2, DemoRect.Top + 1);
-    const TPoint b = PictureToControl(DemoRect.Right - 1, DemoRect.Bottom - 1);
-    canvas.SetBrushStyle(TBrushStyle::Solid);
-    canvas.SetPenColor(Red);
-    // Both y values are taken as control coordinates as they stand.
-    canvas.Line(a.X, 0, a.X, PicHeight - 1);
-    if (DemoBetter) {
-        canvas.SetBrushColor(DarkGrey);
-        canvas.Rectangle(a.X, a.Y, b.X, b.Y);
+    QStringList parts;
+    if (session.paused())
+        parts << QStringLiteral("pause");
+    if (session.paused() || session.reviewing())
+        parts << QStringLiteral("étape %1").arg(session.shownStepCount());
+    static const char16_t *const speeds[] = {u"×¼", u"×½", u"", u"×2", u"×4"};
+    if (session.speed() != 0)
+        parts << QString::fromUtf16(speeds[session.speed() - SlowestSpeed]);
+    return parts.join(QStringLiteral(" · "));
+}
+
+void PicturePainter::drawDemoStep(Canvas &canvas, const Session &session, const Rect &dest,
+                                  int viewWidth)
+{
+    // While the user walks back through the recorded steps, one of those is shown.
+    const DemoStep &step = session.shownStep();
+    // The examined rectangle, 2 pixels in from its left side and 1 from the others.
+    const Point a = pictureToView(dest, step.rect.left + 2, step.rect.top + 1);
+    const Point b = pictureToView(dest, step.rect.right - 1, step.rect.bottom - 1);
+    canvas.setBrushStyle(BrushStyle::Solid);
+    canvas.setPenColor(Red);
+    // The column of the examined left side, its two ends taken as view rows as they stand.
+    canvas.line(a.x, 0, a.x, PictureHeight - 1);
+    if (step.better) {
+        canvas.setBrushColor(DarkGrey);
+        canvas.rectangle(a.x, a.y, b.x, b.y);
     } else {
-        canvas.SetBrushColor(DarkRed);
-        canvas.Rectangle(a.X, a.Y, b.X, b.Y);
-        const TPoint c = PictureToControl(BestX, BestY);
-        const TPoint d = PictureToControl(BestX + BestW, BestY + BestH);
-        canvas.SetBrushColor(BestGrey);
-        canvas.FrameRect(c.X, c.Y, d.X, d.Y);
+        canvas.setBrushColor(DarkRed);
+        canvas.rectangle(a.x, a.y, b.x, b.y);
+        canvas.setBrushColor(BestGrey);
+        frameBest(canvas, session.shownBest(), dest);
     }
-    // A nested demonstration can leave DemoPos one past the last entry.
-    if (DemoPos >= 0 && DemoPos <= MaxPositions) {
-        const TPoint p = PictureToControl(Positions[DemoPos].X, Positions[DemoPos].Y);
-        canvas.SetPenColor(Green);
-        canvas.Line(p.X, p.Y, Img->width(), p.Y);
+    // A finished nested demonstration can leave the index one past the last entry.
+    const PointSet &points = session.points();
+    if (step.leftIndex >= 0 && step.leftIndex <= PointSet::LastIndex) {
+        const Position &left = points[step.leftIndex];
+        const Point p = pictureToView(dest, left.x, left.y);
+        canvas.setPenColor(Green);
+        canvas.line(p.x, p.y, viewWidth, p.y);
+    }
+    // Paused or at another speed: a caption in the top-left corner says so.
+    const QString caption = demonstrationCaption(session);
+    if (!caption.isEmpty()) {
+        canvas.setBrushColor(Black);
+        canvas.setBrushStyle(BrushStyle::Solid);
+        canvas.setFont(TextPoints, White);
+        canvas.textOut(CaptionInset, CaptionInset, QLatin1Char(' ') + caption + QLatin1Char(' '));
     }
 }
+
+} // namespace lacunex

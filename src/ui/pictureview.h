@@ -1,39 +1,79 @@
 #pragma once
 
+#include "geometry.h"
+#include "picturepainter.h"
+
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
 
-#include <functional>
+namespace lacunex {
 
-class QPainter;
+class Session;
 
-// The picture area: draws the picture centred and shrunk to fit (never enlarged), then
-// lets its owner draw the overlay. The shrunk picture is kept until the picture or the
-// area's size changes, so repainting four times a second costs little.
-class TPictureArea : public QWidget {
+// The picture area: shows the session's picture centred and shrunk to fit (never
+// enlarged), then its painter draws the overlay of the session's mode. The shrunk copy
+// is kept until the picture or the view's size changes, so that repainting four times a
+// second costs little. It also keeps the selection marker: the picked position's view
+// point, which follows the picture when the view's size changes.
+class PictureView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TPictureArea(const QImage &picture, QWidget *parent = nullptr);
+    explicit PictureView(const Session &session, QWidget *parent = nullptr);
 
-    // Tells the area that the picture was drawn anew; repaints once.
-    void PictureChanged();
-    // Takes the current size as the one the owner knows: only a change from it is
-    // reported through OnResize (the size set before the window first shows is not).
-    void AcceptCurrentSize() { knownSize_ = size(); }
+    // Makes the black, bordered bitmap the picture is drawn into.
+    void preparePicture();
+    // Draws the picture anew from the session's positions; repaints once.
+    void redrawPicture();
+    // Puts the marker on the picked position (the bottom-left corner while none is).
+    void updateMarker();
+    // Puts the marker where it stands before anything was picked, off the picture.
+    void resetMarker();
+    // Takes the current size as the one already known: only a change from it is
+    // reported through `resized` (the size set before the window first shows is not).
+    void acceptCurrentSize() { knownSize_ = size(); }
 
-    std::function<void(QPainter &)> OnPaint;
-    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
-    std::function<void()> OnResize;
+    // Where the picture is shown at the view's current size.
+    Rect destination() const;
+    Point pictureToView(std::int32_t x, std::int32_t y) const;
+    // x is -1 for a point outside the picture.
+    Point viewToPicture(std::int32_t x, std::int32_t y) const;
+    // The nearest picture point, for points outside the picture too.
+    Point viewToPictureClamped(std::int32_t x, std::int32_t y) const;
+
+    const QImage &picture() const { return picture_; }
+    Point marker() const { return marker_; }
+    const PicturePainter &painter() const { return painter_; }
+
+signals:
+    // A mouse button went down at a view point.
+    void clicked(Qt::MouseButton button, QPoint viewPoint);
+    // The pointer moved with the left button held.
+    void dragged(QPoint viewPoint);
+    // The left button went up.
+    void released(QPoint viewPoint);
+    // The left button was double-clicked.
+    void doubleClicked(QPoint viewPoint);
+    // The view's size changed.
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    const QImage &picture_;
-    QImage shown_;    // the picture shrunk to its displayed size; null once it changed
-    QSize knownSize_; // the size the owner last heard of
+    const Session &session_;
+    PicturePainter painter_;
+    QImage picture_;
+    QImage shown_;    // the picture shrunk to its shown size; made again when stale
+    QSize knownSize_; // the size last reported
+    Point marker_;
 };
+
+} // namespace lacunex

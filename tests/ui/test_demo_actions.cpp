@@ -5,48 +5,71 @@
 
 #include "uitest.h"
 
-#include "bitbtn.h"
-
 #include <QEvent>
-#include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 
-using namespace uitest;
+using namespace lacunex;
+using namespace lacunex::test;
 
 namespace {
 
 // Counts the paints of the picture area, and those that showed a demonstration step.
 class PaintRecorder : public QObject {
 public:
-    explicit PaintRecorder(TMainForm &form) : form_(form) { form.Img->installEventFilter(this); }
+    explicit PaintRecorder(const TestWindow &w) : session_(w.session())
+    {
+        w.ui.pictureView->installEventFilter(this);
+    }
 
-    int Paints = 0;
-    std::int32_t LastMode = -1;
-    int DemoPaints = 0;
-    TRect LastDemoRect; // the step shown by the last paint in mdDemo
+    int paints = 0;
+    std::optional<Mode> lastMode;
+    int demoPaints = 0;
+    Rect lastDemoRect; // the step shown by the last paint in Mode::Demo
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
-            ++Paints;
-            LastMode = form_.Mode;
-            if (form_.Mode == mdDemo) {
-                ++DemoPaints;
-                LastDemoRect = DemoRect;
+            ++paints;
+            lastMode = session_.mode();
+            if (session_.mode() == Mode::Demo) {
+                ++demoPaints;
+                lastDemoRect = session_.demoStep().rect;
             }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    TMainForm &form_;
+    const Session &session_;
 };
 
+// A positions file of the given points, one "x;y" line each.
+QByteArray positionsFile(const std::vector<QPoint> &points)
+{
+    QByteArray lines;
+    for (const QPoint &p : points)
+        lines += QByteArray::number(p.x()) + ";" + QByteArray::number(p.y()) + "\r\n";
+    return lines;
+}
+
 } // namespace
+
+// What the demonstration, stopped or not, leaves behind once it has ended.
+struct Outcome {
+    int count = 0;         // steps counted by the demonstration started first; -1: above 2
+    int pauses = 0;        // pauses taken in all, a nested demonstration's included; -1: above 2
+    std::int32_t size = 3; // size of the point set
+    enum class BestIs { Empty, SoFar, FastSearch, Unchecked } best = BestIs::Empty;
+};
+
+// A user action on the window; it sets whether Ctrl goes with the event it raises.
+using DemoAction = std::function<void(TestWindow &)>;
+
+Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(DemoAction)
 
 class DemoActionsTest : public QObject {
     Q_OBJECT
@@ -64,11 +87,10 @@ private slots:
 private:
     // Queues the action during the given pause (1 for the first), so that it runs in the
     // next step's handling of events.
-    void ActAfterPause(int pause, std::function<void()> action);
+    void actAfterPause(int pause, std::function<void()> action);
 
-    std::unique_ptr<TMainForm> form;
-    std::unique_ptr<PaintRecorder> paints;
-    bool ctrl = false;         // Ctrl with the event being handled
+    TestWindow w;
+    std::unique_ptr<PaintRecorder> recorder;
     int pauses = 0;            // pauses taken so far
     int demoPaintsAtPause = 0; // demonstration paints seen when the last pause began
     bool eachPauseAfterAPaint = true;
@@ -77,189 +99,184 @@ private:
 
 void DemoActionsTest::init()
 {
-    form = MakeForm();
-    ctrl = false;
+    w = makeWindow();
+    QVERIFY(w.ui.found());
     pauses = 0;
     demoPaintsAtPause = 0;
     eachPauseAfterAPaint = true;
     controlsEnabledAtPauses = true;
-    form->CtrlDownForEvent = [this] { return ctrl; };
-    QVERIFY(ShowForm(*form));
-    paints = std::make_unique<PaintRecorder>(*form);
-    LoadPositions(*form, ThreePositions);
-    ActAfterPause(-1, {});
+    QVERIFY(showWindow(*w.window));
+    recorder = std::make_unique<PaintRecorder>(w);
+    QVERIFY(w.session().load(ThreePositions));
+    actAfterPause(-1, {});
 }
 
 void DemoActionsTest::cleanup()
 {
-    paints.reset();
-    form.reset();
+    recorder.reset();
+    w = {};
 }
 
-void DemoActionsTest::ActAfterPause(int pause, std::function<void()> action)
+void DemoActionsTest::actAfterPause(int pause, std::function<void()> action)
 {
-    form->PauseFor = [this, pause, action = std::move(action)](int) {
+    w.services->onPause = [this, pause, action = std::move(action)](int) {
         ++pauses;
         // The step was on screen before the pause.
-        if (paints->DemoPaints == demoPaintsAtPause || paints->LastDemoRect != DemoRect)
+        if (recorder->demoPaints == demoPaintsAtPause ||
+            recorder->lastDemoRect != w.session().demoStep().rect)
             eachPauseAfterAPaint = false;
-        demoPaintsAtPause = paints->DemoPaints;
+        demoPaintsAtPause = recorder->demoPaints;
         // No control is disabled while the demonstration runs.
-        for (QWidget *w : std::initializer_list<QWidget *>{form->btnNew, form->btnRun,
-                                                           form->btnLoad, form->btnSave,
-                                                           form->sePosNb, form->sedYmin, form->Img})
-            controlsEnabledAtPauses = controlsEnabledAtPauses && w->isEnabled();
+        const Controls &ui = w.ui;
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 ui.newButton, ui.searchButton, ui.openButton, ui.saveButton, ui.countSpin,
+                 ui.minHeightSpin, ui.pictureView})
+            controlsEnabledAtPauses = controlsEnabledAtPauses && control->isEnabled();
         if (pauses == pause)
-            QMetaObject::invokeMethod(form.get(), action, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(w.window.get(), action, Qt::QueuedConnection);
     };
 }
 
 void DemoActionsTest::paintsEveryStepBeforeItsPause()
 {
-    ctrl = true;
-    form->btnRunClick();
+    w.services->ctrlForEvent = true;
+    w.ui.searchButton->click();
     QCOMPARE(pauses, 8);
     QVERIFY(eachPauseAfterAPaint);
     QVERIFY(controlsEnabledAtPauses);
-    QCOMPARE(form->StatusText(), QStringLiteral("13 itérations"));
-    QCOMPARE(form->Mode, mdResult);
-    QVERIFY(form->Timer->isActive());
-    QCOMPARE(BestOf(*form), ThreePositionsBest);
+    QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
+    QCOMPARE(w.session().mode(), Mode::Result);
+    QVERIFY(w.ui.walkTimer->isActive());
+    QCOMPARE(w.session().best(), ThreePositionsBest);
 }
 
 void DemoActionsTest::timerStepPaintsAtOnce()
 {
-    const int before = paints->Paints;
-    form->TimerTimer();
-    QCOMPARE(paints->Paints, before + 1);
-    QCOMPARE(paints->LastMode, mdPositions);
+    const int before = recorder->paints;
+    w.session().tick();
+    QCOMPARE(recorder->paints, before + 1);
+    QVERIFY(recorder->lastMode.has_value());
+    QCOMPARE(*recorder->lastMode, Mode::Positions);
 }
-
-// What the demonstration, stopped or not, leaves behind once it has ended.
-struct Outcome {
-    int Count = 0;          // steps counted by the demonstration started first; -1: above 2
-    int Pauses = 0;         // pauses taken in all, a nested demonstration's included; -1: above 2
-    std::int32_t PosNb = 3; // size of the point set
-    enum class BestIs { Empty, SoFar, FastSearch, Unchecked } Best = BestIs::Empty;
-};
-
-// A user action; it sets whether Ctrl goes with the event it raises.
-using DemoAction = std::function<void(TMainForm &, bool &withCtrl)>;
-
-Q_DECLARE_METATYPE(Outcome)
-Q_DECLARE_METATYPE(DemoAction)
 
 void DemoActionsTest::actionDuringTheDemonstration_data()
 {
     using Action = DemoAction;
     using B = Outcome::BestIs;
     QTest::addColumn<Action>("action");
-    QTest::addColumn<int>("modeAfterAction");
+    QTest::addColumn<Mode>("modeAfterAction");
     QTest::addColumn<Outcome>("outcome");
 
     // The action runs in the handling of events of the second step, when the best so
-    // far is (0, 0, 600, 400) and two steps have been counted and paused after.
-    QTest::newRow("Nouveau") << Action([](TMainForm &f, bool &withCtrl) {
-        withCtrl = false;
-        QTest::mouseClick(f.btnNew, Qt::LeftButton);
-    }) << int(mdPositions) << Outcome{2, 2, 3, B::Empty};
-    QTest::newRow("Ctrl+Nouveau") << Action([](TMainForm &f, bool &withCtrl) {
-        withCtrl = true;
-        QTest::mouseClick(f.btnNew, Qt::LeftButton);
-    }) << int(mdResult) << Outcome{2, 2, 3, B::FastSearch};
-    QTest::newRow("Chercher") << Action([](TMainForm &f, bool &withCtrl) {
-        withCtrl = false;
-        QTest::mouseClick(f.btnRun, Qt::LeftButton);
-    }) << int(mdResult) << Outcome{2, 2, 3, B::FastSearch};
-    QTest::newRow("Ctrl+Chercher") << Action([](TMainForm &f, bool &withCtrl) {
-        withCtrl = true;
-        QTest::mouseClick(f.btnRun, Qt::LeftButton);
-    }) << int(mdResult) << Outcome{2, 2 + 8, 3, B::FastSearch};
-    QTest::newRow("Nb de points") << Action([](TMainForm &f, bool &) { f.sePosNb->setValue(5); })
-                                  << int(mdPositions) << Outcome{2, 2, 5, B::Empty};
-    QTest::newRow("left click on the picture") << Action([](TMainForm &f, bool &) {
-        const TPoint p = f.PictureToControl(600, 200);
-        QTest::mouseClick(f.Img, Qt::LeftButton, Qt::NoModifier, QPoint(p.X, p.Y));
-    }) << int(mdPositions) << Outcome{2, 2, 3, B::SoFar};
-    QTest::newRow("right click on the picture") << Action([](TMainForm &f, bool &) {
-        const TPoint p = f.PictureToControl(600, 200);
-        QTest::mouseClick(f.Img, Qt::RightButton, Qt::NoModifier, QPoint(p.X, p.Y));
-    }) << int(mdDemo) << Outcome{13, 8, 3, B::FastSearch};
-    QTest::newRow("Sauvegarder") << Action([](TMainForm &f, bool &) {
-        f.dlgSave.Chooser = [](const TFileDialog &, QWidget *) -> std::optional<QString> {
+    // far is (0, 0, 600, 400) and two steps have been counted. The first step paused
+    // after it; the second pauses only if the demonstration still runs after its events
+    // (a stopped one unwinds at once). The field "Nb de points" shows 3, the size of
+    // the set.
+    QTest::newRow("Nouveau") << Action([](TestWindow &t) {
+        t.services->ctrlForEvent = false;
+        QTest::mouseClick(t.ui.newButton, Qt::LeftButton);
+    }) << Mode::Positions << Outcome{2, 1, 3, B::Empty};
+    QTest::newRow("Ctrl+Nouveau") << Action([](TestWindow &t) {
+        t.services->ctrlForEvent = true;
+        QTest::mouseClick(t.ui.newButton, Qt::LeftButton);
+    }) << Mode::Result << Outcome{2, 1, 3, B::FastSearch};
+    QTest::newRow("Chercher") << Action([](TestWindow &t) {
+        t.services->ctrlForEvent = false;
+        QTest::mouseClick(t.ui.searchButton, Qt::LeftButton);
+    }) << Mode::Result << Outcome{2, 1, 3, B::FastSearch};
+    QTest::newRow("Ctrl+Chercher") << Action([](TestWindow &t) {
+        t.services->ctrlForEvent = true;
+        QTest::mouseClick(t.ui.searchButton, Qt::LeftButton);
+    }) << Mode::Result << Outcome{2, 1 + 8, 3, B::FastSearch};
+    QTest::newRow("Nb de points") << Action([](TestWindow &t) { t.ui.countSpin->setValue(5); })
+                                  << Mode::Positions << Outcome{2, 1, 5, B::Empty};
+    QTest::newRow("left click on the picture") << Action([](TestWindow &t) {
+        const Point p = t.view().pictureToView(600, 200);
+        QTest::mouseClick(t.ui.pictureView, Qt::LeftButton, Qt::NoModifier, QPoint(p.x, p.y));
+    }) << Mode::Positions << Outcome{2, 1, 3, B::SoFar};
+    QTest::newRow("right click on the picture") << Action([](TestWindow &t) {
+        const Point p = t.view().pictureToView(600, 200);
+        QTest::mouseClick(t.ui.pictureView, Qt::RightButton, Qt::NoModifier, QPoint(p.x, p.y));
+    }) << Mode::Demo << Outcome{13, 8, 3, B::FastSearch};
+    QTest::newRow("Sauvegarder") << Action([](TestWindow &t) {
+        t.services->chooser = [](const FileDialogSettings &) -> std::optional<QString> {
             QTest::qFail("no dialog outside a result", __FILE__, __LINE__);
             return std::nullopt;
         };
-        QTest::mouseClick(f.btnSave, Qt::LeftButton);
-    }) << int(mdDemo) << Outcome{13, 8, 3, B::FastSearch};
-    QTest::newRow("Ouvrir, another count") << Action([](TMainForm &f, bool &) {
+        QTest::mouseClick(t.ui.saveButton, Qt::LeftButton);
+    }) << Mode::Demo << Outcome{13, 8, 3, B::FastSearch};
+    QTest::newRow("Ouvrir, another count") << Action([](TestWindow &t) {
         QTemporaryDir folder;
-        f.dlgOpen.Chooser = Answer(WriteFile(folder.path(), QStringLiteral("three.csv"),
-                                             "300;400\r\n600;200\r\n900;600\r\n"));
-        QTest::mouseClick(f.btnLoad, Qt::LeftButton);
-    }) << int(mdPositions) << Outcome{2, 2, 3, B::Empty};
-    // The field already shows 20: the demonstration goes on over the loaded set.
-    QTest::newRow("Ouvrir, the count the field shows") << Action([](TMainForm &f, bool &) {
-        QTemporaryDir folder;
-        QByteArray lines;
+        std::vector<QPoint> twenty;
         for (int i = 0; i < 20; ++i)
-            lines += QByteArray::number(50 * i + 10) + ";" + QByteArray::number(35 * i) + "\r\n";
-        f.dlgOpen.Chooser = Answer(WriteFile(folder.path(), QStringLiteral("twenty.csv"), lines));
-        QTest::mouseClick(f.btnLoad, Qt::LeftButton);
-        QCOMPARE(f.BestArea, 0);
-    }) << int(mdDemo) << Outcome{-1, -1, 20, B::Unchecked};
-    QTest::newRow("closing the window") << Action([](TMainForm &f, bool &) { QVERIFY(f.close()); })
-                                        << int(mdIdle) << Outcome{2, 2, 3, B::SoFar};
+            twenty.emplace_back(50 * i + 10, 35 * i);
+        t.services->chooser =
+            answer(writeFile(folder.path(), QStringLiteral("twenty.csv"), positionsFile(twenty)));
+        QTest::mouseClick(t.ui.openButton, Qt::LeftButton);
+    }) << Mode::Positions << Outcome{2, 1, 20, B::Empty};
+    // The field already shows 3: the demonstration goes on over the loaded set.
+    QTest::newRow("Ouvrir, the count the field shows") << Action([](TestWindow &t) {
+        QTemporaryDir folder;
+        t.services->chooser =
+            answer(writeFile(folder.path(), QStringLiteral("three.csv"),
+                             positionsFile({{200, 300}, {700, 500}, {1000, 150}})));
+        QTest::mouseClick(t.ui.openButton, Qt::LeftButton);
+        QCOMPARE(t.session().best().area, 0);
+    }) << Mode::Demo << Outcome{-1, -1, 3, B::Unchecked};
+    QTest::newRow("closing the window") << Action([](TestWindow &t) { QVERIFY(t.window->close()); })
+                                        << Mode::Idle << Outcome{2, 1, 3, B::SoFar};
 }
 
 void DemoActionsTest::actionDuringTheDemonstration()
 {
     QFETCH(DemoAction, action);
-    QFETCH(int, modeAfterAction);
+    QFETCH(Mode, modeAfterAction);
     QFETCH(Outcome, outcome);
+    Session &session = w.session();
 
-    int modeSeen = -1;
+    std::optional<Mode> modeSeen;
     int demoPaintsAfterAction = -1;
-    Best bestSoFar;
-    ActAfterPause(1, [&] {
-        bestSoFar = BestOf(*form);
-        action(*form, ctrl);
-        modeSeen = form->Mode;
-        demoPaintsAfterAction = paints->DemoPaints;
+    BestRect bestSoFar;
+    actAfterPause(1, [&] {
+        bestSoFar = session.best();
+        action(w);
+        modeSeen = session.mode();
+        demoPaintsAfterAction = recorder->demoPaints;
     });
-    ctrl = true;
-    form->btnRunClick();
+    w.services->ctrlForEvent = true;
+    w.ui.searchButton->click();
 
-    QCOMPARE(modeSeen, modeAfterAction);
-    const QString status = form->StatusText();
+    QVERIFY(modeSeen.has_value());
+    QCOMPARE(*modeSeen, modeAfterAction);
+    const QString status = w.window->statusText();
     QVERIFY2(status.endsWith(QStringLiteral(" itérations")), qPrintable(status));
     const int count = status.section(QLatin1Char(' '), 0, 0).toInt();
-    if (outcome.Count < 0) {
+    if (outcome.count < 0) {
         QVERIFY2(count > 2, qPrintable(status));
         QVERIFY(pauses > 2);
     } else {
-        QCOMPARE(count, outcome.Count);
-        QCOMPARE(pauses, outcome.Pauses);
+        QCOMPARE(count, outcome.count);
+        QCOMPARE(pauses, outcome.pauses);
     }
-    QCOMPARE(form->Mode, mdResult);
-    QCOMPARE(PosNb, outcome.PosNb);
-    QCOMPARE(bestSoFar, (Best{0, 0, 600, 400, 600 * 400}));
-    if (outcome.Pauses == 2) // stopped: no further step was shown
-        QCOMPARE(paints->DemoPaints, demoPaintsAfterAction);
+    QCOMPARE(session.mode(), Mode::Result);
+    QCOMPARE(session.count(), outcome.size);
+    QCOMPARE(bestSoFar, (BestRect{0, 0, 600, 400, 600 * 400}));
+    if (outcome.pauses == 1) // stopped: no further step was shown
+        QCOMPARE(recorder->demoPaints, demoPaintsAfterAction);
 
-    const Best best = BestOf(*form);
-    switch (outcome.Best) {
+    const BestRect best = session.best();
+    switch (outcome.best) {
     case Outcome::BestIs::Empty:
-        QCOMPARE(best, Best{});
+        QCOMPARE(best, BestRect{});
         break;
     case Outcome::BestIs::SoFar:
         QCOMPARE(best, bestSoFar);
         break;
     case Outcome::BestIs::FastSearch:
         // The same positions searched at full speed give the same rectangle.
-        form->SearchFast();
-        QVERIFY(best.Area > 0);
-        QCOMPARE(best, BestOf(*form));
+        session.searchFast();
+        QVERIFY(best.area > 0);
+        QCOMPARE(best, session.best());
         break;
     case Outcome::BestIs::Unchecked:
         break;
@@ -270,28 +287,30 @@ void DemoActionsTest::actionQueuedBeforeTheStart()
 {
     // Changing "Hauteur mini" while the demonstration handles its first events: the
     // best rectangle is cleared at that moment and the demonstration goes on.
-    int modeSeen = -1;
-    Best bestSeen{1, 1, 1, 1, 1};
-    QTimer::singleShot(0, form.get(), [&] {
-        form->sedYmin->setValue(30);
-        modeSeen = form->Mode;
-        bestSeen = BestOf(*form);
+    Session &session = w.session();
+    std::optional<Mode> modeSeen;
+    BestRect bestSeen{1, 1, 1, 1, 1};
+    QTimer::singleShot(0, w.window.get(), [&] {
+        w.ui.minHeightSpin->setValue(30);
+        modeSeen = session.mode();
+        bestSeen = session.best();
     });
-    ctrl = true;
-    form->btnRunClick();
+    w.services->ctrlForEvent = true;
+    w.ui.searchButton->click();
 
-    QCOMPARE(modeSeen, mdDemo);
-    QCOMPARE(bestSeen, Best{});
-    QCOMPARE(dYmin, 30);
+    QVERIFY(modeSeen.has_value());
+    QCOMPARE(*modeSeen, Mode::Demo);
+    QCOMPARE(bestSeen, BestRect{});
+    QCOMPARE(session.minHeight(), 30);
     QVERIFY2(pauses > 1, "steps after the change");
     QVERIFY(eachPauseAfterAPaint);
-    QCOMPARE(form->Mode, mdResult);
-    const QString status = form->StatusText();
+    QCOMPARE(session.mode(), Mode::Result);
+    const QString status = w.window->statusText();
     QVERIFY2(status.endsWith(QStringLiteral(" itérations")), qPrintable(status));
     QVERIFY2(status.section(QLatin1Char(' '), 0, 0).toInt() > 1, qPrintable(status));
-    QVERIFY(form->BestArea > 0);
-    QCOMPARE(PosNb, 3);
-    QCOMPARE(Positions[0].X, 300);
+    QVERIFY(session.best().area > 0);
+    QCOMPARE(session.count(), 3);
+    QCOMPARE(session.points()[0].x, 300);
 }
 
 QTEST_MAIN(DemoActionsTest)

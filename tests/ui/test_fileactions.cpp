@@ -1,50 +1,21 @@
 // "&Ouvrir" and "&Sauvegarder": what the window reads from and writes to the chosen
-// file, the count shown in "Nb de points", and the modes in which they act. The file
-// dialogs answer through their chooser; files live in a temporary folder.
+// file, the count shown in "Nb de points", the keyboard focus, and the modes in which
+// they act. The test services answer the file dialogs; files live in a temporary folder.
 
 #include "uitest.h"
-
-#include "bitbtn.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <vector>
 
-using namespace uitest;
+using namespace lacunex;
+using namespace lacunex::test;
 
-namespace {
-
-std::vector<TPosition> CurrentPositions()
-{
-    std::vector<TPosition> v;
-    for (int i = 0; i < PosNb; ++i)
-        v.push_back(Positions[i]);
-    return v;
-}
-
-bool Same(const std::vector<TPosition> &a, const std::vector<TPosition> &b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](auto &p, auto &q) { return p.X == q.X && p.Y == q.Y && p.Num == q.Num; });
-}
-
-QString Describe(const std::vector<TPosition> &v)
-{
-    QStringList parts;
-    for (const TPosition &p : v)
-        parts << QStringLiteral("(%1, %2, %3)").arg(p.X).arg(p.Y).arg(p.Num);
-    return parts.join(QStringLiteral(" "));
-}
-
-} // namespace
-
-using PositionList = std::vector<TPosition>;
+using PositionList = std::vector<Position>;
 Q_DECLARE_METATYPE(PositionList)
 
 class FileActionsTest : public QObject {
@@ -58,6 +29,7 @@ private slots:
     void openLoadsThePositions();
     void openWithoutAUsableLineChangesNothing_data();
     void openWithoutAUsableLineChangesNothing();
+    void openingLeavesTheKeyboardFocusInTheCountField();
     void saveWritesThePositionsAndTheResult();
     void saveActsOnlyOnAResult_data();
     void saveActsOnlyOnAResult();
@@ -66,9 +38,9 @@ private slots:
 
 private:
     // Closes the next message box as soon as it shows, keeping its text.
-    void AnswerNextMessage();
+    void answerNextMessage();
 
-    std::unique_ptr<TMainForm> form;
+    TestWindow w;
     std::unique_ptr<QTemporaryDir> folder; // a fresh one for each test
     QString messageText;
     bool messageShown = false;
@@ -78,21 +50,22 @@ void FileActionsTest::init()
 {
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
-    form = MakeForm();
+    w = makeWindow();
+    QVERIFY(w.ui.found());
     messageText.clear();
     messageShown = false;
     // Start from a result, so that the mode and the best rectangle show what loading did.
-    form->SearchFast();
-    QCOMPARE(form->Mode, mdResult);
+    w.session().searchFast();
+    QCOMPARE(w.session().mode(), Mode::Result);
 }
 
 void FileActionsTest::cleanup()
 {
-    form.reset();
+    w = {};
     folder.reset();
 }
 
-void FileActionsTest::AnswerNextMessage()
+void FileActionsTest::answerNextMessage()
 {
     QTimer::singleShot(0, this, [this] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -129,23 +102,25 @@ void FileActionsTest::openLoadsThePositions()
     QFETCH(QByteArray, content);
     QFETCH(int, fieldShows);
     QFETCH(PositionList, loaded);
-    const QString path = WriteFile(folder->path(), QStringLiteral("positions.csv"), content);
+    Session &session = w.session();
+    const QString path = writeFile(folder->path(), QStringLiteral("positions.csv"), content);
     QVERIFY(!path.isEmpty());
-    form->dlgOpen.Chooser = Answer(path);
-    form->TickIndex = 4;
+    w.services->chooser = answer(path);
+    walk(session, 4);
 
-    QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+    QTest::mouseClick(w.ui.openButton, Qt::LeftButton);
 
-    QCOMPARE(PosNb, static_cast<std::int32_t>(loaded.size()));
-    QVERIFY2(Same(CurrentPositions(), loaded), qPrintable(Describe(CurrentPositions())));
-    QCOMPARE(form->sePosNb->value(), fieldShows);
-    QVERIFY(form->sePosNb->isEnabled());
-    QCOMPARE(BestOf(*form), Best{});
-    QCOMPARE(form->Mode, mdPositions);
-    QCOMPARE(form->TickIndex, 0);
-    QCOMPARE(Positions[-1].Y, 799);
-    QCOMPARE(Positions[PosNb].X, 1199);
-    QCOMPARE(form->dlgOpen.FileName, path);
+    QCOMPARE(w.services->dialogs.size(), 1);
+    QCOMPARE(w.services->dialogs[0].kind, FileDialogSettings::Kind::Open);
+    QCOMPARE(session.count(), static_cast<std::int32_t>(loaded.size()));
+    QVERIFY2(positionsOf(session) == loaded, qPrintable(describe(positionsOf(session))));
+    QCOMPARE(w.ui.countSpin->value(), fieldShows);
+    QVERIFY(w.ui.countSpin->isEnabled());
+    QCOMPARE(session.best(), BestRect{});
+    QCOMPARE(session.mode(), Mode::Positions);
+    QCOMPARE(session.walkIndex(), 0);
+    QCOMPARE(session.points()[-1].y, 799);
+    QCOMPARE(session.points()[session.count()].x, 1199);
 }
 
 void FileActionsTest::openWithoutAUsableLineChangesNothing_data()
@@ -159,43 +134,67 @@ void FileActionsTest::openWithoutAUsableLineChangesNothing_data()
 void FileActionsTest::openWithoutAUsableLineChangesNothing()
 {
     QFETCH(QByteArray, content);
-    const PositionList before = CurrentPositions();
-    const Best best = BestOf(*form);
-    if (content.isEmpty()) {
-        form->dlgOpen.Chooser = [](const TFileDialog &, QWidget *) -> std::optional<QString> {
-            return std::nullopt;
-        };
-    } else {
-        form->dlgOpen.Chooser =
-            Answer(WriteFile(folder->path(), QStringLiteral("unusable.csv"), content));
-    }
-    AnswerNextMessage();
+    const Session &session = w.session();
+    const PositionList before = positionsOf(session);
+    const BestRect best = session.best();
+    if (!content.isEmpty())
+        w.services->chooser =
+            answer(writeFile(folder->path(), QStringLiteral("unusable.csv"), content));
+    answerNextMessage();
 
-    QTest::mouseClick(form->btnLoad, Qt::LeftButton);
+    QTest::mouseClick(w.ui.openButton, Qt::LeftButton);
     QCoreApplication::processEvents();
 
+    QCOMPARE(w.services->dialogs.size(), 1);
     QVERIFY2(!messageShown, qPrintable(messageText));
-    QCOMPARE(PosNb, 20);
-    QVERIFY(Same(CurrentPositions(), before));
-    QCOMPARE(form->sePosNb->value(), 20);
-    QCOMPARE(form->Mode, mdResult);
-    QCOMPARE(BestOf(*form), best);
+    QCOMPARE(session.count(), 20);
+    QVERIFY(positionsOf(session) == before);
+    QCOMPARE(w.ui.countSpin->value(), 20);
+    QCOMPARE(session.mode(), Mode::Result);
+    QCOMPARE(session.best(), best);
+}
+
+void FileActionsTest::openingLeavesTheKeyboardFocusInTheCountField()
+{
+    // Showing the loaded count in "Nb de points" must not move the focus on to
+    // "Hauteur mini", as disabling the field for the moment would.
+    QVERIFY(showWindow(*w.window));
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    w.ui.countSpin->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w.ui.countSpin);
+    w.services->chooser = answer(writeFile(folder->path(), QStringLiteral("three.csv"),
+                                           "300;400\r\n600;200\r\n900;600\r\n"));
+
+    // "&Ouvrir" from the keyboard, which leaves the focus where it is; the button
+    // clicks itself a moment later.
+    QTest::keyClick(w.ui.countSpin, Qt::Key_O, Qt::AltModifier);
+
+    QTRY_COMPARE(w.services->dialogs.size(), 1);
+    QCOMPARE(w.session().count(), 3);
+    QCOMPARE(w.ui.countSpin->value(), 3);
+    QCOMPARE(QApplication::focusWidget(), w.ui.countSpin);
+
+    // A file dropped on the window or opened from elsewhere does the same.
+    w.window->openFile(writeFile(folder->path(), QStringLiteral("one.csv"), "600;400\r\n"));
+    QCOMPARE(w.session().count(), 1);
+    QCOMPARE(w.ui.countSpin->value(), 2);
+    QCOMPARE(QApplication::focusWidget(), w.ui.countSpin);
 }
 
 void FileActionsTest::saveWritesThePositionsAndTheResult()
 {
-    LoadPositions(*form, {{900, 600, 0}, {300, 400, 1}, {600, 200, 2}});
-    form->SearchFast();
-    QCOMPARE(BestOf(*form), ThreePositionsBest);
+    Session &session = w.session();
+    QVERIFY(session.load(PositionList{{900, 600, 0}, {300, 400, 1}, {600, 200, 2}}));
+    session.searchFast();
+    QCOMPARE(session.best(), ThreePositionsBest);
     const QString path = QDir(folder->path()).filePath(QStringLiteral("result.csv"));
-    QString proposed;
-    form->dlgSave.Chooser = [&](const TFileDialog &d, QWidget *) -> std::optional<QString> {
-        proposed = d.FileName;
-        return path;
-    };
+    w.services->chooser = answer(path);
 
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    QTest::mouseClick(w.ui.saveButton, Qt::LeftButton);
 
+    QCOMPARE(w.services->dialogs.size(), 1);
+    QCOMPARE(w.services->dialogs[0].kind, FileDialogSettings::Kind::Save);
+    const QString proposed = w.services->dialogs[0].proposedName;
     QVERIFY2(
         QRegularExpression(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}h[0-9]{2}\\.csv$"))
             .match(proposed)
@@ -206,36 +205,30 @@ void FileActionsTest::saveWritesThePositionsAndTheResult()
     QCOMPARE(file.readAll(),
              QByteArray("1;300;400\r\n2;600;200\r\n0;900;600\r\nR0;300;200\r\nR1;1199;600\r\n"));
     // Saving changes nothing in the window.
-    QCOMPARE(form->Mode, mdResult);
-    QCOMPARE(BestOf(*form), ThreePositionsBest);
-    QCOMPARE(form->dlgSave.FileName, path);
+    QCOMPARE(session.mode(), Mode::Result);
+    QCOMPARE(session.best(), ThreePositionsBest);
 }
 
 void FileActionsTest::saveActsOnlyOnAResult_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Mode>("mode");
     QTest::addColumn<bool>("asks");
-    QTest::newRow("positions shown") << int(mdPositions) << false;
-    QTest::newRow("idle") << int(mdIdle) << false;
-    QTest::newRow("result, cancelled") << int(mdResult) << true;
+    QTest::newRow("positions shown") << Mode::Positions << false;
+    QTest::newRow("idle") << Mode::Idle << false;
+    QTest::newRow("result, cancelled") << Mode::Result << true;
 }
 
 void FileActionsTest::saveActsOnlyOnAResult()
 {
-    QFETCH(int, mode);
+    QFETCH(Mode, mode);
     QFETCH(bool, asks);
-    form->SetMode(mode);
-    bool asked = false;
-    form->dlgSave.Chooser = [&](const TFileDialog &, QWidget *) -> std::optional<QString> {
-        asked = true;
-        return std::nullopt;
-    };
+    w.session().setMode(mode);
 
-    QTest::mouseClick(form->btnSave, Qt::LeftButton);
+    QTest::mouseClick(w.ui.saveButton, Qt::LeftButton);
 
-    QCOMPARE(asked, asks);
+    QCOMPARE(!w.services->dialogs.isEmpty(), asks);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-    QCOMPARE(form->Mode, mode);
+    QCOMPARE(w.session().mode(), mode);
 }
 
 void FileActionsTest::failureIsReportedAndTheWindowGoesOn_data()
@@ -248,22 +241,23 @@ void FileActionsTest::failureIsReportedAndTheWindowGoesOn_data()
 void FileActionsTest::failureIsReportedAndTheWindowGoesOn()
 {
     QFETCH(bool, saving);
+    const Session &session = w.session();
     const QString path = QDir(folder->path()).filePath(QStringLiteral("missing/positions.csv"));
-    const PositionList before = CurrentPositions();
-    const Best best = BestOf(*form);
-    (saving ? form->dlgSave : form->dlgOpen).Chooser = Answer(path);
-    AnswerNextMessage();
+    const PositionList before = positionsOf(session);
+    const BestRect best = session.best();
+    w.services->chooser = answer(path);
+    answerNextMessage();
 
-    QTest::mouseClick(saving ? form->btnSave : form->btnLoad, Qt::LeftButton);
+    QTest::mouseClick(saving ? w.ui.saveButton : w.ui.openButton, Qt::LeftButton);
 
     QVERIFY(messageShown);
     QVERIFY(!messageText.isEmpty());
     QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(PosNb, 20);
-    QVERIFY(Same(CurrentPositions(), before));
-    QCOMPARE(form->sePosNb->value(), 20);
-    QCOMPARE(form->Mode, mdResult);
-    QCOMPARE(BestOf(*form), best);
+    QCOMPARE(session.count(), 20);
+    QVERIFY(positionsOf(session) == before);
+    QCOMPARE(w.ui.countSpin->value(), 20);
+    QCOMPARE(session.mode(), Mode::Result);
+    QCOMPARE(session.best(), best);
 }
 
 QTEST_MAIN(FileActionsTest)

@@ -1,21 +1,18 @@
-// The window as it opens, its layout and size limits, and the handlers of its buttons,
-// numeric fields, timer and closing.
+// The window as it opens, its layout and size limits, what its buttons, numeric fields,
+// timer and closing do, and that two windows share nothing.
 
 #include "uitest.h"
 
-#include "bitbtn.h"
-#include "captionpanel.h"
-#include "picturearea.h"
-
 #include <QApplication>
-#include <QLabel>
+#include <QCloseEvent>
 #include <QRegularExpression>
-#include <QSpinBox>
-#include <QTimer>
 
-using namespace uitest;
+#include <initializer_list>
 
-class MainFormTest : public QObject {
+using namespace lacunex;
+using namespace lacunex::test;
+
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,152 +33,169 @@ private slots:
     void timerRunsTheTimerStep();
     void newMakesANewSetAndSearchesWithCtrl_data();
     void newMakesANewSetAndSearchesWithCtrl();
-    void runFindsTheRectangleAndShowsItsTime();
-    void runAgainShowsTheSameRectangleWithoutNewPositions();
-    void runWithCtrlShowsTheDemonstration();
+    void searchFindsTheRectangleAndShowsItsTime();
+    void searchAgainShowsTheSameRectangleWithoutNewPositions();
+    void searchWithCtrlShowsTheDemonstration();
     void ctrlOfTheClickDecides_data();
     void ctrlOfTheClickDecides();
     void positionCountMakesANewSet_data();
     void positionCountMakesANewSet();
-    void typedValueBelowTheLimitReachesTheHandlerAsTheLimit_data();
-    void typedValueBelowTheLimitReachesTheHandlerAsTheLimit();
+    void typedValueBelowTheLimitReachesTheSessionAsTheLimit_data();
+    void typedValueBelowTheLimitReachesTheSessionAsTheLimit();
     void minimumHeightKeepsThePositionsAndClearsTheResult();
-    void closeQueryStopsEverythingAndAllowsClosing();
+    void closeRequestStopsEverythingAndIsAccepted();
     void closingTheShownWindow();
+    void twoWindowsShareNothing();
 
 private:
-    std::unique_ptr<TMainForm> form;
+    TestWindow w;
 };
 
-void MainFormTest::init()
+void MainWindowTest::init()
 {
-    form = MakeForm();
+    w = makeWindow();
+    QVERIFY(w.ui.found());
 }
 
-void MainFormTest::cleanup()
+void MainWindowTest::cleanup()
 {
-    form.reset();
+    w = {};
 }
 
-void MainFormTest::startsShowingTwentySortedPositions()
+void MainWindowTest::startsShowingTwentySortedPositions()
 {
-    QCOMPARE(form->Mode, mdPositions);
-    QCOMPARE(PosNb, 20);
-    QVERIFY(form->Timer->isActive());
-    QCOMPARE(form->Timer->interval(), 250);
-    QCOMPARE(form->TickIndex, 0);
-    QCOMPARE(form->StatusText(), QString());
-    QCOMPARE(SelIndex, -1);
-    QCOMPARE(SelPos, (TPoint{-16, -16}));
-    QCOMPARE(BestOf(*form), Best{});
+    const Session &session = w.session();
+    QCOMPARE(session.mode(), Mode::Positions);
+    QCOMPARE(session.count(), 20);
+    QVERIFY(w.ui.walkTimer->isActive());
+    QCOMPARE(w.ui.walkTimer->interval(), 250);
+    QCOMPARE(session.walkIndex(), 0);
+    QCOMPARE(w.window->statusText(), QString());
+    QCOMPARE(session.selectedIndex(), -1);
+    QCOMPARE(w.view().marker(), (Point{-16, -16}));
+    QCOMPARE(session.best(), BestRect{});
 
-    std::vector<bool> numSeen(20, false);
-    for (int i = 0; i < PosNb; ++i) {
-        const TPosition &p = Positions[i];
-        QVERIFY(p.X >= 0 && p.X < PicWidth);
-        QVERIFY(p.Y >= 0 && p.Y < PicHeight);
-        QVERIFY(p.Num < 20);
-        QVERIFY2(!numSeen[p.Num], "each number once");
-        numSeen[p.Num] = true;
+    const PointSet &points = session.points();
+    std::vector<bool> numberSeen(20, false);
+    for (int i = 0; i < points.count(); ++i) {
+        const Position &p = points[i];
+        QVERIFY(p.x >= 0 && p.x < PictureWidth);
+        QVERIFY(p.y >= 0 && p.y < PictureHeight);
+        QVERIFY(p.number < 20);
+        QVERIFY2(!numberSeen[p.number], "each number once");
+        numberSeen[p.number] = true;
         if (i > 0) {
-            const TPosition &q = Positions[i - 1];
-            QVERIFY2(q.X < p.X || (q.X == p.X && q.Y <= p.Y), "sorted by X, then Y");
+            const Position &q = points[i - 1];
+            QVERIFY2(q.x < p.x || (q.x == p.x && q.y <= p.y), "sorted by x, then y");
         }
     }
-    QCOMPARE(Positions[-1].X, 0);
-    QCOMPARE(Positions[-1].Y, 799);
-    QCOMPARE(Positions[20].X, 1199);
-    QCOMPARE(Positions[20].Y, 799);
+    QCOMPARE(points[-1].x, 0);
+    QCOMPARE(points[-1].y, 799);
+    QCOMPARE(points[20].x, 1199);
+    QCOMPARE(points[20].y, 799);
 }
 
-void MainFormTest::showingTheWindowPicksNothing()
+void MainWindowTest::showingTheWindowPicksNothing()
 {
-    // The start-up handler hides the selection marker at (-16, -16); opening the window
-    // at its layout size is no resize of the picture area and must not bring the marker
-    // onto the picture's bottom-left corner.
-    QVERIFY(ShowForm(*form));
-    QCOMPARE(form->Img->size(), QSize(1100, 800));
-    QCOMPARE(SelIndex, -1);
-    QCOMPARE(SelPos, (TPoint{-16, -16}));
+    // Start-up hides the selection marker at (-16, -16); opening the window at its layout
+    // size is no resize of the picture area and must not bring the marker onto the
+    // picture's bottom-left corner.
+    QVERIFY(showWindow(*w.window));
+    QCOMPARE(w.ui.pictureView->size(), QSize(1100, 800));
+    QCOMPARE(w.session().selectedIndex(), -1);
+    QCOMPARE(w.view().marker(), (Point{-16, -16}));
 }
 
-void MainFormTest::startsWithItsTextsAndFieldSettings()
+void MainWindowTest::startsWithItsTextsAndFieldSettings()
 {
-    QCOMPARE(form->windowTitle(), QStringLiteral("Lacunex"));
-    QCOMPARE(form->btnNew->text(), QStringLiteral("&Nouveau"));
-    QCOMPARE(form->btnRun->text(), QStringLiteral("&Chercher"));
-    QCOMPARE(form->btnLoad->text(), QStringLiteral("&Ouvrir"));
-    QCOMPARE(form->btnSave->text(), QStringLiteral("&Sauvegarder"));
-    QCOMPARE(form->lblPosNb->text(), QStringLiteral("Nb de points"));
-    QCOMPARE(form->lbldYmin->text(), QStringLiteral("Hauteur mini"));
+    const Controls &ui = w.ui;
+    QCOMPARE(w.window->windowTitle(), QStringLiteral("Lacunex"));
+    QCOMPARE(ui.newButton->text(), QStringLiteral("&Nouveau"));
+    QCOMPARE(ui.searchButton->text(), QStringLiteral("&Chercher"));
+    QCOMPARE(ui.openButton->text(), QStringLiteral("&Ouvrir"));
+    QCOMPARE(ui.saveButton->text(), QStringLiteral("&Sauvegarder"));
+    // The labels "Nb de points" and "Hauteur mini" were found by their texts.
 
     const QStringList hint =
-        form->btnRun->toolTip().split(QRegularExpression(QStringLiteral("\r?\n")));
+        ui.searchButton->toolTip().split(QRegularExpression(QStringLiteral("\r?\n")));
     QCOMPARE(hint, (QStringList{QStringLiteral("Recherche de solution"),
                                 QStringLiteral("+ CTRL => Mode DEMO")}));
-    for (TBitBtn *b : {form->btnNew, form->btnLoad, form->btnSave})
-        QVERIFY2(b->toolTip().isEmpty(), qPrintable(b->text()));
+    // Every other control says what it does too.
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{ui.newButton, ui.openButton, ui.saveButton, ui.countSpin,
+                                          ui.minHeightSpin, ui.pictureView})
+        QVERIFY2(!c->toolTip().isEmpty(), qPrintable(c->objectName()));
 
-    QCOMPARE(form->sePosNb->minimum(), 2);
-    QCOMPARE(form->sePosNb->maximum(), 256);
-    QCOMPARE(form->sePosNb->value(), 20);
-    QCOMPARE(form->sePosNb->singleStep(), 1);
-    QCOMPARE(form->sedYmin->minimum(), 4);
-    QCOMPARE(form->sedYmin->maximum(), 255);
-    QCOMPARE(form->sedYmin->value(), 20);
-    QCOMPARE(form->sedYmin->singleStep(), 1);
-    QCOMPARE(dYmin, 20);
-    for (QSpinBox *spin : {form->sePosNb, form->sedYmin}) {
+    QCOMPARE(ui.countSpin->minimum(), 2);
+    QCOMPARE(ui.countSpin->maximum(), 256);
+    QCOMPARE(ui.countSpin->value(), 20);
+    QCOMPARE(ui.countSpin->singleStep(), 1);
+    QCOMPARE(ui.minHeightSpin->minimum(), 4);
+    QCOMPARE(ui.minHeightSpin->maximum(), 255);
+    QCOMPARE(ui.minHeightSpin->value(), 20);
+    QCOMPARE(ui.minHeightSpin->singleStep(), 1);
+    QCOMPARE(w.session().minHeight(), 20);
+    for (QSpinBox *spin : {ui.countSpin, ui.minHeightSpin}) {
         QCOMPARE(spin->alignment(), Qt::AlignCenter);
         QCOMPARE(spin->correctionMode(), QAbstractSpinBox::CorrectToNearestValue);
     }
     // Buttons and fields write bold, 15 pixels high.
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{form->btnNew, form->btnRun, form->btnLoad, form->btnSave,
-                                          form->sePosNb, form->sedYmin}) {
-        QVERIFY(w->font().bold());
-        QCOMPARE(w->font().pixelSize(), 15);
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{ui.newButton, ui.searchButton, ui.openButton,
+                                          ui.saveButton, ui.countSpin, ui.minHeightSpin}) {
+        QVERIFY(control->font().bold());
+        QCOMPARE(control->font().pixelSize(), 15);
     }
 
-    QCOMPARE(form->dlgOpen.Title, QStringLiteral("Ouvrir un fichier de positions"));
-    QCOMPARE(form->dlgOpen.DefaultExt, QStringLiteral(".csv"));
-    QCOMPARE(form->dlgSave.Title, QStringLiteral("Enregistrer position et résultat"));
-    QCOMPARE(form->dlgSave.DefaultExt, QString());
+    // The file dialogs' titles and default suffixes, as the buttons ask for them.
+    QTest::mouseClick(ui.openButton, Qt::LeftButton);
+    QTest::mouseClick(ui.searchButton, Qt::LeftButton);
+    QTest::mouseClick(ui.saveButton, Qt::LeftButton);
+    const QList<FileDialogSettings> &dialogs = w.services->dialogs;
+    QCOMPARE(dialogs.size(), 2);
+    QCOMPARE(dialogs[0].kind, FileDialogSettings::Kind::Open);
+    QCOMPARE(dialogs[0].title, QStringLiteral("Ouvrir un fichier de positions"));
+    QCOMPARE(dialogs[0].defaultSuffix, QStringLiteral(".csv"));
+    QCOMPARE(dialogs[1].kind, FileDialogSettings::Kind::Save);
+    QCOMPARE(dialogs[1].title, QStringLiteral("Enregistrer position et résultat"));
+    QCOMPARE(dialogs[1].defaultSuffix, QString());
 }
 
-void MainFormTest::startsWithTheLayoutsPlacesAndLimits()
+void MainWindowTest::startsWithTheLayoutsPlacesAndLimits()
 {
-    QCOMPARE(form->size(), QSize(1108, 870));
-    QCOMPARE(form->pos(), QPoint(371, 250));
-    QCOMPARE(form->minimumSize(), QSize(1000, 750));
-    QCOMPARE(form->pnlR->height(), 58);
-    QCOMPARE(form->maximumSize(), QSize(1220, form->pnlR->height() + 820));
+    const Controls &ui = w.ui;
+    MainWindow *window = w.window.get();
+    QCOMPARE(window->size(), QSize(1108, 870));
+    QCOMPARE(window->pos(), QPoint(371, 250));
+    QCOMPARE(window->minimumSize(), QSize(1000, 750));
+    QCOMPARE(ui.controlBar->height(), 58);
+    QCOMPARE(window->maximumSize(), QSize(1220, ui.controlBar->height() + 820));
 
-    QCOMPARE(form->Img->parentWidget(), form.get());
-    QCOMPARE(form->pnlR->parentWidget(), form.get());
-    QCOMPARE(form->Img->geometry(), QRect(4, 4, 1100, 800));
-    QCOMPARE(form->pnlR->geometry(), QRect(4, 808, 1100, 58));
+    QCOMPARE(ui.pictureView->parentWidget(), window);
+    QCOMPARE(ui.controlBar->parentWidget(), window);
+    QCOMPARE(ui.pictureView->geometry(), QRect(4, 4, 1100, 800));
+    QCOMPARE(ui.controlBar->geometry(), QRect(4, 808, 1100, 58));
 
-    for (QWidget *w : std::initializer_list<QWidget *>{form->btnNew, form->btnRun, form->btnLoad,
-                                                       form->btnSave, form->sePosNb, form->sedYmin,
-                                                       form->lblPosNb, form->lbldYmin})
-        QCOMPARE(w->parentWidget(), form->pnlR);
-    QCOMPARE(form->btnNew->geometry(), QRect(9, 9, 134, 40));
-    QCOMPARE(form->btnRun->geometry(), QRect(151, 9, 134, 40));
-    QCOMPARE(form->btnLoad->geometry(), QRect(815, 9, 134, 40));
-    QCOMPARE(form->btnSave->geometry(), QRect(957, 9, 134, 40));
-    QCOMPARE(form->sePosNb->geometry(), QRect(308, 21, 76, 28));
-    QCOMPARE(form->sedYmin->geometry(), QRect(716, 21, 76, 28));
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             ui.newButton, ui.searchButton, ui.openButton, ui.saveButton, ui.countSpin,
+             ui.minHeightSpin, ui.countLabel, ui.minHeightLabel})
+        QCOMPARE(control->parentWidget(), ui.controlBar);
+    QCOMPARE(ui.newButton->geometry(), QRect(9, 9, 134, 40));
+    QCOMPARE(ui.searchButton->geometry(), QRect(151, 9, 134, 40));
+    QCOMPARE(ui.openButton->geometry(), QRect(815, 9, 134, 40));
+    QCOMPARE(ui.saveButton->geometry(), QRect(957, 9, 134, 40));
+    QCOMPARE(ui.countSpin->geometry(), QRect(308, 21, 76, 28));
+    QCOMPARE(ui.minHeightSpin->geometry(), QRect(716, 21, 76, 28));
     // Labels may grow to their text; the left one keeps its left edge, the right-anchored
     // one its right edge.
-    QCOMPARE(form->lblPosNb->pos(), QPoint(312, 4));
-    QVERIFY(form->lblPosNb->width() >= 68);
-    QCOMPARE(form->lbldYmin->y(), 4);
-    QCOMPARE(form->lbldYmin->geometry().right() + 1, 719 + 70);
-    QVERIFY(form->lbldYmin->width() >= 70);
+    QCOMPARE(ui.countLabel->pos(), QPoint(312, 4));
+    QVERIFY(ui.countLabel->width() >= 68);
+    QCOMPARE(ui.minHeightLabel->y(), 4);
+    QCOMPARE(ui.minHeightLabel->geometry().right() + 1, 719 + 70);
+    QVERIFY(ui.minHeightLabel->width() >= 70);
 }
 
-void MainFormTest::keepsWithinItsSizeLimits_data()
+void MainWindowTest::keepsWithinItsSizeLimits_data()
 {
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<QSize>("got");
@@ -192,58 +206,59 @@ void MainFormTest::keepsWithinItsSizeLimits_data()
     QTest::newRow("wide and low") << QSize(1500, 600) << QSize(1220, 750);
 }
 
-void MainFormTest::keepsWithinItsSizeLimits()
+void MainWindowTest::keepsWithinItsSizeLimits()
 {
     QFETCH(QSize, asked);
     QFETCH(QSize, got);
-    QVERIFY(ShowForm(*form));
-    form->resize(asked);
-    QTRY_COMPARE(form->size(), got);
+    QVERIFY(showWindow(*w.window));
+    w.window->resize(asked);
+    QTRY_COMPARE(w.window->size(), got);
     // The picture area and the bar fill the window, 4 pixels from each edge and apart.
-    QTRY_COMPARE(form->Img->geometry(), QRect(4, 4, got.width() - 8, got.height() - 70));
-    QCOMPARE(form->pnlR->geometry(), QRect(4, got.height() - 62, got.width() - 8, 58));
+    QTRY_COMPARE(w.ui.pictureView->geometry(), QRect(4, 4, got.width() - 8, got.height() - 70));
+    QCOMPARE(w.ui.controlBar->geometry(), QRect(4, got.height() - 62, got.width() - 8, 58));
 }
 
-void MainFormTest::rightAnchoredControlsFollowTheBarsRightEdge()
+void MainWindowTest::rightAnchoredControlsFollowTheBarsRightEdge()
 {
-    const int barRight = form->pnlR->width();
-    auto distanceToRight = [&](QWidget *w) { return barRight - w->x(); };
-    const int loadDistance = distanceToRight(form->btnLoad);
-    const int saveDistance = distanceToRight(form->btnSave);
-    const int yminDistance = distanceToRight(form->sedYmin);
-    const int yminLabelDistance = barRight - (form->lbldYmin->geometry().right() + 1);
+    const Controls &ui = w.ui;
+    const int barRight = ui.controlBar->width();
+    auto distanceToRight = [&](QWidget *control) { return barRight - control->x(); };
+    const int openDistance = distanceToRight(ui.openButton);
+    const int saveDistance = distanceToRight(ui.saveButton);
+    const int minHeightDistance = distanceToRight(ui.minHeightSpin);
+    const int minHeightLabelDistance = barRight - (ui.minHeightLabel->geometry().right() + 1);
 
-    QVERIFY(ShowFormAt(*form, LargestWindow));
-    QCOMPARE(form->Img->geometry(), QRect(4, 4, 1212, 808));
-    QCOMPARE(form->pnlR->geometry(), QRect(4, 816, 1212, 58));
+    QVERIFY(showWindowAt(*w.window, LargestWindow));
+    QCOMPARE(ui.pictureView->geometry(), QRect(4, 4, 1212, 808));
+    QCOMPARE(ui.controlBar->geometry(), QRect(4, 816, 1212, 58));
 
-    const int newRight = form->pnlR->width();
-    QCOMPARE(newRight - form->btnLoad->x(), loadDistance);
-    QCOMPARE(newRight - form->btnSave->x(), saveDistance);
-    QCOMPARE(newRight - form->sedYmin->x(), yminDistance);
-    QCOMPARE(newRight - (form->lbldYmin->geometry().right() + 1), yminLabelDistance);
+    const int newRight = ui.controlBar->width();
+    QCOMPARE(newRight - ui.openButton->x(), openDistance);
+    QCOMPARE(newRight - ui.saveButton->x(), saveDistance);
+    QCOMPARE(newRight - ui.minHeightSpin->x(), minHeightDistance);
+    QCOMPARE(newRight - (ui.minHeightLabel->geometry().right() + 1), minHeightLabelDistance);
     // The left-aligned ones stay where they were.
-    QCOMPARE(form->btnNew->pos(), QPoint(9, 9));
-    QCOMPARE(form->btnRun->pos(), QPoint(151, 9));
-    QCOMPARE(form->sePosNb->pos(), QPoint(308, 21));
-    QCOMPARE(form->lblPosNb->pos(), QPoint(312, 4));
+    QCOMPARE(ui.newButton->pos(), QPoint(9, 9));
+    QCOMPARE(ui.searchButton->pos(), QPoint(151, 9));
+    QCOMPARE(ui.countSpin->pos(), QPoint(308, 21));
+    QCOMPARE(ui.countLabel->pos(), QPoint(312, 4));
 }
 
-void MainFormTest::tabGoesThroughTheBarInItsOrder()
+void MainWindowTest::tabGoesThroughTheBarInItsOrder()
 {
-    QVERIFY(ShowForm(*form));
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->btnRun->setFocus();
-    QCOMPARE(QApplication::focusWidget(), form->btnRun);
-    const QList<QWidget *> order{form->btnNew, form->btnSave, form->btnLoad, form->sePosNb,
-                                 form->sedYmin};
+    QVERIFY(showWindow(*w.window));
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    w.ui.searchButton->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w.ui.searchButton);
+    const QList<QWidget *> order{w.ui.newButton, w.ui.saveButton, w.ui.openButton, w.ui.countSpin,
+                                 w.ui.minHeightSpin};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
 }
 
-void MainFormTest::timerStepWalksThroughThePositions_data()
+void MainWindowTest::timerStepWalksThroughThePositions_data()
 {
     QTest::addColumn<int>("count");
     QTest::newRow("20 positions") << 20;
@@ -251,18 +266,19 @@ void MainFormTest::timerStepWalksThroughThePositions_data()
     QTest::newRow("two positions") << 2;
 }
 
-void MainFormTest::timerStepWalksThroughThePositions()
+void MainWindowTest::timerStepWalksThroughThePositions()
 {
     QFETCH(int, count);
+    Session &session = w.session();
     if (count == 1)
-        LoadPositions(*form, {{600, 400, 0}});
+        QVERIFY(session.load(std::vector<Position>{{600, 400, 0}}));
     else
-        form->NewPositions(count);
-    QCOMPARE(form->TickIndex, 0);
+        session.newPositions(count);
+    QCOMPARE(session.walkIndex(), 0);
     QList<int> seen;
     for (int i = 0; i <= count; ++i) {
-        form->TimerTimer();
-        seen << form->TickIndex;
+        session.tick();
+        seen << session.walkIndex();
     }
     QList<int> expected;
     for (int i = 1; i <= count; ++i)
@@ -271,238 +287,273 @@ void MainFormTest::timerStepWalksThroughThePositions()
     QCOMPARE(seen, expected);
 }
 
-void MainFormTest::timerRunsTheTimerStep()
+void MainWindowTest::timerRunsTheTimerStep()
 {
     // The first tick comes from the event loop 250 ms after the timer started.
-    QTRY_COMPARE_WITH_TIMEOUT(form->TickIndex, 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.session().walkIndex(), 1, 2000);
 }
 
-void MainFormTest::newMakesANewSetAndSearchesWithCtrl_data()
+void MainWindowTest::newMakesANewSetAndSearchesWithCtrl_data()
 {
     QTest::addColumn<bool>("ctrl");
     QTest::newRow("plain") << false;
     QTest::newRow("with Ctrl") << true;
 }
 
-void MainFormTest::newMakesANewSetAndSearchesWithCtrl()
+void MainWindowTest::newMakesANewSetAndSearchesWithCtrl()
 {
     QFETCH(bool, ctrl);
-    form->sePosNb->setValue(7);
-    LoadPositions(*form, ThreePositions);
-    form->SearchFast();
-    QCOMPARE(form->Mode, mdResult);
-    const QString status = form->StatusText();
-    form->TickIndex = 2;
-    form->CtrlDownForEvent = [ctrl] { return ctrl; };
+    Session &session = w.session();
+    QVERIFY(session.load(ThreePositions));
+    {
+        // The field can show another count than the set's, as after loading a single
+        // position; "Nouveau" keeps the set's.
+        const QSignalBlocker quiet(w.ui.countSpin);
+        w.ui.countSpin->setValue(7);
+    }
+    session.searchFast();
+    QCOMPARE(session.mode(), Mode::Result);
+    const QString status = w.window->statusText();
+    walk(session, 2);
+    QCOMPARE(session.walkIndex(), 2);
+    w.services->ctrlForEvent = ctrl;
 
-    form->btnNewClick();
+    w.ui.newButton->click();
 
-    QCOMPARE(PosNb, 3); // the count in use, not the field's
-    QCOMPARE(Positions[3].X, 1199);
+    QCOMPARE(session.count(), 3);
+    QCOMPARE(session.points()[3].x, 1199);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(Positions[i].Num < 3);
+        QVERIFY(session.points()[i].number < 3);
     if (ctrl) {
-        QCOMPARE(form->Mode, mdResult);
-        QVERIFY(form->BestArea > 0);
-        QVERIFY2(form->StatusText().endsWith(QStringLiteral(" ms")),
-                 qPrintable(form->StatusText()));
-        QVERIFY(form->Timer->isActive());
+        QCOMPARE(session.mode(), Mode::Result);
+        QVERIFY(session.best().area > 0);
+        QVERIFY2(w.window->statusText().endsWith(QStringLiteral(" ms")),
+                 qPrintable(w.window->statusText()));
+        QVERIFY(w.ui.walkTimer->isActive());
     } else {
-        QCOMPARE(form->Mode, mdPositions);
-        QCOMPARE(form->TickIndex, 0);
-        QCOMPARE(BestOf(*form), Best{});
-        QCOMPARE(form->StatusText(), status); // only the searches write the status line
-        QVERIFY(form->Timer->isActive());
+        QCOMPARE(session.mode(), Mode::Positions);
+        QCOMPARE(session.walkIndex(), 0);
+        QCOMPARE(session.best(), BestRect{});
+        QCOMPARE(w.window->statusText(), status); // only the searches write the status line
+        QVERIFY(w.ui.walkTimer->isActive());
     }
 }
 
-void MainFormTest::runFindsTheRectangleAndShowsItsTime()
+void MainWindowTest::searchFindsTheRectangleAndShowsItsTime()
 {
-    LoadPositions(*form, ThreePositions);
-    form->btnRunClick();
-    QCOMPARE(form->Mode, mdResult);
-    QVERIFY(form->Timer->isActive());
-    QCOMPARE(BestOf(*form), ThreePositionsBest);
+    Session &session = w.session();
+    QVERIFY(session.load(ThreePositions));
+    w.ui.searchButton->click();
+    QCOMPARE(session.mode(), Mode::Result);
+    QVERIFY(w.ui.walkTimer->isActive());
+    QCOMPARE(session.best(), ThreePositionsBest);
     QVERIFY2(QRegularExpression(QStringLiteral("^(0|[1-9][0-9]*) ms$"))
-                 .match(form->StatusText())
+                 .match(w.window->statusText())
                  .hasMatch(),
-             qPrintable(form->StatusText()));
+             qPrintable(w.window->statusText()));
 }
 
-void MainFormTest::runAgainShowsTheSameRectangleWithoutNewPositions()
+void MainWindowTest::searchAgainShowsTheSameRectangleWithoutNewPositions()
 {
-    form->btnRunClick();
-    const Best first = BestOf(*form);
-    QVERIFY(first.Area > 0);
+    Session &session = w.session();
+    w.ui.searchButton->click();
+    const BestRect first = session.best();
+    QVERIFY(first.area > 0);
     // Preparing the positions again would restart the highlight at 0.
-    form->TickIndex = 5;
-    form->btnRunClick();
-    QCOMPARE(form->Mode, mdResult);
-    QCOMPARE(BestOf(*form), first);
-    QCOMPARE(form->TickIndex, 5);
+    walk(session, 5);
+    QCOMPARE(session.walkIndex(), 5);
+    w.ui.searchButton->click();
+    QCOMPARE(session.mode(), Mode::Result);
+    QCOMPARE(session.best(), first);
+    QCOMPARE(session.walkIndex(), 5);
 }
 
-void MainFormTest::runWithCtrlShowsTheDemonstration()
+void MainWindowTest::searchWithCtrlShowsTheDemonstration()
 {
-    LoadPositions(*form, ThreePositions);
-    QList<int> pauses;
-    form->PauseFor = [&](int ms) { pauses << ms; };
-    bool ctrlNow = false;
-    form->CtrlDownNow = [&] { return ctrlNow; };
-    form->CtrlDownForEvent = [] { return true; };
+    Session &session = w.session();
+    QVERIFY(session.load(ThreePositions));
+    w.services->ctrlForEvent = true;
 
-    form->btnRunClick();
-    QCOMPARE(form->Mode, mdResult);
-    QVERIFY(form->Timer->isActive());
-    QCOMPARE(form->StatusText(), QStringLiteral("13 itérations"));
-    QCOMPARE(BestOf(*form), ThreePositionsBest);
-    QCOMPARE(pauses, QList<int>(8, 250));
+    w.ui.searchButton->click();
+    QCOMPARE(session.mode(), Mode::Result);
+    QVERIFY(w.ui.walkTimer->isActive());
+    QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
+    QCOMPARE(session.best(), ThreePositionsBest);
+    QCOMPARE(w.services->pauses, QList<int>(8, 250));
 
     // Ctrl held during the pauses makes them last a second.
-    pauses.clear();
-    ctrlNow = true;
-    form->btnRunClick();
-    QCOMPARE(pauses, QList<int>(8, 1000));
+    w.services->pauses.clear();
+    w.services->ctrlNow = true;
+    w.ui.searchButton->click();
+    QCOMPARE(w.services->pauses, QList<int>(8, 1000));
 }
 
-void MainFormTest::ctrlOfTheClickDecides_data()
+void MainWindowTest::ctrlOfTheClickDecides_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("ctrl");
     QTest::addColumn<QString>("statusPattern");
-    QTest::newRow("Nouveau") << "new" << false << "^$";
-    QTest::newRow("Ctrl+Nouveau") << "new" << true << "^[0-9]+ ms$";
-    QTest::newRow("Chercher") << "run" << false << "^[0-9]+ ms$";
-    QTest::newRow("Ctrl+Chercher") << "run" << true << "^[0-9]+ itérations$";
+    QTest::newRow("Nouveau") << "newButton" << false << "^$";
+    QTest::newRow("Ctrl+Nouveau") << "newButton" << true << "^[0-9]+ ms$";
+    QTest::newRow("Chercher") << "searchButton" << false << "^[0-9]+ ms$";
+    QTest::newRow("Ctrl+Chercher") << "searchButton" << true << "^[0-9]+ itérations$";
 }
 
-void MainFormTest::ctrlOfTheClickDecides()
+void MainWindowTest::ctrlOfTheClickDecides()
 {
     QFETCH(QString, button);
     QFETCH(bool, ctrl);
     QFETCH(QString, statusPattern);
     // The window's own way of reading Ctrl: the modifiers that come with the click.
-    form.reset();
-    ResetProgramState();
-    form = std::make_unique<TMainForm>();
-    form->PauseFor = [](int) {};
-    LoadPositions(*form, ThreePositions);
-    QVERIFY(ShowForm(*form));
+    w.services->ctrlForEvent.reset();
+    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(showWindow(*w.window));
 
-    TBitBtn *b = button == QLatin1String("new") ? form->btnNew : form->btnRun;
-    QTest::mouseClick(b, Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    auto *clicked = w.window->findChild<ImageButton *>(button);
+    QVERIFY(clicked != nullptr);
+    QTest::mouseClick(clicked, Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier);
 
-    QCOMPARE(form->Mode, button == QLatin1String("new") && !ctrl ? mdPositions : mdResult);
-    QVERIFY2(QRegularExpression(statusPattern).match(form->StatusText()).hasMatch(),
-             qPrintable(form->StatusText()));
+    QCOMPARE(w.session().mode(),
+             button == QLatin1String("newButton") && !ctrl ? Mode::Positions : Mode::Result);
+    QVERIFY2(QRegularExpression(statusPattern).match(w.window->statusText()).hasMatch(),
+             qPrintable(w.window->statusText()));
     // Leave no Ctrl behind for the next test.
-    QTest::mouseClick(form->lblPosNb, Qt::LeftButton);
+    QTest::mouseClick(w.ui.countLabel, Qt::LeftButton);
 }
 
-void MainFormTest::positionCountMakesANewSet_data()
+void MainWindowTest::positionCountMakesANewSet_data()
 {
-    QTest::addColumn<int>("startMode");
+    QTest::addColumn<Mode>("startMode");
     QTest::addColumn<int>("value");
-    QTest::newRow("one step up, from the positions") << int(mdPositions) << 21;
-    QTest::newRow("smallest, from a result") << int(mdResult) << 2;
-    QTest::newRow("largest, from a result") << int(mdResult) << 256;
+    QTest::newRow("one step up, from the positions") << Mode::Positions << 21;
+    QTest::newRow("smallest, from a result") << Mode::Result << 2;
+    QTest::newRow("largest, from a result") << Mode::Result << 256;
 }
 
-void MainFormTest::positionCountMakesANewSet()
+void MainWindowTest::positionCountMakesANewSet()
 {
-    QFETCH(int, startMode);
+    QFETCH(Mode, startMode);
     QFETCH(int, value);
-    if (startMode == mdResult)
-        form->btnRunClick();
-    QCOMPARE(form->Mode, startMode);
-    form->TickIndex = 3;
+    Session &session = w.session();
+    if (startMode == Mode::Result)
+        w.ui.searchButton->click();
+    QCOMPARE(session.mode(), startMode);
+    walk(session, 3);
 
-    form->sePosNb->setValue(value);
+    w.ui.countSpin->setValue(value);
 
-    QCOMPARE(PosNb, value);
-    QCOMPARE(form->Mode, mdPositions);
-    QCOMPARE(form->TickIndex, 0);
-    QCOMPARE(BestOf(*form), Best{});
-    QCOMPARE(Positions[value].X, 1199);
-    QCOMPARE(Positions[value].Y, 799);
-    std::vector<bool> numSeen(static_cast<std::size_t>(value), false);
+    QCOMPARE(session.count(), value);
+    QCOMPARE(session.mode(), Mode::Positions);
+    QCOMPARE(session.walkIndex(), 0);
+    QCOMPARE(session.best(), BestRect{});
+    const PointSet &points = session.points();
+    QCOMPARE(points[value].x, 1199);
+    QCOMPARE(points[value].y, 799);
+    std::vector<bool> numberSeen(static_cast<std::size_t>(value), false);
     for (int i = 0; i < value; ++i) {
-        const std::size_t num = Positions[i].Num;
-        QVERIFY(num < numSeen.size() && !numSeen[num]);
-        numSeen[num] = true;
+        const std::size_t number = points[i].number;
+        QVERIFY(number < numberSeen.size() && !numberSeen[number]);
+        numberSeen[number] = true;
         if (i > 0)
-            QVERIFY(Positions[i - 1].X <= Positions[i].X);
+            QVERIFY(points[i - 1].x <= points[i].x);
     }
 }
 
-void MainFormTest::typedValueBelowTheLimitReachesTheHandlerAsTheLimit_data()
+void MainWindowTest::typedValueBelowTheLimitReachesTheSessionAsTheLimit_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("limit");
-    QTest::newRow("Nb de points") << "posnb" << 2;
-    QTest::newRow("Hauteur mini") << "dymin" << 4;
+    QTest::newRow("Nb de points") << "countSpin" << 2;
+    QTest::newRow("Hauteur mini") << "minHeightSpin" << 4;
 }
 
-void MainFormTest::typedValueBelowTheLimitReachesTheHandlerAsTheLimit()
+void MainWindowTest::typedValueBelowTheLimitReachesTheSessionAsTheLimit()
 {
     QFETCH(QString, field);
     QFETCH(int, limit);
-    QSpinBox *spin = field == QLatin1String("posnb") ? form->sePosNb : form->sedYmin;
-    QVERIFY(ShowForm(*form));
+    auto *spin = w.window->findChild<QSpinBox *>(field);
+    QVERIFY(spin != nullptr);
+    QVERIFY(showWindow(*w.window));
     spin->setFocus();
     spin->selectAll();
     QTest::keyClicks(spin, QStringLiteral("1"));
     QTest::keyClick(spin, Qt::Key_Return);
 
     QCOMPARE(spin->value(), limit);
-    QCOMPARE(field == QLatin1String("posnb") ? PosNb : dYmin, limit);
+    const Session &session = w.session();
+    QCOMPARE(field == QLatin1String("countSpin") ? session.count() : session.minHeight(), limit);
 }
 
-void MainFormTest::minimumHeightKeepsThePositionsAndClearsTheResult()
+void MainWindowTest::minimumHeightKeepsThePositionsAndClearsTheResult()
 {
-    LoadPositions(*form, ThreePositions);
-    form->btnRunClick();
-    QCOMPARE(form->Mode, mdResult);
-    const QString status = form->StatusText();
+    Session &session = w.session();
+    QVERIFY(session.load(ThreePositions));
+    w.ui.searchButton->click();
+    QCOMPARE(session.mode(), Mode::Result);
+    const QString status = w.window->statusText();
 
-    form->sedYmin->setValue(50);
+    w.ui.minHeightSpin->setValue(50);
 
-    QCOMPARE(dYmin, 50);
-    QCOMPARE(form->Mode, mdPositions);
-    QCOMPARE(BestOf(*form), Best{});
-    QCOMPARE(form->StatusText(), status);
-    QCOMPARE(PosNb, 3);
-    auto it = ThreePositions.begin();
-    for (int i = 0; i < 3; ++i, ++it) {
-        QCOMPARE(Positions[i].X, it->X);
-        QCOMPARE(Positions[i].Y, it->Y);
-        QCOMPARE(Positions[i].Num, it->Num);
-    }
+    QCOMPARE(session.minHeight(), 50);
+    QCOMPARE(session.mode(), Mode::Positions);
+    QCOMPARE(session.best(), BestRect{});
+    QCOMPARE(w.window->statusText(), status);
+    QVERIFY2(positionsOf(session) == ThreePositions, qPrintable(describe(positionsOf(session))));
     // The next search uses the new minimum height.
-    form->sedYmin->setValue(255);
-    form->btnRunClick();
-    QVERIFY(form->BestH > 255);
+    w.ui.minHeightSpin->setValue(255);
+    w.ui.searchButton->click();
+    QVERIFY(session.best().height > 255);
 }
 
-void MainFormTest::closeQueryStopsEverythingAndAllowsClosing()
+void MainWindowTest::closeRequestStopsEverythingAndIsAccepted()
 {
-    form->btnRunClick();
-    QCOMPARE(form->Mode, mdResult);
-    bool canClose = true;
-    form->FormCloseQuery(canClose);
-    QVERIFY(canClose);
-    QCOMPARE(form->Mode, mdIdle);
-    QVERIFY(!form->Timer->isActive());
+    w.ui.searchButton->click();
+    QCOMPARE(w.session().mode(), Mode::Result);
+    QCloseEvent event;
+    event.ignore();
+    QCoreApplication::sendEvent(w.window.get(), &event);
+    QVERIFY(event.isAccepted());
+    QCOMPARE(w.session().mode(), Mode::Idle);
+    QVERIFY(!w.ui.walkTimer->isActive());
 }
 
-void MainFormTest::closingTheShownWindow()
+void MainWindowTest::closingTheShownWindow()
 {
-    QVERIFY(ShowForm(*form));
-    QVERIFY(form->close());
-    QVERIFY(!form->isVisible());
-    QCOMPARE(form->Mode, mdIdle);
-    QVERIFY(!form->Timer->isActive());
+    QVERIFY(showWindow(*w.window));
+    QVERIFY(w.window->close());
+    QVERIFY(!w.window->isVisible());
+    QCOMPARE(w.session().mode(), Mode::Idle);
+    QVERIFY(!w.ui.walkTimer->isActive());
 }
 
-QTEST_MAIN(MainFormTest)
+void MainWindowTest::twoWindowsShareNothing()
+{
+    TestWindow other = makeWindow();
+    QVERIFY(other.ui.found());
+    QVERIFY(&other.session() != &w.session());
+    QVERIFY(w.session().load(ThreePositions));
+    const std::vector<Position> otherPositions = positionsOf(other.session());
+    QCOMPARE(other.ui.countSpin->value(), 20);
+
+    w.ui.searchButton->click();
+
+    QCOMPARE(w.session().best(), ThreePositionsBest);
+    QCOMPARE(other.session().mode(), Mode::Positions);
+    QCOMPARE(other.session().best(), BestRect{});
+    QCOMPARE(other.window->statusText(), QString());
+    QVERIFY(other.ui.walkTimer->isActive());
+    QVERIFY(positionsOf(other.session()) == otherPositions);
+
+    // The other way round: its own search, its own fields.
+    other.ui.minHeightSpin->setValue(100);
+    other.ui.searchButton->click();
+    QCOMPARE(other.session().mode(), Mode::Result);
+    QVERIFY(other.session().best().height > 100);
+    QCOMPARE(w.session().minHeight(), 20);
+    QCOMPARE(w.session().best(), ThreePositionsBest);
+    QVERIFY(positionsOf(w.session()) == ThreePositions);
+    QCOMPARE(w.ui.countSpin->value(), 3);
+}
+
+QTEST_MAIN(MainWindowTest)
 #include "test_mainform.moc"

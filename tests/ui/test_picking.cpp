@@ -1,15 +1,12 @@
-// Where the picture area shows the picture, the mappings between picture and control
+// Where the picture area shows the picture, the mappings between picture and view
 // points, and picking a position with the mouse.
 
 #include "uitest.h"
 
 #include "picturecoords.h"
 
-#include <QTimer>
-
-using namespace uitest;
-
-Q_DECLARE_METATYPE(TRect)
+using namespace lacunex;
+using namespace lacunex::test;
 
 class PickingTest : public QObject {
     Q_OBJECT
@@ -20,10 +17,10 @@ private slots:
 
     void destinationRect_data();
     void destinationRect();
-    void pictureToControl_data();
-    void pictureToControl();
-    void controlToPicture_data();
-    void controlToPicture();
+    void pictureToView_data();
+    void pictureToView();
+    void viewToPicture_data();
+    void viewToPicture();
     void windowMapsWithItsPictureAreasSize();
 
     void leftClickPicksTheNearestPositionFirstOnTies_data();
@@ -37,47 +34,55 @@ private slots:
     void selectionFollowsThePictureWhenTheWindowIsResized();
 
 private:
-    std::unique_ptr<TMainForm> form;
+    // A mouse click on the picture area at a view point.
+    void clickPicture(Qt::MouseButton button, QPoint at,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(w.ui.pictureView, button, modifiers, at);
+    }
+
+    TestWindow w;
 };
 
 void PickingTest::init()
 {
-    form = MakeForm();
+    w = makeWindow();
+    QVERIFY(w.ui.found());
 }
 
 void PickingTest::cleanup()
 {
-    form.reset();
+    w = {};
 }
 
 void PickingTest::destinationRect_data()
 {
-    QTest::addColumn<int>("cw");
-    QTest::addColumn<int>("ch");
-    QTest::addColumn<TRect>("expected");
-    QTest::newRow("1100 x 800, shrunk to the width") << 1100 << 800 << TRect{0, 33, 1100, 766};
-    QTest::newRow("1212 x 700, shrunk to the height") << 1212 << 700 << TRect{81, 0, 1131, 700};
-    QTest::newRow("992 x 676, shrunk to the width") << 992 << 676 << TRect{0, 7, 992, 668};
-    QTest::newRow("1200 x 900, fits") << 1200 << 900 << TRect{0, 50, 1200, 850};
-    QTest::newRow("1210 x 810, fits with room") << 1210 << 810 << TRect{5, 5, 1205, 805};
-    QTest::newRow("1200 x 800, exactly") << 1200 << 800 << TRect{0, 0, 1200, 800};
-    QTest::newRow("1212 x 808, largest window") << 1212 << 808 << TRect{6, 4, 1206, 804};
-    QTest::newRow("1300 x 799, one row short") << 1300 << 799 << TRect{51, 0, 1249, 799};
+    QTest::addColumn<int>("viewWidth");
+    QTest::addColumn<int>("viewHeight");
+    QTest::addColumn<Rect>("expected");
+    QTest::newRow("1100 x 800, shrunk to the width") << 1100 << 800 << Rect{0, 33, 1100, 766};
+    QTest::newRow("1212 x 700, shrunk to the height") << 1212 << 700 << Rect{81, 0, 1131, 700};
+    QTest::newRow("992 x 676, shrunk to the width") << 992 << 676 << Rect{0, 7, 992, 668};
+    QTest::newRow("1200 x 900, fits") << 1200 << 900 << Rect{0, 50, 1200, 850};
+    QTest::newRow("1210 x 810, fits with room") << 1210 << 810 << Rect{5, 5, 1205, 805};
+    QTest::newRow("1200 x 800, exactly") << 1200 << 800 << Rect{0, 0, 1200, 800};
+    QTest::newRow("1212 x 808, largest window") << 1212 << 808 << Rect{6, 4, 1206, 804};
+    QTest::newRow("1300 x 799, one row short") << 1300 << 799 << Rect{51, 0, 1249, 799};
 }
 
 void PickingTest::destinationRect()
 {
-    QFETCH(int, cw);
-    QFETCH(int, ch);
-    QFETCH(TRect, expected);
-    QCOMPARE(DestinationRect(cw, ch), expected);
+    QFETCH(int, viewWidth);
+    QFETCH(int, viewHeight);
+    QFETCH(Rect, expected);
+    QCOMPARE(lacunex::destinationRect(viewWidth, viewHeight), expected);
 }
 
-void PickingTest::pictureToControl_data()
+void PickingTest::pictureToView_data()
 {
-    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QSize>("viewSize");
     QTest::addColumn<QPoint>("picture");
-    QTest::addColumn<QPoint>("control");
+    QTest::addColumn<QPoint>("view");
     QTest::newRow("1100 x 800, middle") << QSize(1100, 800) << QPoint(600, 400) << QPoint(550, 399);
     QTest::newRow("1100 x 800, origin") << QSize(1100, 800) << QPoint(0, 0) << QPoint(0, 33);
     QTest::newRow("1212 x 700, last pixel")
@@ -89,21 +94,20 @@ void PickingTest::pictureToControl_data()
         << QSize(1210, 810) << QPoint(-10, 900) << QPoint(-5, 905);
 }
 
-void PickingTest::pictureToControl()
+void PickingTest::pictureToView()
 {
-    QFETCH(QSize, client);
+    QFETCH(QSize, viewSize);
     QFETCH(QPoint, picture);
-    QFETCH(QPoint, control);
-    const TRect dest = DestinationRect(client.width(), client.height());
-    QCOMPARE(::PictureToControl(dest, picture.x(), picture.y()),
-             (TPoint{control.x(), control.y()}));
+    QFETCH(QPoint, view);
+    const Rect dest = lacunex::destinationRect(viewSize.width(), viewSize.height());
+    QCOMPARE(lacunex::pictureToView(dest, picture.x(), picture.y()), (Point{view.x(), view.y()}));
 }
 
-void PickingTest::controlToPicture_data()
+void PickingTest::viewToPicture_data()
 {
-    QTest::addColumn<QSize>("client");
-    QTest::addColumn<QPoint>("control");
-    QTest::addColumn<QPoint>("picture"); // X -1: outside, Y then unchecked
+    QTest::addColumn<QSize>("viewSize");
+    QTest::addColumn<QPoint>("view");
+    QTest::addColumn<QPoint>("picture"); // x -1: outside, y then unchecked
     QTest::newRow("1100 x 800, back from the middle")
         << QSize(1100, 800) << QPoint(550, 399) << QPoint(600, 399);
     QTest::newRow("1100 x 800, above") << QSize(1100, 800) << QPoint(550, 20) << QPoint(-1, 0);
@@ -122,125 +126,131 @@ void PickingTest::controlToPicture_data()
         << QSize(1210, 810) << QPoint(600, 805) << QPoint(-1, 0);
 }
 
-void PickingTest::controlToPicture()
+void PickingTest::viewToPicture()
 {
-    QFETCH(QSize, client);
-    QFETCH(QPoint, control);
+    QFETCH(QSize, viewSize);
+    QFETCH(QPoint, view);
     QFETCH(QPoint, picture);
-    const TRect dest = DestinationRect(client.width(), client.height());
-    const TPoint got = ::ControlToPicture(dest, control.x(), control.y());
-    QCOMPARE(got.X, picture.x());
+    const Rect dest = lacunex::destinationRect(viewSize.width(), viewSize.height());
+    const Point got = lacunex::viewToPicture(dest, view.x(), view.y());
+    QCOMPARE(got.x, picture.x());
     if (picture.x() >= 0)
-        QCOMPARE(got.Y, picture.y());
+        QCOMPARE(got.y, picture.y());
 }
 
 void PickingTest::windowMapsWithItsPictureAreasSize()
 {
-    QCOMPARE(form->Img->size(), QSize(1100, 800));
-    QCOMPARE(form->PictureToControl(600, 400), (TPoint{550, 399}));
-    QCOMPARE(form->ControlToPicture(550, 399), (TPoint{600, 399}));
-    QCOMPARE(form->ControlToPicture(550, 20).X, -1);
+    const PictureView &view = w.view();
+    QCOMPARE(view.size(), QSize(1100, 800));
+    QCOMPARE(view.pictureToView(600, 400), (Point{550, 399}));
+    QCOMPARE(view.viewToPicture(550, 399), (Point{600, 399}));
+    QCOMPARE(view.viewToPicture(550, 20).x, -1);
 }
 
 void PickingTest::leftClickPicksTheNearestPositionFirstOnTies_data()
 {
-    QTest::addColumn<int>("startMode");
-    QTest::addColumn<int>("modifiers");
-    QTest::newRow("from the positions") << int(mdPositions) << int(Qt::NoModifier);
-    QTest::newRow("from a result") << int(mdResult) << int(Qt::NoModifier);
+    QTest::addColumn<Mode>("startMode");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("from the positions") << Mode::Positions << Qt::KeyboardModifiers();
+    QTest::newRow("from a result") << Mode::Result << Qt::KeyboardModifiers();
     QTest::newRow("with Ctrl and Shift")
-        << int(mdPositions) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        << Mode::Positions << (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 void PickingTest::leftClickPicksTheNearestPositionFirstOnTies()
 {
-    QFETCH(int, startMode);
-    QFETCH(int, modifiers);
+    QFETCH(Mode, startMode);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Session &session = w.session();
     // (100, 100) and (300, 100) lie at the same distance from the picture point
     // (200, 100); (200, 300) lies further.
-    LoadPositions(*form, {{200, 300, 0}, {300, 100, 1}, {100, 100, 2}});
-    QCOMPARE(Positions[0].X, 100);
-    if (startMode == mdResult)
-        form->SearchFast();
-    QCOMPARE(form->Mode, startMode);
-    QVERIFY(ShowForm(*form));
+    QVERIFY(session.load(std::vector<Position>{{200, 300, 0}, {300, 100, 1}, {100, 100, 2}}));
+    QCOMPARE(session.points()[0].x, 100);
+    if (startMode == Mode::Result)
+        session.searchFast();
+    QCOMPARE(session.mode(), startMode);
+    QVERIFY(showWindow(*w.window));
     const QPoint click(184, 125);
-    QCOMPARE(form->ControlToPicture(click.x(), click.y()), (TPoint{200, 100}));
+    QCOMPARE(w.view().viewToPicture(click.x(), click.y()), (Point{200, 100}));
 
-    QTest::mouseClick(form->Img, Qt::LeftButton, Qt::KeyboardModifiers(modifiers), click);
+    clickPicture(Qt::LeftButton, click, modifiers);
 
-    QCOMPARE(SelIndex, 0);
-    QCOMPARE(SelPos, (TPoint{91, 124})); // picture point (100, 100), not the click
-    QCOMPARE(form->Mode, mdPositions);
-    QVERIFY(form->Timer->isActive());
+    QCOMPARE(session.selectedIndex(), 0);
+    QCOMPARE(w.view().marker(), (Point{91, 124})); // picture point (100, 100), not the click
+    QCOMPARE(session.mode(), Mode::Positions);
+    QVERIFY(w.ui.walkTimer->isActive());
+    // Leave no modifier behind for the next test.
+    QTest::mouseClick(w.ui.countLabel, Qt::LeftButton);
 }
 
 void PickingTest::leftClickOutsideThePictureOnlyShowsThePositions_data()
 {
-    QTest::addColumn<int>("startMode");
+    QTest::addColumn<Mode>("startMode");
     QTest::addColumn<QPoint>("click");
-    QTest::newRow("above, from a result") << int(mdResult) << QPoint(550, 20);
-    QTest::newRow("below, from a result") << int(mdResult) << QPoint(550, 766);
-    QTest::newRow("below, while idle") << int(mdIdle) << QPoint(550, 790);
+    QTest::newRow("above, from a result") << Mode::Result << QPoint(550, 20);
+    QTest::newRow("below, from a result") << Mode::Result << QPoint(550, 766);
+    QTest::newRow("below, while idle") << Mode::Idle << QPoint(550, 790);
 }
 
 void PickingTest::leftClickOutsideThePictureOnlyShowsThePositions()
 {
-    QFETCH(int, startMode);
+    QFETCH(Mode, startMode);
     QFETCH(QPoint, click);
-    LoadPositions(*form, ThreePositions);
-    form->ImgMouseDown(Qt::LeftButton, Qt::NoModifier, 550, 399); // picks (600, 200)
-    QCOMPARE(SelIndex, 1);
-    const TPoint selPos = SelPos;
-    if (startMode == mdResult)
-        form->SearchFast();
+    Session &session = w.session();
+    QVERIFY(session.load(ThreePositions));
+    clickPicture(Qt::LeftButton, QPoint(550, 399)); // picks (600, 200)
+    QCOMPARE(session.selectedIndex(), 1);
+    const Point marker = w.view().marker();
+    if (startMode == Mode::Result)
+        session.searchFast();
     else
-        form->SetMode(startMode);
-    form->TickIndex = 2;
+        session.setMode(startMode);
+    walk(session, 2);
 
-    form->ImgMouseDown(Qt::LeftButton, Qt::NoModifier, click.x(), click.y());
+    clickPicture(Qt::LeftButton, click);
 
-    QCOMPARE(form->Mode, mdPositions);
-    QCOMPARE(form->TickIndex, 0);
-    QVERIFY(form->Timer->isActive());
-    QCOMPARE(SelIndex, 1);
-    QCOMPARE(SelPos, selPos);
+    QCOMPARE(session.mode(), Mode::Positions);
+    QCOMPARE(session.walkIndex(), 0);
+    QVERIFY(w.ui.walkTimer->isActive());
+    QCOMPARE(session.selectedIndex(), 1);
+    QCOMPARE(w.view().marker(), marker);
 }
 
 void PickingTest::otherButtonsDoNothing_data()
 {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("button");
-    QTest::newRow("right, idle") << int(mdIdle) << int(Qt::RightButton);
-    QTest::newRow("right, positions") << int(mdPositions) << int(Qt::RightButton);
-    QTest::newRow("right, result") << int(mdResult) << int(Qt::RightButton);
-    QTest::newRow("right, demonstration") << int(mdDemo) << int(Qt::RightButton);
-    QTest::newRow("middle, result") << int(mdResult) << int(Qt::MiddleButton);
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("right, idle") << Mode::Idle << Qt::RightButton;
+    QTest::newRow("right, positions") << Mode::Positions << Qt::RightButton;
+    QTest::newRow("right, result") << Mode::Result << Qt::RightButton;
+    QTest::newRow("right, demonstration") << Mode::Demo << Qt::RightButton;
+    QTest::newRow("middle, result") << Mode::Result << Qt::MiddleButton;
 }
 
 void PickingTest::otherButtonsDoNothing()
 {
-    QFETCH(int, mode);
-    QFETCH(int, button);
-    LoadPositions(*form, ThreePositions);
-    form->SetMode(mode);
-    form->TickIndex = 2;
-    const bool timerOn = form->Timer->isActive();
-    const TPoint selPos = SelPos;
+    QFETCH(Mode, mode);
+    QFETCH(Qt::MouseButton, button);
+    Session &session = w.session();
+    QVERIFY(session.load(ThreePositions));
+    session.setMode(mode);
+    walk(session, 2);
+    const bool timerOn = w.ui.walkTimer->isActive();
+    const Point marker = w.view().marker();
 
     // On a position and inside the picture: a left click there would pick it.
-    form->ImgMouseDown(Qt::MouseButton(button), Qt::NoModifier, 550, 399);
+    clickPicture(button, QPoint(550, 399));
 
-    QCOMPARE(form->Mode, mode);
-    QCOMPARE(form->TickIndex, 2);
-    QCOMPARE(form->Timer->isActive(), timerOn);
-    QCOMPARE(SelIndex, -1);
-    QCOMPARE(SelPos, selPos);
+    QCOMPARE(session.mode(), mode);
+    QCOMPARE(session.walkIndex(), 2);
+    QCOMPARE(w.ui.walkTimer->isActive(), timerOn);
+    QCOMPARE(session.selectedIndex(), -1);
+    QCOMPARE(w.view().marker(), marker);
 }
 
 void PickingTest::newSetKeepsTheSelectionWithinTheSet_data()
 {
-    QTest::addColumn<int>("selIndex");
+    QTest::addColumn<int>("picked");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("expected");
     QTest::newRow("10 in a set of 5") << 10 << 5 << 4;
@@ -251,30 +261,45 @@ void PickingTest::newSetKeepsTheSelectionWithinTheSet_data()
 
 void PickingTest::newSetKeepsTheSelectionWithinTheSet()
 {
-    QFETCH(int, selIndex);
+    QFETCH(int, picked);
     QFETCH(int, count);
     QFETCH(int, expected);
-    SelIndex = selIndex;
-    form->NewPositions(count);
-    QCOMPARE(SelIndex, expected);
+    Session &session = w.session();
+    // Twenty positions apart from each other, in sorted order: picking one's own point
+    // picks its index.
+    std::vector<Position> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back({50 * i + 10, 35 * i, static_cast<std::uint8_t>(i)});
+    QVERIFY(session.load(twenty));
+    if (picked >= 0) {
+        const Position &p = session.points()[picked];
+        session.pick({p.x, p.y});
+    }
+    QCOMPARE(session.selectedIndex(), picked);
+
+    session.newPositions(count);
+
+    QCOMPARE(session.selectedIndex(), expected);
     // Nothing picked: the marker stands on the picture's bottom-left pixel (0, 799).
-    QCOMPARE(SelPos, form->PictureToControl(Positions[SelIndex].X, Positions[SelIndex].Y));
+    const Position &at = session.points()[expected];
+    QCOMPARE(w.view().marker(), w.view().pictureToView(at.x, at.y));
     if (expected == -1)
-        QCOMPARE(SelPos, (TPoint{0, 765}));
+        QCOMPARE(w.view().marker(), (Point{0, 765}));
 }
 
 void PickingTest::selectionFollowsThePictureWhenTheWindowIsResized()
 {
-    LoadPositions(*form, ThreePositions);
-    form->ImgMouseDown(Qt::LeftButton, Qt::NoModifier, 550, 399);
-    QCOMPARE(SelIndex, 1);
-    QCOMPARE(SelPos, (TPoint{550, 33 + 200 * 733 / 800}));
+    Session &session = w.session();
+    QVERIFY(session.load(ThreePositions));
+    clickPicture(Qt::LeftButton, QPoint(550, 399));
+    QCOMPARE(session.selectedIndex(), 1);
+    QCOMPARE(w.view().marker(), (Point{550, 33 + 200 * 733 / 800}));
 
-    QVERIFY(ShowFormAt(*form, LargestWindow));
+    QVERIFY(showWindowAt(*w.window, LargestWindow));
 
-    QCOMPARE(SelIndex, 1);
-    QCOMPARE(SelPos, (TPoint{ShownLeft + 600, ShownTop + 200}));
-    QCOMPARE(Positions[1].X, 600);
+    QCOMPARE(session.selectedIndex(), 1);
+    QCOMPARE(w.view().marker(), (Point{ShownLeft + 600, ShownTop + 200}));
+    QCOMPARE(session.points()[1].x, 600);
 }
 
 QTEST_MAIN(PickingTest)

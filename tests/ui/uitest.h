@@ -1,114 +1,259 @@
-// Helpers shared by the window's test programs: a fresh window over a fresh program
-// state, small known point sets, and readable output for the window's own types.
+// Helpers shared by the window's test programs: a real window over its own session and
+// test services, its controls found by name, small known point sets, and readable output
+// for the program's own types.
 #pragma once
 
-#include "mainform.h"
-#include "mainlogic.h"
-#include "picturearea.h"
+#include "controlbar.h"
+#include "filedialog.h"
+#include "imagebutton.h"
+#include "mainwindow.h"
+#include "pictureview.h"
 #include "pointset.h"
+#include "qtservices.h"
+#include "search.h"
+#include "session.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QList>
+#include <QMetaType>
 #include <QSize>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
-#include <initializer_list>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
-// How QCOMPARE prints the program's points and rectangles.
-inline char *toString(const TPoint &p)
+namespace lacunex {
+
+// How QCOMPARE prints the program's values.
+inline char *toString(const Point &p)
 {
-    return QTest::toString(QByteArray("TPoint(") + QByteArray::number(p.X) + ", " +
-                           QByteArray::number(p.Y) + ")");
+    return QTest::toString(QByteArray("Point(") + QByteArray::number(p.x) + ", " +
+                           QByteArray::number(p.y) + ")");
 }
 
-inline char *toString(const TRect &r)
+inline char *toString(const Rect &r)
 {
-    return QTest::toString(QByteArray("TRect(") + QByteArray::number(r.Left) + ", " +
-                           QByteArray::number(r.Top) + ", " + QByteArray::number(r.Right) + ", " +
-                           QByteArray::number(r.Bottom) + ")");
+    return QTest::toString(QByteArray("Rect(") + QByteArray::number(r.left) + ", " +
+                           QByteArray::number(r.top) + ", " + QByteArray::number(r.right) + ", " +
+                           QByteArray::number(r.bottom) + ")");
 }
 
-namespace uitest {
+inline char *toString(const BestRect &b)
+{
+    return QTest::toString(QByteArray("BestRect(") + QByteArray::number(b.x) + ", " +
+                           QByteArray::number(b.y) + ", " + QByteArray::number(b.width) + ", " +
+                           QByteArray::number(b.height) + ", area " + QByteArray::number(b.area) +
+                           ")");
+}
 
-// The best rectangle of a search, compared as a whole.
-struct Best {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    std::int32_t W = 0;
-    std::int32_t H = 0;
-    std::int32_t Area = 0;
-    friend bool operator==(const Best &, const Best &) = default;
+inline char *toString(Mode mode)
+{
+    switch (mode) {
+    case Mode::Idle:
+        return QTest::toString("Idle");
+    case Mode::Positions:
+        return QTest::toString("Positions");
+    case Mode::Search:
+        return QTest::toString("Search");
+    case Mode::Result:
+        return QTest::toString("Result");
+    case Mode::Demo:
+        return QTest::toString("Demo");
+    }
+    return QTest::toString(QByteArray("Mode(") + QByteArray::number(static_cast<int>(mode)) + ")");
+}
+
+} // namespace lacunex
+
+Q_DECLARE_METATYPE(lacunex::Mode)
+Q_DECLARE_METATYPE(lacunex::Rect)
+Q_DECLARE_METATYPE(lacunex::BestRect)
+
+namespace lacunex::test {
+
+// The window's services with what a test needs in place of the user and the clock: the
+// Ctrl key is what the test says, the demonstration's pauses return at once, and file
+// dialogs are answered by the test without showing anything.
+class TestServices : public QtServices {
+public:
+    // Ctrl with the event being handled; nothing: the modifiers that really came with it.
+    std::optional<bool> ctrlForEvent = false;
+    // Ctrl at the start of a demonstration pause.
+    bool ctrlNow = false;
+    // Runs at each demonstration pause, with its length, after it was recorded.
+    std::function<void(int milliseconds)> onPause;
+    // Answers the file dialogs; without one every dialog is cancelled.
+    std::function<std::optional<QString>(const FileDialogSettings &)> chooser;
+    // Instead of repainting the picture area, render it into lastRepaint (needs pictureView).
+    bool grabRepaints = false;
+    PictureView *pictureView = nullptr;
+
+    QList<int> pauses;                 // every pause asked for, in milliseconds
+    QList<FileDialogSettings> dialogs; // every file dialog asked for
+    QImage lastRepaint;
+
+    bool isCtrlDownForEvent() override
+    {
+        return ctrlForEvent ? *ctrlForEvent : QtServices::isCtrlDownForEvent();
+    }
+    bool isCtrlDown() override { return ctrlNow; }
+    void pause(int milliseconds) override
+    {
+        pauses.append(milliseconds);
+        if (onPause)
+            onPause(milliseconds);
+    }
+    void repaintNow() override
+    {
+        if (grabRepaints && pictureView != nullptr)
+            lastRepaint = pictureView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        else
+            QtServices::repaintNow();
+    }
+    std::optional<QString> chooseFile(const FileDialogSettings &settings,
+                                      QWidget * /*parent*/) override
+    {
+        dialogs.append(settings);
+        return chooser ? chooser(settings) : std::nullopt;
+    }
 };
 
-inline Best BestOf(const TMainLogic &logic)
+// A file dialog that answers with the given path.
+inline auto answer(const QString &path)
 {
-    return {logic.BestX, logic.BestY, logic.BestW, logic.BestH, logic.BestArea};
+    return [path](const FileDialogSettings &) -> std::optional<QString> { return path; };
 }
 
-inline char *toString(const Best &b)
+// The window's parts, found by their object names; the labels by their text and the walk
+// timer as the window's own timer.
+struct Controls {
+    Controls() = default;
+    explicit Controls(const MainWindow &window)
+        : pictureView(window.findChild<PictureView *>(QStringLiteral("pictureView"))),
+          controlBar(window.findChild<ControlBar *>(QStringLiteral("controlBar"))),
+          newButton(window.findChild<ImageButton *>(QStringLiteral("newButton"))),
+          searchButton(window.findChild<ImageButton *>(QStringLiteral("searchButton"))),
+          openButton(window.findChild<ImageButton *>(QStringLiteral("openButton"))),
+          saveButton(window.findChild<ImageButton *>(QStringLiteral("saveButton"))),
+          countSpin(window.findChild<QSpinBox *>(QStringLiteral("countSpin"))),
+          minHeightSpin(window.findChild<QSpinBox *>(QStringLiteral("minHeightSpin"))),
+          walkTimer(window.findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        for (QLabel *label : window.findChildren<QLabel *>()) {
+            if (label->text() == QStringLiteral("Nb de points"))
+                countLabel = label;
+            else if (label->text() == QStringLiteral("Hauteur mini"))
+                minHeightLabel = label;
+        }
+    }
+
+    bool found() const
+    {
+        return pictureView && controlBar && newButton && searchButton && openButton && saveButton &&
+               countSpin && minHeightSpin && countLabel && minHeightLabel && walkTimer;
+    }
+
+    PictureView *pictureView = nullptr;
+    ControlBar *controlBar = nullptr;
+    ImageButton *newButton = nullptr;
+    ImageButton *searchButton = nullptr;
+    ImageButton *openButton = nullptr;
+    ImageButton *saveButton = nullptr;
+    QSpinBox *countSpin = nullptr;
+    QSpinBox *minHeightSpin = nullptr;
+    QLabel *countLabel = nullptr;
+    QLabel *minHeightLabel = nullptr;
+    QTimer *walkTimer = nullptr;
+};
+
+// A real window over its own session, with the test services it owns and its controls.
+struct TestWindow {
+    std::unique_ptr<MainWindow> window;
+    TestServices *services = nullptr; // owned by the window
+    Controls ui;
+
+    Session &session() const { return window->session(); }
+    const PictureView &view() const { return window->pictureView(); }
+};
+
+// A fresh window; its constructor starts the session. Nothing is shared between windows.
+inline TestWindow makeWindow()
 {
-    return QTest::toString(QByteArray("Best(") + QByteArray::number(b.X) + ", " +
-                           QByteArray::number(b.Y) + ", " + QByteArray::number(b.W) + ", " +
-                           QByteArray::number(b.H) + ", area " + QByteArray::number(b.Area) + ")");
+    auto services = std::make_unique<TestServices>();
+    TestServices *servicesPtr = services.get();
+    auto window = std::make_unique<MainWindow>(std::move(services));
+    Controls ui(*window);
+    servicesPtr->pictureView = ui.pictureView;
+    return {std::move(window), servicesPtr, ui};
+}
+
+// Advances the walk by the given number of timer steps.
+inline void walk(Session &session, int steps)
+{
+    for (int i = 0; i < steps; ++i)
+        session.tick();
+}
+
+// The real positions of the session's point set, in their order.
+inline std::vector<Position> positionsOf(const Session &session)
+{
+    const PointSet &points = session.points();
+    std::vector<Position> v;
+    for (std::int32_t i = 0; i < points.count(); ++i)
+        v.push_back(points[i]);
+    return v;
+}
+
+// The positions as "(x, y, number)" for failure messages.
+inline QString describe(const std::vector<Position> &positions)
+{
+    QStringList parts;
+    for (const Position &p : positions)
+        parts << QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.number);
+    return parts.join(QLatin1Char(' '));
 }
 
 // The window at its largest inner size shows the picture unscaled.
 inline constexpr QSize LargestWindow{1220, 878};
-// Where the picture stands in Img at that size: centred in 1212 x 808.
+// Where the picture stands in the picture area at that size: centred in 1212 x 808.
 inline constexpr int ShownLeft = 6;
 inline constexpr int ShownTop = 4;
 
 // Three positions whose largest empty rectangle above 20 pixels is known:
 // (300, 200) to (1199, 600), found by both searches; the demonstration takes 13 steps
 // and pauses after 8 of them, the first two being (0, 0, 300, 799) and (0, 0, 600, 400).
-inline const std::initializer_list<TPosition> ThreePositions = {
-    {300, 400, 0}, {600, 200, 1}, {900, 600, 2}};
-inline constexpr Best ThreePositionsBest{300, 200, 899, 400, 899 * 400};
-
-// A fresh program state and a fresh window whose pause returns at once and which sees
-// no Ctrl key. The window's constructor runs its start-up handler.
-inline std::unique_ptr<TMainForm> MakeForm()
-{
-    ResetProgramState();
-    auto form = std::make_unique<TMainForm>();
-    form->PauseFor = [](int) {};
-    form->CtrlDownForEvent = [] { return false; };
-    form->CtrlDownNow = [] { return false; };
-    return form;
-}
-
-// Makes the given positions the point set, as a loaded file does.
-inline void LoadPositions(TMainForm &form, std::initializer_list<TPosition> positions)
-{
-    PosNb = static_cast<std::int32_t>(positions.size());
-    std::int32_t i = 0;
-    for (const TPosition &p : positions)
-        Positions[i++] = p;
-    form.NewPositions(0);
-}
+inline const std::vector<Position> ThreePositions = {{300, 400, 0}, {600, 200, 1}, {900, 600, 2}};
+inline const BestRect ThreePositionsBest{300, 200, 899, 400, 899 * 400};
 
 // Shows the window and waits until it is on screen; false when it never got there.
-inline bool ShowForm(TMainForm &form)
+inline bool showWindow(MainWindow &window)
 {
-    form.show();
-    return QTest::qWaitForWindowExposed(&form);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
 }
 
 // Shows the window at the given inner size and waits until its children follow.
-inline bool ShowFormAt(TMainForm &form, QSize size)
+inline bool showWindowAt(MainWindow &window, QSize size)
 {
-    if (!ShowForm(form))
+    if (!showWindow(window))
         return false;
-    form.resize(size);
+    window.resize(size);
     const int barWidth = size.width() - 8;
-    return QTest::qWaitFor([&] { return form.Img->width() == barWidth; });
+    return QTest::qWaitFor([&] { return window.pictureView().width() == barWidth; });
 }
 
 // Writes a file into the folder and returns its path; empty when it could not.
-inline QString WriteFile(const QString &folder, const QString &name, const QByteArray &bytes)
+inline QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes)
 {
     const QString path = QDir(folder).filePath(name);
     QFile file(path);
@@ -117,10 +262,4 @@ inline QString WriteFile(const QString &folder, const QString &name, const QByte
     return path;
 }
 
-// A file dialog that answers with the given path without showing anything.
-inline auto Answer(const QString &path)
-{
-    return [path](const TFileDialog &, QWidget *) -> std::optional<QString> { return path; };
-}
-
-} // namespace uitest
+} // namespace lacunex::test

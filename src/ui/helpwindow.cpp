@@ -1,0 +1,180 @@
+#include "helpwindow.h"
+
+#include "legendview.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QString>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace lacunex {
+
+namespace {
+
+constexpr int WindowWidth = 700;
+constexpr int WindowHeight = 700;
+constexpr int Margin = 12;
+constexpr int SectionGap = 10;
+constexpr double HeadingScale = 1.2;
+
+const char *const Introduction =
+    "Lacunex place jusqu'à 256 positions sur une image de 1200 × 800 pixels et y cherche "
+    "le plus grand rectangle vide : celui d'aire maximale, aux côtés parallèles aux bords "
+    "de l'image, qui ne contient aucune position. La recherche donne son résultat d'un "
+    "coup, ou se déroule en démonstration animée qui montre un à un les rectangles "
+    "examinés. Les positions se tirent au hasard, se modifient à la souris, et se lisent "
+    "ou s'écrivent dans des fichiers texte.";
+
+// One line of the table of keys; a line without an effect heads a group of lines.
+struct KeyLine {
+    const char *keys; // UTF-8
+    const char *effect;
+};
+
+constexpr KeyLine KeyLines[] = {
+    {"Boutons et clavier", nullptr},
+    {"Alt+N", "« Nouveau » : tire un nouvel ensemble de « Nb de points » positions."},
+    {"Alt+C", "« Chercher » : cherche le plus grand rectangle vide plus haut que "
+              "« Hauteur mini »."},
+    {"Alt+O", "« Ouvrir » : lit un fichier de positions."},
+    {"Alt+S", "« Sauvegarder » : écrit les positions et le rectangle trouvé (seulement "
+              "après une recherche)."},
+    {"Ctrl + « Nouveau »", "Nouvel ensemble, puis recherche immédiate."},
+    {"Ctrl + « Chercher »", "La démonstration : la recherche pas à pas, animée."},
+    {"Ctrl+C", "Copie l'image affichée."},
+    {"Ctrl+E", "Exporte l'image en PNG ou SVG."},
+    {"F1", "Cette aide ; F1 ou Échap la referme."},
+    {"Pendant une démonstration", nullptr},
+    {"Ctrl maintenu", "Quatre fois plus lent."},
+    {"Espace", "Pause / reprise."},
+    {"Flèche droite", "Une étape en avant."},
+    {"Flèche gauche", "Une étape en arrière (met en pause)."},
+    {"+ / −", "Vitesse ×2 / ÷2, de ×¼ à ×4."},
+    {"Échap", "Arrête la démonstration."},
+    {"Clic sur l'image, « Nouveau », « Chercher »",
+     "Arrêtent aussi la démonstration, comme un nouveau « Nb de points » ou la fermeture "
+     "de la fenêtre."},
+    {"Nouvelle « Hauteur mini »", "La démonstration continue."},
+    {"Souris sur l'image (hors démonstration)", nullptr},
+    {"Clic gauche", "Choisit la position la plus proche et montre ses coordonnées."},
+    {"Glisser", "Déplace la position choisie."},
+    {"Double-clic", "Ajoute une position."},
+    {"Suppr / Retour arrière", "Supprime la position choisie."},
+    {"Ctrl+Z", "Annuler."},
+    {"Ctrl+Maj+Z ou Ctrl+Y", "Rétablir."},
+    {"Fichiers", nullptr},
+    {"Glisser-déposer", "Un fichier déposé sur la fenêtre est ouvert."},
+    {"Ligne de commande", "lacunex <fichier> ouvre ce fichier au démarrage."},
+};
+
+// The text as rich text; guillemets keep to the words they enclose, as French wants.
+QString escaped(const char *text)
+{
+    return QString::fromUtf8(text)
+        .toHtmlEscaped()
+        .replace(QStringLiteral("« "), QStringLiteral("«&nbsp;"))
+        .replace(QStringLiteral(" »"), QStringLiteral("&nbsp;»"));
+}
+
+// The table of keys as rich text for a label.
+QString keyTable()
+{
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+    for (const KeyLine &line : KeyLines) {
+        if (line.effect == nullptr)
+            html += QStringLiteral(
+                        "<tr><td colspan=\"2\" style=\"padding-top: 8px\"><b>%1</b></td></tr>")
+                        .arg(escaped(line.keys));
+        else
+            html += QStringLiteral("<tr><td width=\"30%\"><i>%1</i></td><td>%2</td></tr>")
+                        .arg(escaped(line.keys), escaped(line.effect));
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QLabel *heading(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * HeadingScale);
+    label->setFont(font);
+    return label;
+}
+
+QLabel *paragraph(const QString &text, Qt::TextFormat format, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(format);
+    label->setText(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+bool closesHelp(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_F1 || event->key() == Qt::Key_Escape;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
+{
+    setWindowTitle(QStringLiteral("Aide de Lacunex"));
+    setWindowModality(Qt::NonModal);
+
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(Margin, Margin, Margin, Margin);
+    column->addWidget(heading(QStringLiteral("Lacunex"), content));
+    column->addWidget(paragraph(QString::fromUtf8(Introduction), Qt::PlainText, content));
+    column->addSpacing(SectionGap);
+    column->addWidget(heading(QStringLiteral("Souris et clavier"), content));
+    column->addWidget(paragraph(keyTable(), Qt::RichText, content));
+    column->addSpacing(SectionGap);
+    column->addWidget(heading(QStringLiteral("Légende de l'image"), content));
+    column->addWidget(new LegendView(content), 0, Qt::AlignLeft);
+    column->addStretch();
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    // As wide as the legend needs, beside the scroll bar.
+    setMinimumWidth(content->minimumSizeHint().width() +
+                    scroll->verticalScrollBar()->sizeHint().width());
+    resize(std::max(WindowWidth, minimumWidth()), WindowHeight);
+}
+
+// F1 and Escape belong to this window while it has the keyboard: claim them before any
+// shortcut of the main window, whose F1 would otherwise open the help again.
+bool HelpWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && closesHelp(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (closesHelp(event)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace lacunex

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QKeyEvent;
+
+namespace lacunex {
+
+// The help, in French: what the program does, every mouse action and key, and a legend
+// of the picture drawn with its own shapes and colours. A non-modal tool window over
+// its parent; F1 or Escape in it closes it (it is hidden, not deleted, so the caller
+// may show it again).
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace lacunex

@@ -1,0 +1,232 @@
+#include "legendview.h"
+
+#include "canvas.h"
+#include "colors.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+
+namespace lacunex {
+
+namespace {
+
+using namespace colors;
+
+// The picture's own sizes, as PicturePainter draws them.
+constexpr int TextPoints = 14;
+constexpr int MarkRadius = 4;
+constexpr int NumberNear = 6;
+constexpr int NumberFar = 24;
+constexpr int HighlightRadius = 8;
+constexpr int PickRadius = 12;
+constexpr int LabelInset = 4;
+constexpr int LabelHalfHeight = 12;
+constexpr int RightLabelInset = 48;
+constexpr int BottomLabelInset = 28;
+
+// The legend's layout.
+constexpr int TileWidth = 300;
+constexpr int TileHeight = 96;
+constexpr int Columns = 2;
+constexpr int ColumnGap = 16;
+constexpr int CaptionGap = 4; // between a tile and its caption
+constexpr int RowGap = 10;    // between a caption and the tiles below it
+constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// Where a position's number stands: right of and below its mark, or, for positions in
+// the right and lower halves of the picture, left of and above it.
+enum class NumberSide { RightBelow, LeftAbove };
+
+// A red mark with its yellow number.
+void drawPosition(Canvas &canvas, int x, int y, int number,
+                  NumberSide side = NumberSide::RightBelow)
+{
+    canvas.setPenColor(Red);
+    canvas.setBrushColor(Red);
+    canvas.setBrushStyle(BrushStyle::Solid);
+    canvas.ellipse(x - MarkRadius, y - MarkRadius, x + MarkRadius, y + MarkRadius);
+    canvas.setFont(TextPoints, Yellow);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    const int offset = side == NumberSide::RightBelow ? NumberNear : -NumberFar;
+    canvas.textOut(x + offset, y + offset, QString::number(number));
+}
+
+void drawPositions(Canvas &canvas)
+{
+    drawPosition(canvas, 40, 28, 3);
+    drawPosition(canvas, 150, 58, 12);
+    drawPosition(canvas, 240, 30, 27);
+}
+
+// The highlight on the walked position, its trail from the one walked before.
+void drawWalk(Canvas &canvas)
+{
+    constexpr int FromX = 60, FromY = 62, ToX = 220, ToY = 30;
+    drawPosition(canvas, FromX, FromY, 4);
+    drawPosition(canvas, ToX, ToY, 5);
+    canvas.setPenColor(Aqua);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    canvas.ellipse(ToX - HighlightRadius, ToY - HighlightRadius, ToX + HighlightRadius,
+                   ToY + HighlightRadius);
+    canvas.line(FromX, FromY, ToX, ToY);
+}
+
+void drawPick(Canvas &canvas)
+{
+    // A position of the picture's lower right quarter, so its number stands above it.
+    constexpr int X = 130, Y = 34;
+    drawPosition(canvas, X, Y, 9, NumberSide::LeftAbove);
+    canvas.setPenColor(Aqua);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    canvas.ellipse(X - PickRadius, Y - PickRadius, X + PickRadius, Y + PickRadius);
+    canvas.setFont(TextPoints, White);
+    canvas.textOut(X - PickRadius, Y + PickRadius, QStringLiteral("905, 610"));
+}
+
+// The result's frame with the picture coordinates of its four sides inside them.
+void drawResult(Canvas &canvas)
+{
+    constexpr int Left = 30, Top = 6, Right = 270, Bottom = 90;
+    constexpr int MidX = (Left + Right) / 2, MidY = (Top + Bottom) / 2;
+    canvas.setBrushColor(White);
+    canvas.frameRect(Left, Top, Right, Bottom);
+    canvas.setFont(TextPoints, White);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    canvas.textOut(Left + LabelInset, MidY - LabelHalfHeight, QStringLiteral("310"));
+    canvas.textOut(Right - RightLabelInset, MidY - LabelHalfHeight, QStringLiteral("742"));
+    canvas.textOut(MidX, Top + LabelInset, QStringLiteral("96"));
+    canvas.textOut(MidX, Bottom - BottomLabelInset, QStringLiteral("388"));
+}
+
+// An examined rectangle, filled with `fill` and outlined in red, with the red line of its
+// left side across the whole tile; like the picture, both stand 2 pixels right of the
+// position on that side.
+void drawExamined(Canvas &canvas, Color fill)
+{
+    constexpr int Left = 60, Top = 16, Right = 250, Bottom = 78;
+    drawPosition(canvas, Left - 2, 44, 6);
+    canvas.setBrushStyle(BrushStyle::Solid);
+    canvas.setPenColor(Red);
+    canvas.line(Left, 0, Left, TileHeight);
+    canvas.setBrushColor(fill);
+    canvas.rectangle(Left, Top, Right, Bottom);
+}
+
+void drawBetter(Canvas &canvas)
+{
+    drawExamined(canvas, DarkGrey);
+}
+
+void drawNotBetter(Canvas &canvas)
+{
+    drawExamined(canvas, DarkRed);
+    canvas.setBrushColor(BestGrey);
+    canvas.frameRect(120, 6, 290, 90);
+}
+
+void drawLeftSide(Canvas &canvas)
+{
+    constexpr int X = 150;
+    drawPosition(canvas, X - 2, 40, 6);
+    canvas.setPenColor(Red);
+    canvas.line(X, 0, X, TileHeight);
+}
+
+void drawPassLine(Canvas &canvas)
+{
+    constexpr int X = 40, Y = 44;
+    drawPosition(canvas, X, Y, 6);
+    canvas.setPenColor(Green);
+    canvas.line(X, Y, TileWidth, Y);
+}
+
+struct Sample {
+    const char *caption; // UTF-8
+    void (*draw)(Canvas &canvas);
+};
+
+constexpr std::array<Sample, 8> Samples{{
+    {"Une position (disque rouge) et son numéro (jaune).", drawPositions},
+    {"Parcours des positions : cercle cyan sur la position parcourue, trait cyan depuis "
+     "la précédente.",
+     drawWalk},
+    {"Position choisie d'un clic : cercle cyan et ses coordonnées x, y.", drawPick},
+    {"Résultat : le plus grand rectangle vide, cadre blanc, avec les coordonnées de ses "
+     "côtés.",
+     drawResult},
+    {"Démonstration : rectangle examiné plus grand que le meilleur jusque-là (gris "
+     "foncé).",
+     drawBetter},
+    {"Démonstration : rectangle examiné pas plus grand (rouge sombre) ; cadre gris : le "
+     "meilleur jusque-là.",
+     drawNotBetter},
+    {"Démonstration : trait rouge vertical au côté gauche du rectangle examiné.", drawLeftSide},
+    {"Démonstration : ligne verte de la position de gauche du passage au bord droit.",
+     drawPassLine},
+}};
+
+constexpr int Rows = (static_cast<int>(Samples.size()) + Columns - 1) / Columns;
+
+// A tile like a piece of the picture: black inside the picture's grey border.
+void drawTile(QPainter &painter, const Sample &sample)
+{
+    CanvasState state;
+    Canvas canvas(painter, state);
+    canvas.setPenColor(BorderGrey);
+    canvas.setBrushColor(Black);
+    canvas.rectangle(0, 0, TileWidth, TileHeight);
+    painter.setClipRect(1, 1, TileWidth - 2, TileHeight - 2);
+    sample.draw(canvas);
+}
+
+} // namespace
+
+LegendView::LegendView(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+int LegendView::captionHeight() const
+{
+    int height = 0;
+    for (const Sample &sample : Samples) {
+        const QRect box =
+            fontMetrics().boundingRect(QRect(0, 0, TileWidth, TileHeight * 4), CaptionFlags,
+                                       QString::fromUtf8(sample.caption));
+        height = std::max(height, box.height());
+    }
+    return height;
+}
+
+QSize LegendView::sizeHint() const
+{
+    const int cellHeight = TileHeight + CaptionGap + captionHeight();
+    return {Columns * TileWidth + (Columns - 1) * ColumnGap,
+            Rows * cellHeight + (Rows - 1) * RowGap};
+}
+
+void LegendView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int caption = captionHeight();
+    const int cellHeight = TileHeight + CaptionGap + caption;
+    for (int i = 0; i < static_cast<int>(Samples.size()); ++i) {
+        const Sample &sample = Samples[static_cast<std::size_t>(i)];
+        const int x = (i % Columns) * (TileWidth + ColumnGap);
+        const int y = (i / Columns) * (cellHeight + RowGap);
+        painter.save();
+        painter.translate(x, y);
+        drawTile(painter, sample);
+        painter.restore();
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(x, y + TileHeight + CaptionGap, TileWidth, caption), CaptionFlags,
+                         QString::fromUtf8(sample.caption));
+    }
+}
+
+} // namespace lacunex

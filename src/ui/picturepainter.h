@@ -1,0 +1,50 @@
+#pragma once
+
+#include "canvas.h"
+#include "geometry.h"
+
+#include <QString>
+
+class QImage;
+class QPainter;
+
+namespace lacunex {
+
+class PointSet;
+class Session;
+
+// What the demonstration's caption says: "pause", "étape 12", "×2", or nothing at all
+// while it runs at the normal speed.
+QString demonstrationCaption(const Session &session);
+
+// Draws the picture area's two layers from a session's state, which it only reads: the
+// picture of the positions (a 1200 x 800 bitmap drawn when the set changes) and the
+// overlay of the current mode (drawn over the shown picture at every paint, in view
+// coordinates). It keeps the drawing state of both surfaces between uses; in particular
+// the overlay's pen position, from which the walking highlight draws its trail to the
+// next position.
+class PicturePainter {
+public:
+    // Makes `picture` a black 1200 x 800 bitmap inside a grey border.
+    void preparePicture(QImage &picture);
+    // Draws the picture anew: background and border, then a red mark and a yellow
+    // number for every position.
+    void drawPicture(QImage &picture, const PointSet &points);
+    // Draws the overlay for the session's mode. `dest` is where the picture is shown,
+    // `marker` the picked position's view point, `viewWidth` the view's width.
+    void drawOverlay(QPainter &painter, const Session &session, const Rect &dest, Point marker,
+                     int viewWidth);
+
+    // The overlay's drawing state as the last paint left it.
+    const CanvasState &overlayState() const { return overlayState_; }
+
+private:
+    void drawWalk(Canvas &canvas, const Session &session, const Rect &dest, Point marker);
+    void drawResult(Canvas &canvas, const Session &session, const Rect &dest);
+    void drawDemoStep(Canvas &canvas, const Session &session, const Rect &dest, int viewWidth);
+
+    CanvasState pictureState_;
+    CanvasState overlayState_;
+};
+
+} // namespace lacunex
