@@ -1,0 +1,162 @@
+#include "commandline.h"
+
+#include "pointset.h"
+#include "positionsfile.h"
+#include "search.h"
+#include "session.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <vector>
+
+namespace lacunex {
+
+namespace {
+
+const QString FindName = QStringLiteral("find");
+const QString MinHeightName = QStringLiteral("min-height");
+const QString OutputName = QStringLiteral("output");
+
+// The options and arguments, with their French descriptions.
+void describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Trouve le plus grand rectangle vide entre des points, d'un coup ou pas "
+                       "à pas.\nSans option, ouvre la fenêtre (et FICHIER s'il est donné)."));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QStringLiteral("Affiche cette aide et quitte.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      QStringLiteral("Affiche la version et quitte.")});
+    parser.addOption({FindName,
+                      QStringLiteral("Cherche sans fenêtre le plus grand rectangle vide des "
+                                     "positions de FICHIER et écrit ce que « Sauvegarder » "
+                                     "écrirait."),
+                      QStringLiteral("FICHIER")});
+    parser.addOption({MinHeightName,
+                      QStringLiteral("Hauteur minimale du rectangle, de 4 à 255 (20 par "
+                                     "défaut), avec --find."),
+                      QStringLiteral("N")});
+    parser.addOption({OutputName,
+                      QStringLiteral("Écrit le résultat de --find dans SORTIE au lieu de la "
+                                     "sortie standard."),
+                      QStringLiteral("SORTIE")});
+    parser.addPositionalArgument(QStringLiteral("FICHIER"),
+                                 QStringLiteral("Fichier de positions à ouvrir dans la fenêtre."),
+                                 QStringLiteral("[FICHIER]"));
+}
+
+CommandLine usageError(const QString &error, const QString &helpText)
+{
+    CommandLine c;
+    c.action = CommandLine::Action::Error;
+    c.error = error;
+    c.helpText = helpText;
+    return c;
+}
+
+} // namespace
+
+bool wantsConsole(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (arguments[i].startsWith(QLatin1Char('-')))
+            return true;
+    return false;
+}
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    const QString help = parser.helpText();
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText(), help);
+
+    CommandLine c;
+    c.helpText = help;
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(QStringLiteral("help"))) {
+        c.action = CommandLine::Action::Help;
+        return c;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        c.action = CommandLine::Action::Version;
+        return c;
+    }
+    if (parser.isSet(FindName)) {
+        if (!files.isEmpty())
+            return usageError(QStringLiteral("Argument en trop : %1").arg(files.constFirst()),
+                              help);
+        c.action = CommandLine::Action::Find;
+        c.file = parser.value(FindName);
+        if (parser.isSet(MinHeightName)) {
+            bool ok = false;
+            c.minHeight = parser.value(MinHeightName).toInt(&ok);
+            if (!ok || c.minHeight < LowestMinHeight || c.minHeight > HighestMinHeight)
+                return usageError(QStringLiteral("--min-height attend un nombre de 4 à 255, "
+                                                 "pas « %1 »")
+                                      .arg(parser.value(MinHeightName)),
+                                  help);
+        }
+        c.output = parser.value(OutputName);
+        return c;
+    }
+    if (parser.isSet(MinHeightName) || parser.isSet(OutputName))
+        return usageError(QStringLiteral("--min-height et --output vont avec --find"), help);
+    if (files.size() > 1)
+        return usageError(QStringLiteral("Un seul fichier à la fois"), help);
+    if (!files.isEmpty())
+        c.file = files.constFirst();
+    return c;
+}
+
+int runFind(const QString &file, int minHeight, const QString &output, QTextStream &errors)
+{
+    const QString shownName = QDir::toNativeSeparators(file);
+    posfile::ReadResult read;
+    std::string error;
+    if (!posfile::readPositionsFile(file.toStdString(), read, error)) {
+        errors << "lacunex: " << shownName << ": " << QString::fromStdString(error) << '\n';
+        return ExitUnreadable;
+    }
+    if (read.count == 0) {
+        errors << "lacunex: " << shownName << ": aucune position lue\n";
+        return ExitUnreadable;
+    }
+
+    // The set as the window holds it after opening the file: sorted once, in the order
+    // "Sauvegarder" writes it.
+    PointSet set;
+    set.setCount(read.count);
+    std::vector<Point> points;
+    for (std::int32_t i = 0; i < read.count; ++i) {
+        set[i] = read.accepted()[static_cast<std::size_t>(i)];
+        points.push_back({set[i].x, set[i].y});
+    }
+    set.sort();
+    const Rect found = findLargestEmptyRect(points, minHeight);
+    const BestRect best{found.left, found.top, found.right - found.left, found.bottom - found.top,
+                        (found.right - found.left) * (found.bottom - found.top)};
+    const std::string content = posfile::formatPositions(set, best);
+
+    if (output.isEmpty()) {
+        const std::size_t written = std::fwrite(content.data(), 1, content.size(), stdout);
+        if (written != content.size() || std::fflush(stdout) != 0) {
+            errors << "lacunex: écriture impossible sur la sortie standard\n";
+            return ExitUnreadable;
+        }
+        return ExitFound;
+    }
+    if (!posfile::writeFileSafely(output.toStdString(), content, error)) {
+        errors << "lacunex: " << QDir::toNativeSeparators(output) << ": "
+               << QString::fromStdString(error) << '\n';
+        return ExitUnreadable;
+    }
+    return ExitFound;
+}
+
+} // namespace lacunex

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace lacunex {
+
+// What the command line asks for.
+struct CommandLine {
+    enum class Action {
+        Window,  // the window, opening `file` when one is given
+        Help,    // the usage text on standard output
+        Version, // the version on standard output
+        Find,    // a search without a window
+        Error,   // bad arguments: `error` says why
+    };
+
+    Action action = Action::Window;
+    QString file;       // positions file to open or search
+    int minHeight = 20; // for Find
+    QString output;     // for Find: the file to write; standard output when empty
+    QString error;
+    QString helpText;
+};
+
+// Whether the arguments need no window (an option is present), so that the program can
+// run without a display. argv[0] is the program.
+bool wantsConsole(const QStringList &arguments);
+
+// Reads the arguments (argv[0] included). Needs an application object for the texts.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// Exit codes of a search from the command line.
+inline constexpr int ExitFound = 0;
+inline constexpr int ExitUnreadable = 1; // the file cannot be read or yields no position
+inline constexpr int ExitUsage = 2;      // bad arguments
+
+// Reads the positions file, finds the largest empty rectangle taller than minHeight and
+// writes what "Sauvegarder" would write for that set and result, to `output` (replaced
+// safely) or to standard output. Messages go to `errors`. Returns the exit code.
+int runFind(const QString &file, int minHeight, const QString &output, QTextStream &errors);
+
+} // namespace lacunex
