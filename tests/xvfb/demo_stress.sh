@@ -40,8 +40,9 @@ ctrl_clicks() {
     xdotool keydown ctrl click --repeat "$1" --delay 1 1 keyup ctrl
 }
 
-# Sends a close request and waits for the exit; prints the milliseconds it took and
-# fails unless the program exits with code 0 within a minute.
+# Sends a close request and waits for the exit; sets ms to the milliseconds it took and
+# fails unless the program exits with code 0 within a minute. (Not in a subshell: only
+# this shell can wait for the program.)
 close_and_wait() {
     local start end code=0
     start=$(date +%s%N)
@@ -55,18 +56,18 @@ close_and_wait() {
     end=$(date +%s%N)
     wait "$pid" || code=$?
     [ "$code" -eq 0 ] || { echo "exit code $code" >&2; exit 1; }
-    echo $(((end - start) / 1000000))
+    ms=$(((end - start) / 1000000))
 }
 
 start
 ctrl_clicks "$clicks"
 # Still answering: the window is there and takes a close request.
 xdotool getwindowname "$window" >/dev/null
-ms=$(close_and_wait)
+close_and_wait
 echo "$clicks Ctrl+clicks: still answering, closed with exit code 0 after $ms ms"
 
 start
 ctrl_clicks "$nested"
 sleep 1
-ms=$(close_and_wait)
+close_and_wait
 echo "$nested nested demonstrations: exit $ms ms after the close request"
