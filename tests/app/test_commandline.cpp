@@ -1,0 +1,190 @@
+// The program's command line, run as a separate process: the options' exit codes and
+// outputs, and a search from the command line writing exactly what "Sauvegarder" writes.
+#include "../ui/uitest.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace lacunex;
+using namespace lacunex::test;
+
+namespace {
+
+// Runs the program with the arguments, without a display.
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runProgram(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(env);
+    process.start(qEnvironmentVariable("LACUNEX_PROGRAM"), arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    Run run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// Positions in file form, X;Y a line.
+QByteArray positionsFile(const std::vector<QPoint> &points)
+{
+    QByteArray bytes;
+    for (const QPoint &p : points)
+        bytes += QByteArray::number(p.x()) + ';' + QByteArray::number(p.y()) + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY2(QFileInfo(qEnvironmentVariable("LACUNEX_PROGRAM")).isExecutable(),
+                 "LACUNEX_PROGRAM names the program");
+        QVERIFY(folder.isValid());
+        three = writeFile(folder.path(), QStringLiteral("three.csv"),
+                          positionsFile({{300, 400}, {600, 200}, {900, 600}}));
+        empty = writeFile(folder.path(), QStringLiteral("saved.csv"),
+                          "1;300;400\r\nR0;0;0\r\nR1;0;0\r\n");
+        QVERIFY(!three.isEmpty() && !empty.isEmpty());
+    }
+
+    void optionsExitCodesAndOutputs_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out"); // expected standard output, or a part of it
+        QTest::addColumn<QByteArray>("err"); // a part of the standard error
+
+        const QByteArray worked = "0;300;400\r\n1;600;200\r\n2;900;600\r\nR0;300;200\r\n"
+                                  "R1;1199;600\r\n";
+        auto find = [this](QStringList more) {
+            return QStringList{QStringLiteral("--find"), three} + more;
+        };
+        QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("--find <FICHIER>")
+                              << QByteArray();
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << QByteArray("--min-height <N>")
+                            << QByteArray();
+        QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("lacunex 1.")
+                                 << QByteArray();
+        QTest::newRow("find") << find({}) << 0 << worked << QByteArray();
+        QTest::newRow("find, min height 255")
+            << find({"--min-height", "255"}) << 0 << QByteArray("R0;300;200\r\nR1;1199;600\r\n")
+            << QByteArray();
+        QTest::newRow("find, min height 4")
+            << find({"--min-height=4"}) << 0 << worked << QByteArray();
+        QTest::newRow("find, min height 3")
+            << find({"--min-height", "3"}) << 2 << QByteArray() << QByteArray("--min-height");
+        QTest::newRow("find, min height 256")
+            << find({"--min-height", "256"}) << 2 << QByteArray() << QByteArray("--min-height");
+        QTest::newRow("find, min height not a number")
+            << find({"--min-height", "x2"}) << 2 << QByteArray() << QByteArray("« x2 »");
+        QTest::newRow("find without file")
+            << QStringList{"--find"} << 2 << QByteArray() << QByteArray("--find");
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << 2 << QByteArray() << QByteArray("bogus");
+        QTest::newRow("min height without find") << QStringList{"--min-height", "20", three} << 2
+                                                 << QByteArray() << QByteArray("--find");
+        QTest::newRow("missing file")
+            << QStringList{"--find", folder.filePath(QStringLiteral("none.csv"))} << 1
+            << QByteArray() << QByteArray("none.csv: ");
+        QTest::newRow("no positions in the file")
+            << QStringList{"--find", empty} << 1 << QByteArray() << QByteArray("saved.csv: ");
+    }
+
+    void optionsExitCodesAndOutputs()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode == 0 && out.endsWith("\r\n"))
+            QVERIFY2(run.out.endsWith(out), run.out.constData());
+        else
+            QVERIFY2(run.out.contains(out), run.out.constData());
+        QVERIFY2(run.err.contains(err), run.err.constData());
+        if (exitCode != 0) {
+            QVERIFY(run.out.isEmpty());
+            QVERIFY2(run.err.count('\n') <= 3, "a short message, not the whole help");
+        } else {
+            QVERIFY2(run.err.isEmpty(), run.err.constData());
+        }
+    }
+
+    // What --find writes is byte for byte what "Sauvegarder" writes after opening the same
+    // file with that minimum height set and searching it, duplicates and the sort's order
+    // of equal keys included. (Changing "Hauteur mini" after opening sorts the set again,
+    // which may exchange positions with equal keys.)
+    void findWritesWhatSaveWrites()
+    {
+        std::vector<QPoint> points;
+        for (int i = 0; i < 256; ++i)
+            points.emplace_back((i * 7919) % 1200, (i * 104729) % 800);
+        points[10] = points[3]; // equal keys, which the sort may exchange
+        points[11] = points[3];
+        const QString file =
+            writeFile(folder.path(), QStringLiteral("many.csv"), positionsFile(points));
+        const QString saved = folder.filePath(QStringLiteral("saved-by-window.csv"));
+
+        TestWindow w = makeWindow();
+        w.ui.minHeightSpin->setValue(37);
+        w.window->openFile(file);
+        w.services->ctrlForEvent = false;
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        w.services->chooser = answer(saved);
+        QTest::mouseClick(w.ui.saveButton, Qt::LeftButton);
+        QFile savedFile(saved);
+        QVERIFY(savedFile.open(QIODevice::ReadOnly));
+
+        const Run run = runProgram(
+            {QStringLiteral("--find"), file, QStringLiteral("--min-height"), QStringLiteral("37")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, savedFile.readAll());
+    }
+
+    // --output replaces a file only once the new content is complete, and never a file
+    // it cannot replace.
+    void findWritesTheOutputFileSafely()
+    {
+        const QString out = folder.filePath(QStringLiteral("out.csv"));
+        Run run = runProgram({QStringLiteral("--find"), three, QStringLiteral("--output"), out});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.isEmpty());
+        QFile written(out);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().endsWith("R1;1199;600\r\n"));
+
+        // A folder in the way: nothing written, exit 1, the folder untouched.
+        const QString blocked = folder.filePath(QStringLiteral("blocked"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("blocked")));
+        run = runProgram({QStringLiteral("--find"), three, QStringLiteral("--output"), blocked});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(QFileInfo(blocked).isDir());
+        QVERIFY(run.err.contains("blocked"));
+    }
+
+private:
+    QTemporaryDir folder;
+    QString three;
+    QString empty;
+};
+
+QTEST_MAIN(CommandLineTest)
+#include "test_commandline.moc"
