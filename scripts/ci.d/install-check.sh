@@ -21,8 +21,9 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 [ -x "$usr/bin/lacunex" ] || fail "bin/lacunex is missing or not executable"
+manpage="$usr/share/man/man1/lacunex.1.gz"
 expected=("$desktop" "$metainfo" "$usr/share/icons/hicolor/scalable/apps/$app_id.svg"
-          "$usr/share/doc/lacunex/copyright" "$usr/share/doc/lacunex/changelog.gz")
+          "$usr/share/doc/lacunex/copyright" "$usr/share/doc/lacunex/changelog.gz" "$manpage")
 for size in 32 48 64; do
     expected+=("$usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
@@ -44,10 +45,23 @@ if [ -s "$desktop" ]; then
     if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -qE ': (warning|error):' <<<"$out"; then
         fail "desktop-file-validate: $out"
     fi
-    [ "$(sed -n 's/^Exec=//p' "$desktop")" = lacunex ] || fail "Exec= does not start lacunex"
+    # Files given by a file manager ("Open with Lacunex" on .csv files) reach the program.
+    [ "$(sed -n 's/^Exec=//p' "$desktop")" = "lacunex %f" ] || fail "Exec= is not 'lacunex %f'"
+    grep -qx 'MimeType=text/csv;' "$desktop" || fail "MimeType= does not offer .csv files"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ -s "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] \
         || fail "Icon=$icon names no installed icon"
+fi
+
+if [ -s "$manpage" ]; then
+    # The page renders without warnings and names every option.
+    if ! out=$(man --warnings -l -Tutf8 "$manpage" 2>&1 >/dev/null) || [ -n "$out" ]; then
+        fail "man page: $out"
+    fi
+    page=$(man -l -Tutf8 "$manpage" 2>/dev/null | col -b)
+    for option in --find --min-height --output --help --version; do
+        grep -q -- "$option" <<<"$page" || fail "man page does not describe $option"
+    done
 fi
 
 if [ -s "$metainfo" ]; then
