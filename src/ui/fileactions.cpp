@@ -6,7 +6,9 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QSettings>
 #include <QUrl>
 
 #include <ctime>
@@ -15,9 +17,12 @@ namespace lacunex {
 
 namespace {
 
+// Where the settings keep the folder of the last file chosen in a dialog.
+const QString LastFolderKey = QStringLiteral("dialogs/lastFolder");
+
 const FileDialogSettings OpenDialog{FileDialogSettings::Kind::Open,
                                     QStringLiteral("Ouvrir un fichier de positions"),
-                                    QStringLiteral(".csv"), QString()};
+                                    QStringLiteral(".csv"), QString(), QString()};
 
 // The single local file a drop carries, or an empty text.
 QString droppedFile(const QMimeData *data)
@@ -51,11 +56,16 @@ std::optional<QString> MainWindow::chooseFile(const FileDialogSettings &settings
     // while one is open, the file actions open no second one.
     if (fileDialogOpen_)
         return std::nullopt;
+    // Every file dialog starts in the folder the last one chose, also after a restart.
+    FileDialogSettings shown = settings;
+    QSettings stored;
+    shown.folder = stored.value(LastFolderKey).toString();
     fileDialogOpen_ = true;
-    const std::optional<QString> chosen = services_->chooseFile(settings, this);
+    const std::optional<QString> chosen = services_->chooseFile(shown, this);
     fileDialogOpen_ = false;
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
+    stored.setValue(LastFolderKey, QFileInfo(*chosen).absolutePath());
     return chosen;
 }
 
@@ -66,7 +76,7 @@ void MainWindow::saveResult()
         return;
     const FileDialogSettings settings{FileDialogSettings::Kind::Save,
                                       QStringLiteral("Enregistrer position et résultat"), QString(),
-                                      proposedSaveName()};
+                                      proposedSaveName(), QString()};
     const std::optional<QString> chosen = chooseFile(settings);
     if (!chosen)
         return;

@@ -8,6 +8,8 @@ namespace lacunex {
 std::optional<QString> showFileDialog(const FileDialogSettings &settings, QWidget *parent)
 {
     QFileDialog dialog(parent, settings.title);
+    if (!settings.folder.isEmpty())
+        dialog.setDirectory(settings.folder);
     if (settings.kind == FileDialogSettings::Kind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);

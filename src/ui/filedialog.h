@@ -16,6 +16,7 @@ struct FileDialogSettings {
     QString title;
     QString defaultSuffix; // added, with its dot, to a typed name of a missing file
     QString proposedName;  // the name the dialog starts with; empty for none
+    QString folder;        // the folder it starts in; empty for the current one
 };
 
 // Shows a real file dialog; the chosen path, or nothing when it was cancelled. A save
