@@ -347,10 +347,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     const auto &keyEvent = static_cast<const QKeyEvent &>(*event);
     // A numeric field keeps its arrows and signs.
-    const bool inNumericField =
-        qobject_cast<QAbstractSpinBox *>(QApplication::focusWidget()) ||
-        (QApplication::focusWidget() != nullptr &&
-         qobject_cast<QAbstractSpinBox *>(QApplication::focusWidget()->parentWidget()));
+    bool inNumericField = false;
+    for (QObject *o = watched; o != nullptr && o != this; o = o->parent())
+        inNumericField = inNumericField || qobject_cast<QAbstractSpinBox *>(o) != nullptr;
     switch (keyEvent.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -92,6 +92,9 @@ public:
     bool ctrlNow = false;
     // Runs at each demonstration pause, with its length, after it was recorded.
     std::function<void(int milliseconds)> onPause;
+    // Runs, one a call, while a paused demonstration waits for events; a wait with none
+    // left closes the window's session, so that a test never hangs.
+    QList<std::function<void()>> onWaits;
     // Answers the file dialogs; without one every dialog is cancelled.
     std::function<std::optional<QString>(const FileDialogSettings &)> chooser;
     // Instead of repainting the picture area, render it into lastRepaint (needs pictureView).
@@ -113,6 +116,15 @@ public:
         if (onPause)
             onPause(milliseconds);
     }
+    void waitForEvents() override
+    {
+        QCoreApplication::processEvents();
+        if (!onWaits.isEmpty())
+            onWaits.takeFirst()();
+        else if (session != nullptr)
+            session->close();
+    }
+    Session *session = nullptr; // the window's, for a wait with nothing scripted
     void repaintNow() override
     {
         if (grabRepaints && pictureView != nullptr)
@@ -194,6 +206,7 @@ inline TestWindow makeWindow()
     auto window = std::make_unique<MainWindow>(std::move(services));
     Controls ui(*window);
     servicesPtr->pictureView = ui.pictureView;
+    servicesPtr->session = &window->session();
     return {std::move(window), servicesPtr, ui};
 }
 
