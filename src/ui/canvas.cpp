@@ -2,7 +2,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRectF>
+#include <QTransform>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +16,15 @@ namespace {
 
 constexpr int LayoutDpi = 96;
 constexpr int PointsPerInch = 72;
+constexpr qreal PixelCentre = 0.5;
+
+// Whether the painter puts logical pixels one to one onto a bitmap's pixels.
+bool drawsDevicePixels(QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine != nullptr && engine->type() == QPaintEngine::Raster &&
+           painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
 
 } // namespace
 
@@ -22,7 +34,8 @@ QColor toQColor(Color color)
                   static_cast<int>((color >> 16) & 0xFFu));
 }
 
-Canvas::Canvas(QPainter &painter, CanvasState &state) : painter_(painter), state_(state)
+Canvas::Canvas(QPainter &painter, CanvasState &state)
+    : painter_(painter), state_(state), devicePixels_(drawsDevicePixels(painter))
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
@@ -56,9 +69,26 @@ void Canvas::frameRect(int x1, int y1, int x2, int y2)
 
 void Canvas::outline(int x1, int y1, int x2, int y2, Color color)
 {
-    painter_.setPen(toQColor(color));
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    if (devicePixels_) {
+        painter_.setPen(toQColor(color));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+        return;
+    }
+    // Scaled or on a vector device, four strips cover exactly the box's border pixels,
+    // corners included, at any resolution.
+    const QColor qcolor = toQColor(color);
+    painter_.fillRect(x1, y1, x2 - x1, 1, qcolor);
+    painter_.fillRect(x1, y2 - 1, x2 - x1, 1, qcolor);
+    painter_.fillRect(x1, y1, 1, y2 - y1, qcolor);
+    painter_.fillRect(x2 - 1, y1, 1, y2 - y1, qcolor);
+}
+
+QPointF Canvas::penPoint(qreal x, qreal y) const
+{
+    if (devicePixels_)
+        return {x, y};
+    return {x + PixelCentre, y + PixelCentre};
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
@@ -70,7 +100,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
         painter_.setBrush(toQColor(state_.brushColor));
     else
         painter_.setBrush(Qt::NoBrush);
-    painter_.drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    painter_.drawEllipse(QRectF(penPoint(x1, y1), QSizeF(x2 - x1 - 1, y2 - y1 - 1)));
 }
 
 void Canvas::moveTo(int x, int y)
@@ -99,9 +129,8 @@ void Canvas::drawSegment(int x1, int y1, int x2, int y2)
         return;
     // Stop one pixel short along the longer axis: the end point is not drawn.
     const double keep = static_cast<double>(steps - 1) / steps;
-    const QPointF end(x1 + dx * keep, y1 + dy * keep);
     painter_.setPen(toQColor(state_.penColor));
-    painter_.drawLine(QPointF(x1, y1), end);
+    painter_.drawLine(penPoint(x1, y1), penPoint(x1 + dx * keep, y1 + dy * keep));
 }
 
 void Canvas::textOut(int x, int y, const QString &text)

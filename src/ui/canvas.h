@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 
 #include <cstdint>
@@ -28,6 +29,10 @@ struct CanvasState {
 
 // The drawing operations of the picture and its overlay, over a QPainter. Boxes are
 // x1, y1, x2, y2 and cover x1 <= x < x2, y1 <= y < y2; lines leave out their end point.
+// Coordinates are logical pixels: on a painter that maps them one to one onto device
+// pixels Qt's pixel rules place every shape; on a scaled painter (a high-density screen)
+// or a vector device (SVG) the shapes keep to the same boxes, drawn at the device's own
+// resolution.
 class Canvas {
 public:
     Canvas(QPainter &painter, CanvasState &state);
@@ -58,9 +63,13 @@ private:
     // The one-pixel border along the inside of a non-empty box.
     void outline(int x1, int y1, int x2, int y2, Color color);
     void drawSegment(int x1, int y1, int x2, int y2);
+    // Where a one-pixel pen draws pixel (x, y): on the pixel itself with Qt's pixel rules,
+    // through its centre otherwise.
+    QPointF penPoint(qreal x, qreal y) const;
 
     QPainter &painter_;
     CanvasState &state_;
+    bool devicePixels_; // logical pixels are the device's pixels
 };
 
 // The Qt colour of a 0x00BBGGRR value.

@@ -253,6 +253,14 @@ void MainWindow::createActions()
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, &MainWindow::showHelp);
     addAction(help);
+    auto *copy = new QAction(QStringLiteral("Copier l'image"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &MainWindow::copyPicture);
+    addAction(copy);
+    auto *exportImage = new QAction(QStringLiteral("Exporter l'image…"), this);
+    exportImage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(exportImage, &QAction::triggered, this, &MainWindow::exportPicture);
+    addAction(exportImage);
 
     // Window-wide keys; a numeric field with the focus keeps them for its own text.
     auto *undo = new QAction(QStringLiteral("Annuler"), this);

@@ -60,6 +60,10 @@ private:
     void createActions();
     // Shows the help window (F1), made at its first use.
     void showHelp();
+    // Copies the picture area as shown to the clipboard (Ctrl+C).
+    void copyPicture();
+    // Saves the picture area as shown to a PNG or SVG file (Ctrl+E).
+    void exportPicture();
     // Handles a key of the demonstration's controls; false for other keys.
     bool handleDemonstrationKey(const QKeyEvent &key);
     void onPictureClicked(Qt::MouseButton button, QPoint viewPoint);

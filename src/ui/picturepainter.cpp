@@ -55,6 +55,11 @@ void PicturePainter::preparePicture(QImage &picture)
 void PicturePainter::drawPicture(QImage &picture, const PointSet &points)
 {
     QPainter painter(&picture);
+    drawPicture(painter, points);
+}
+
+void PicturePainter::drawPicture(QPainter &painter, const PointSet &points)
+{
     Canvas canvas(painter, pictureState_);
     canvas.setPenColor(BorderGrey);
     canvas.setBrushColor(Black);
@@ -79,7 +84,22 @@ void PicturePainter::drawPicture(QImage &picture, const PointSet &points)
 void PicturePainter::drawOverlay(QPainter &painter, const Session &session, const Rect &dest,
                                  Point marker, int viewWidth)
 {
+    lastOverlayStart_ = overlayState_;
     Canvas canvas(painter, overlayState_);
+    drawMode(canvas, session, dest, marker, viewWidth);
+}
+
+void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session, const Rect &dest,
+                                      Point marker, int viewWidth) const
+{
+    CanvasState state = lastOverlayStart_;
+    Canvas canvas(painter, state);
+    drawMode(canvas, session, dest, marker, viewWidth);
+}
+
+void PicturePainter::drawMode(Canvas &canvas, const Session &session, const Rect &dest,
+                              Point marker, int viewWidth)
+{
     switch (session.mode()) {
     case Mode::Positions:
         drawWalk(canvas, session, dest, marker);

@@ -30,21 +30,33 @@ public:
     // Draws the picture anew: background and border, then a red mark and a yellow
     // number for every position.
     void drawPicture(QImage &picture, const PointSet &points);
+    // The same drawing with any painter, in picture coordinates: scaled onto a bitmap of
+    // a high-density screen, or into an SVG.
+    void drawPicture(QPainter &painter, const PointSet &points);
     // Draws the overlay for the session's mode. `dest` is where the picture is shown,
     // `marker` the picked position's view point, `viewWidth` the view's width.
     void drawOverlay(QPainter &painter, const Session &session, const Rect &dest, Point marker,
                      int viewWidth);
+    // Draws the overlay again as the last drawOverlay did, from the drawing state that
+    // paint started with, and leaves the kept state alone: for copies of the picture area
+    // as it is shown.
+    void drawOverlayAgain(QPainter &painter, const Session &session, const Rect &dest, Point marker,
+                          int viewWidth) const;
 
     // The overlay's drawing state as the last paint left it.
     const CanvasState &overlayState() const { return overlayState_; }
 
 private:
-    void drawWalk(Canvas &canvas, const Session &session, const Rect &dest, Point marker);
-    void drawResult(Canvas &canvas, const Session &session, const Rect &dest);
-    void drawDemoStep(Canvas &canvas, const Session &session, const Rect &dest, int viewWidth);
+    static void drawMode(Canvas &canvas, const Session &session, const Rect &dest, Point marker,
+                         int viewWidth);
+    static void drawWalk(Canvas &canvas, const Session &session, const Rect &dest, Point marker);
+    static void drawResult(Canvas &canvas, const Session &session, const Rect &dest);
+    static void drawDemoStep(Canvas &canvas, const Session &session, const Rect &dest,
+                             int viewWidth);
 
     CanvasState pictureState_;
     CanvasState overlayState_;
+    CanvasState lastOverlayStart_; // the overlay's state when the last paint began
 };
 
 } // namespace lacunex

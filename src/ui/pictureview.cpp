@@ -3,6 +3,8 @@
 #include "picturecoords.h"
 #include "session.h"
 
+#include <QFont>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,13 +27,15 @@ PictureView::PictureView(const Session &session, QWidget *parent)
 void PictureView::preparePicture()
 {
     painter_.preparePicture(picture_);
+    pictured_ = PointSet();
     shown_ = QImage();
 }
 
 void PictureView::redrawPicture()
 {
-    painter_.drawPicture(picture_, session_.points());
-    // The shrunk copy is made again at the next paint.
+    pictured_ = session_.points();
+    painter_.drawPicture(picture_, pictured_);
+    // The shown copy is made again at the next paint.
     shown_ = QImage();
     update();
 }
@@ -69,17 +73,75 @@ Point PictureView::viewToPictureClamped(std::int32_t x, std::int32_t y) const
 
 void PictureView::paintEvent(QPaintEvent * /*event*/)
 {
+    QPainter painter(this);
+    paintPicture(painter);
+    painter_.drawOverlay(painter, session_, destination(), marker_, width());
+}
+
+QImage PictureView::shownImage(qreal ratio)
+{
+    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette().color(backgroundRole()));
+    QPainter painter(&image);
+    paintPicture(painter);
+    painter_.drawOverlayAgain(painter, session_, destination(), marker_, width());
+    return image;
+}
+
+void PictureView::paintShownShapes(QPainter &painter)
+{
+    // Other programs know the screen's font by its own name, or else take their sans-serif
+    // one: both stand in the texts' font family.
+    QFont font = painter.font();
+    font.setFamily(QFontInfo(font).family() + QStringLiteral(", sans-serif"));
+    painter.setFont(font);
+    painter.fillRect(rect(), palette().color(backgroundRole()));
+    const Rect dest = destination();
+    if (dest.right > dest.left && dest.bottom > dest.top) {
+        painter.save();
+        painter.translate(dest.left, dest.top);
+        painter.scale(static_cast<qreal>(dest.right - dest.left) / PictureWidth,
+                      static_cast<qreal>(dest.bottom - dest.top) / PictureHeight);
+        painter_.drawPicture(painter, pictured_);
+        painter.restore();
+    }
+    painter_.drawOverlayAgain(painter, session_, dest, marker_, width());
+}
+
+void PictureView::paintPicture(QPainter &painter)
+{
     const Rect dest = destination();
     const QSize size(dest.right - dest.left, dest.bottom - dest.top);
-    QPainter painter(this);
-    if (size == picture_.size()) {
+    if (size.isEmpty() || picture_.isNull())
+        return;
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const bool devicePixels = qFuzzyCompare(ratio, 1.0);
+    if (devicePixels && size == picture_.size()) {
         painter.drawImage(dest.left, dest.top, picture_);
-    } else if (!size.isEmpty() && !picture_.isNull()) {
-        if (shown_.size() != size)
-            shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage(dest.left, dest.top, shown_);
+        return;
     }
-    painter_.drawOverlay(painter, session_, dest, marker_, width());
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (shown_.size() != pixels || !qFuzzyCompare(shown_.devicePixelRatio(), ratio))
+        shown_ = makeShown(pixels, ratio);
+    painter.drawImage(QPointF(dest.left, dest.top), shown_);
+}
+
+QImage PictureView::makeShown(QSize pixels, qreal ratio)
+{
+    if (qFuzzyCompare(ratio, 1.0))
+        return picture_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // On a high-density screen the picture is drawn again, straight at the screen's
+    // resolution, instead of enlarging the 1200 x 800 bitmap.
+    QImage image(pixels, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        painter.scale(static_cast<qreal>(pixels.width()) / PictureWidth,
+                      static_cast<qreal>(pixels.height()) / PictureHeight);
+        painter_.drawPicture(painter, pictured_);
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 void PictureView::mousePressEvent(QMouseEvent *event)

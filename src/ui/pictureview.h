@@ -2,21 +2,27 @@
 
 #include "geometry.h"
 #include "picturepainter.h"
+#include "pointset.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
 
+class QPainter;
+
 namespace lacunex {
 
 class Session;
 
 // The picture area: shows the session's picture centred and shrunk to fit (never
-// enlarged), then its painter draws the overlay of the session's mode. The shrunk copy
-// is kept until the picture or the view's size changes, so that repainting four times a
-// second costs little. It also keeps the selection marker: the picked position's view
-// point, which follows the picture when the view's size changes.
+// enlarged), then its painter draws the overlay of the session's mode. The shown copy of
+// the picture is kept until the picture, the view's size or the screen's density
+// changes, so that repainting four times a second costs little: at one device pixel per
+// logical pixel the 1200 x 800 bitmap itself or a smooth shrunk copy of it, on a
+// high-density screen the picture drawn anew at the screen's resolution. It also keeps
+// the selection marker: the picked position's view point, which follows the picture when
+// the view's size changes.
 class PictureView : public QWidget {
     Q_OBJECT
 
@@ -43,6 +49,13 @@ public:
     // The nearest picture point, for points outside the picture too.
     Point viewToPictureClamped(std::int32_t x, std::int32_t y) const;
 
+    // The picture area as its last paint showed it, at the given device pixel ratio, with
+    // the background around the picture; the view's own drawing state is left alone.
+    QImage shownImage(qreal ratio);
+    // The same in shapes and texts, drawn with a painter on a vector device (an SVG) in
+    // view coordinates.
+    void paintShownShapes(QPainter &painter);
+
     const QImage &picture() const { return picture_; }
     Point marker() const { return marker_; }
     const PicturePainter &painter() const { return painter_; }
@@ -68,11 +81,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Draws the picture into its place at the painter's device pixel ratio.
+    void paintPicture(QPainter &painter);
+    // The picture as shown in `pixels` device pixels on a device of the given ratio.
+    QImage makeShown(QSize pixels, qreal ratio);
+
     const Session &session_;
     PicturePainter painter_;
     QImage picture_;
-    QImage shown_;    // the picture shrunk to its shown size; made again when stale
-    QSize knownSize_; // the size last reported
+    PointSet pictured_; // the positions the picture shows
+    QImage shown_;      // the picture at its shown size and density; made again when stale
+    QSize knownSize_;   // the size last reported
     Point marker_;
 };
 
