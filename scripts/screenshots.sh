@@ -43,7 +43,7 @@ sleep 0.6
 import -window "$window" "$out/result.png"
 
 xdotool mousemove --sync "$search_x" "$search_y" keydown ctrl click 1 keyup ctrl mousemove 0 0
-sleep 2.4
+sleep 4.3
 import -window "$window" "$out/demonstration.png"
 
 kill "$pid"

@@ -133,10 +133,21 @@ void Canvas::drawSegment(int x1, int y1, int x2, int y2)
     painter_.drawLine(penPoint(x1, y1), penPoint(x1 + dx * keep, y1 + dy * keep));
 }
 
-void Canvas::textOut(int x, int y, const QString &text)
+QFont Canvas::textFont() const
 {
     QFont font = painter_.font();
     font.setPixelSize(fontPixels(state_.fontPoints));
+    return font;
+}
+
+int Canvas::textWidth(const QString &text) const
+{
+    return QFontMetrics(textFont()).horizontalAdvance(text);
+}
+
+void Canvas::textOut(int x, int y, const QString &text)
+{
+    const QFont font = textFont();
     painter_.setFont(font);
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(text);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class QFont;
 class QPainter;
 
 namespace lacunex {
@@ -55,11 +56,16 @@ public:
     void line(int x1, int y1, int x2, int y2);
     // The text with its top-left corner at (x, y); the pen moves to its right end.
     void textOut(int x, int y, const QString &text);
+    // The width textOut gives the text in the current font.
+    int textWidth(const QString &text) const;
 
     // Pixel height of a font of the given points at the layout's 96 pixels per inch.
     static int fontPixels(int points);
 
 private:
+    // The font of the texts: the painter's face at the state's size.
+    QFont textFont() const;
+
     // The one-pixel border along the inside of a non-empty box.
     void outline(int x1, int y1, int x2, int y2, Color color);
     void drawSegment(int x1, int y1, int x2, int y2);

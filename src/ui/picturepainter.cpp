@@ -25,7 +25,7 @@ constexpr int LabelInset = 4; // result labels inside the frame
 constexpr int LabelHalfHeight = 12;
 constexpr int RightLabelInset = 48;
 constexpr int BottomLabelInset = 28;
-constexpr int CaptionInset = 6; // the demonstration's caption from the view's corner
+constexpr int CaptionInset = 6; // the demonstration's caption from the picture's corner
 
 QString decimal(std::int64_t value)
 {
@@ -203,13 +203,16 @@ void PicturePainter::drawDemoStep(Canvas &canvas, const Session &session, const 
         canvas.setPenColor(Green);
         canvas.line(p.x, p.y, viewWidth, p.y);
     }
-    // Paused or at another speed: a caption in the top-left corner says so.
+    // Paused or at another speed: a caption in the picture's top-right corner says so,
+    // away from the sweep, which starts at the left.
     const QString caption = demonstrationCaption(session);
     if (!caption.isEmpty()) {
+        const QString text = QLatin1Char(' ') + caption + QLatin1Char(' ');
         canvas.setBrushColor(Black);
         canvas.setBrushStyle(BrushStyle::Solid);
         canvas.setFont(TextPoints, White);
-        canvas.textOut(CaptionInset, CaptionInset, QLatin1Char(' ') + caption + QLatin1Char(' '));
+        canvas.textOut(dest.right - CaptionInset - canvas.textWidth(text), dest.top + CaptionInset,
+                       text);
     }
 }
 
