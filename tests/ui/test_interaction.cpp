@@ -3,7 +3,9 @@
 // open twice. Real key and mouse events, offscreen.
 #include "uitest.h"
 
+#include <QFileInfo>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -25,6 +27,9 @@ class InteractionTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The settings of this program's tests stay apart from the user's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init()
     {
         w = makeWindow();
@@ -205,6 +210,26 @@ private slots:
         QTest::mouseClick(w.ui.openButton, Qt::LeftButton);
         QCOMPARE(w.services->dialogs.size(), 2);
         QCOMPARE(w.session().count(), 2);
+    }
+
+    // Every file dialog starts in the folder of the file chosen last, also in a window
+    // made later, as after a restart.
+    void dialogsStartInTheFolderLastUsed()
+    {
+        QTemporaryDir folder;
+        const QString file = writeFile(folder.path(), QStringLiteral("two.csv"), "5;5\r\n9;9\r\n");
+        w.services->chooser = answer(file);
+        QTest::mouseClick(w.ui.openButton, Qt::LeftButton);
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        w.services->chooser = {};
+        QTest::mouseClick(w.ui.saveButton, Qt::LeftButton);
+        QCOMPARE(w.services->dialogs.size(), 2);
+        QCOMPARE(w.services->dialogs.last().folder, QFileInfo(file).absolutePath());
+
+        TestWindow later = makeWindow();
+        QTest::mouseClick(later.ui.openButton, Qt::LeftButton);
+        QCOMPARE(later.services->dialogs.size(), 1);
+        QCOMPARE(later.services->dialogs.last().folder, QFileInfo(file).absolutePath());
     }
 
 private:
