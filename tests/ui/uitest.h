@@ -22,6 +22,7 @@
 #include <QMetaType>
 #include <QSize>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -201,6 +202,8 @@ struct TestWindow {
 // A fresh window; its constructor starts the session. Nothing is shared between windows.
 inline TestWindow makeWindow()
 {
+    // Settings the window keeps (the dialogs' folder) stay apart from the user's.
+    QStandardPaths::setTestModeEnabled(true);
     auto services = std::make_unique<TestServices>();
     TestServices *servicesPtr = services.get();
     auto window = std::make_unique<MainWindow>(std::move(services));
