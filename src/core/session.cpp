@@ -90,6 +90,10 @@ void Session::search(bool ctrl)
 
 void Session::setCount(std::int32_t count)
 {
+    // The field gives 2 to 256; anything else would leave the set's count beyond its
+    // entries.
+    if (count < 0 || count > MaxPositions)
+        return;
     countSetting_ = count;
     points_.setCount(count);
     setMode(Mode::Idle);

@@ -118,6 +118,20 @@ TEST_F(Picking, ShrinkingSetMovesThePickDown)
     EXPECT_EQ(session.selectedIndex(), 0);
 }
 
+// A count the field cannot give changes nothing, instead of leaving the set's count
+// beyond its entries.
+TEST_F(Picking, CountOutsideTheSetsEntriesChangesNothing)
+{
+    loadPoints(session, WorkedExample);
+    const EditState before = session.editState();
+    for (const std::int32_t count : {-1, MaxPositions + 1}) {
+        session.setCount(count);
+        EXPECT_EQ(session.count(), 3) << count;
+        EXPECT_EQ(session.countSetting(), 3) << count;
+        EXPECT_EQ(session.editState(), before) << count;
+    }
+}
+
 // ---------------------------------------------------------------- the walk
 
 using Walking = CoreTest;
