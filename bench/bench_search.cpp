@@ -1,15 +1,18 @@
-// The fast search on uniformly random positions, and for comparison CGAL's
-// Largest_empty_iso_rectangle_2 on the same positions (construction, insertion and query
-// timed together). Fixed seeds: every run measures the same point sets.
+// The fast search (findLargestEmptyRect at the start-up minimum height, copying and
+// sorting included) and, for comparison, CGAL's Largest_empty_iso_rectangle_2 on the same
+// positions (construction, insertion and query timed together), on the point set families
+// of families.h at 16, 64 and 256 positions: BM_SearchFast/<family>/<n> and
+// BM_CgalLargestEmptyRect/<family>/<n>. BM_SearchFast/<n> and BM_CgalLargestEmptyRect/<n>
+// are the random sets under their original names. Fixed seeds: every run measures the
+// same point sets.
 
-#include "mainlogic.h"
-#include "pointset.h"
-#include "windowservices.h"
+#include "families.h"
+#include "search.h"
+#include "session.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,77 +23,48 @@
 
 namespace {
 
-// Services that do nothing: the search runs without a window.
-class NoServices final : public WindowServices {
-public:
-    void SetTimerActive(bool) override {}
-    void SetStatusText(const std::string &) override {}
-    void RedrawPicture() override {}
-    void UpdateSelection() override {}
-    void RepaintPictureNow() override {}
-    void ProcessPendingEvents() override {}
-    bool IsCtrlDown() override { return false; }
-    void Pause(int) override {}
-    void Beep() override {}
-    std::uint64_t MillisecondClock() override { return 0; }
-};
+using lacunex::families::Points;
 
-struct Pos {
-    std::int32_t X;
-    std::int32_t Y;
-};
+constexpr std::int32_t Sizes[] = {16, 64, 256};
 
-// count uniformly random positions in the picture, the same for a given count.
-std::vector<Pos> RandomPositions(std::int32_t count)
+std::int64_t areaOf(const lacunex::Rect &r)
 {
-    std::mt19937 rng(0x1ACu + static_cast<std::uint32_t>(count));
-    std::uniform_int_distribution<std::int32_t> x(0, PicWidth - 1);
-    std::uniform_int_distribution<std::int32_t> y(0, PicHeight - 1);
-    std::vector<Pos> out;
-    for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t px = x(rng);
-        out.push_back({px, y(rng)});
+    return static_cast<std::int64_t>(r.right - r.left) * (r.bottom - r.top);
+}
+
+void searchFast(benchmark::State &state, const Points &points)
+{
+    lacunex::Rect found;
+    for (auto _ : state) {
+        found = lacunex::findLargestEmptyRect(points, lacunex::StartMinHeight);
+        benchmark::DoNotOptimize(found);
     }
-    return out;
+    state.counters["area"] = static_cast<double>(areaOf(found));
 }
 
 void BM_SearchFast(benchmark::State &state)
 {
-    const auto count = static_cast<std::int32_t>(state.range(0));
-    ResetProgramState();
-    NoServices services;
-    TMainLogic logic(services);
-    const std::vector<Pos> positions = RandomPositions(count);
-    PosNb = count;
-    for (std::int32_t i = 0; i < count; ++i) {
-        const Pos &p = positions[static_cast<std::size_t>(i)];
-        Positions[i] = {p.X, p.Y, static_cast<std::uint8_t>(i)};
-    }
-    logic.NewPositions(0); // sorted, with sentinels
-
-    for (auto _ : state) {
-        logic.SearchFast();
-        benchmark::DoNotOptimize(logic.BestArea);
-    }
-    state.counters["area"] = logic.BestArea;
+    searchFast(state, lacunex::families::uniform(static_cast<std::int32_t>(state.range(0))));
 }
 BENCHMARK(BM_SearchFast)->Arg(16)->Arg(64)->Arg(256);
 
 #ifdef LACUNEX_BENCH_CGAL
-void BM_CgalLargestEmptyRect(benchmark::State &state)
+void cgalLargestEmptyRect(benchmark::State &state, const Points &positions)
 {
     using Kernel = CGAL::Simple_cartesian<double>;
     using Point = Kernel::Point_2;
     using Box = Kernel::Iso_rectangle_2;
     using Ler = CGAL::Largest_empty_iso_rectangle_2<Kernel>;
+    using lacunex::families::MaxX;
+    using lacunex::families::MaxY;
 
     // Positions on the picture's border are left out: they cannot lie inside any
     // rectangle, and CGAL 5.5.1 (Debian) answers wrongly when given such points.
     std::vector<Point> points;
-    for (const Pos &p : RandomPositions(static_cast<std::int32_t>(state.range(0))))
-        if (p.X > 0 && p.X < PicWidth - 1 && p.Y > 0 && p.Y < PicHeight - 1)
-            points.emplace_back(p.X, p.Y);
-    const Box box(Point(0, 0), Point(PicWidth - 1, PicHeight - 1));
+    for (const lacunex::Point &p : positions)
+        if (p.x > 0 && p.x < MaxX && p.y > 0 && p.y < MaxY)
+            points.emplace_back(p.x, p.y);
+    const Box box(Point(0, 0), Point(MaxX, MaxY));
 
     double area = 0;
     for (auto _ : state) {
@@ -103,9 +77,43 @@ void BM_CgalLargestEmptyRect(benchmark::State &state)
     }
     state.counters["area"] = area;
 }
+
+void BM_CgalLargestEmptyRect(benchmark::State &state)
+{
+    cgalLargestEmptyRect(state,
+                         lacunex::families::uniform(static_cast<std::int32_t>(state.range(0))));
+}
 BENCHMARK(BM_CgalLargestEmptyRect)->Arg(16)->Arg(64)->Arg(256);
 #endif
 
+// BM_SearchFast/<family>/<n> for every family and size, each followed by its CGAL peer.
+void registerFamilies()
+{
+    for (const lacunex::families::Family &family : lacunex::families::all) {
+        for (const std::int32_t n : Sizes) {
+            std::string suffix = "/";
+            suffix += family.name;
+            suffix += '/';
+            suffix += std::to_string(n);
+            const Points points = family.make(n);
+            benchmark::RegisterBenchmark(("BM_SearchFast" + suffix).c_str(), searchFast, points);
+#ifdef LACUNEX_BENCH_CGAL
+            benchmark::RegisterBenchmark(("BM_CgalLargestEmptyRect" + suffix).c_str(),
+                                         cgalLargestEmptyRect, points);
+#endif
+        }
+    }
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    registerFamilies();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,320 +1,69 @@
 #include "search.h"
 
+#include "fastsearchlayout.h"
 #include "pointset.h"
 #include "searchwork.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <stdexcept>
 
-// The fast search finds what the plain sweep of the demonstration finds, pass for pass,
-// with less work:
+// The fast search finds the rectangle the plain sweep finds (the demonstration's passes
+// and rectangles, in its order, the first of the largest kept), with less work:
 //
-// - The sweep's passes run in the same order: the left border's pass, then one pass per
-//   position in the order by x, then y. Equal positions make equal passes, and only one
-//   of them can record anything, so the search runs on the distinct positions.
-// - A pass walks the positions right of its left side and narrows the interval around its
-//   split line; each position that lies inside the interval ends a rectangle. A rectangle
-//   of the current height needs a least width to beat the area to beat, so the positions
-//   nearer than that are skipped in one go: of them only the nearest y on either side of
-//   the split line counts, found with sets of ranks (one machine word per 64 positions).
-// - The area to beat starts just below the largest empty strip across the whole picture,
-//   which lets the pruning work from the first pass on. It stays strictly below the largest
-//   area, so the first largest rectangle the sweep meets is still the one recorded.
+// - Positions on the picture's border lie inside no rectangle. Those on the top, bottom
+//   and right borders change nothing the sweep records and are left out; those on the left
+//   border only decide where rectangles on that border are first met, and are kept apart.
+//   Equal positions make equal passes, of which only one can record anything, so the
+//   search runs on the distinct inner positions.
+// - A rectangle of a given height needs a least width to beat the area to beat. Positions
+//   nearer than that to a pass's left side only narrow its interval: a pass looks at a few
+//   of them one by one and skips the rest at once, since of them only the nearest y on
+//   either side of its split line counts (found with sets of ranks in machine words). The
+//   left border's pass likewise splits its interval at all such positions at once.
+// - A pass whose position has another one right below it on the same vertical line finds
+//   nothing the pass of that other one does not beat, until a position between their two
+//   y comes: it starts there.
+// - The area to beat starts at the widest empty strip across the picture: some pass
+//   reaches it, and whichever meets it first records it.
+// - The passes do not run one after the other: all take a few steps, then those still
+//   going a few more, and so on, so that the area to beat grows from the many short passes
+//   before the long ones go far. Since the passes then record out of order, the best
+//   rectangle keeps its pass: an equal area replaces it only from an earlier pass.
+// - Rectangles on the left border are met in the left border's pass or in the passes of
+//   positions on that border, before all others. When the largest area has one there,
+//   a last step finds which of those passes meets one first.
 
 namespace lacunex {
 
 namespace {
 
-constexpr std::int32_t MaxX = PictureWidth - 1;
-constexpr std::int32_t MaxY = PictureHeight - 1;
-constexpr std::size_t BitWords = MaxPositions / 64;
+using fastsearch::at;
+using fastsearch::Interval;
+using fastsearch::Layout;
+using fastsearch::MaxX;
+using fastsearch::MaxY;
+using fastsearch::PassLine;
 
-constexpr std::size_t at(std::int32_t i)
+// The y of positions on the left border.
+using YSet = WordSet<(PictureHeight + 63) / 64>;
+
+// 1 / h for every height h of the picture.
+constexpr std::array<double, PictureHeight> Reciprocals = [] {
+    std::array<double, PictureHeight> r{};
+    for (std::size_t h = 1; h < r.size(); ++h)
+        r[h] = 1.0 / static_cast<double>(h);
+    return r;
+}();
+
+// area / height rounded down, for an area of the picture and a height of 1 or more, by a
+// multiplication rather than a slower division. A true quotient is whole or at least
+// 1 / height above a whole number, while the product errs by far less than 1e-6: adding
+// that much before cutting off the fraction gives the exact result (checked for every
+// area and height once).
+std::int32_t quotient(std::int32_t area, std::int32_t height)
 {
-    return static_cast<std::size_t>(i);
-}
-
-// A set of numbers below MaxPositions.
-struct Bits {
-    std::array<std::uint64_t, BitWords> words;
-};
-
-constexpr std::uint64_t AllOnes = ~std::uint64_t{0};
-
-// Sorts keys[0 .. n) by their bits lowBit .. lowBit + bits - 1, keeping the order of keys
-// equal there; scratch holds n keys. Few keys by insertion, more by radix passes.
-void sortKeys(std::uint32_t *keys, std::uint32_t *scratch, std::size_t n, unsigned lowBit,
-              unsigned bits)
-{
-    if (n <= 32) {
-        for (std::size_t i = 1; i < n; ++i) {
-            const std::uint32_t key = keys[i];
-            const std::uint32_t value = key >> lowBit;
-            std::size_t j = i;
-            for (; j > 0 && (keys[j - 1] >> lowBit) > value; --j)
-                keys[j] = keys[j - 1];
-            keys[j] = key;
-        }
-        return;
-    }
-    constexpr unsigned MaxPassBits = 7;
-    const unsigned passes = (bits + MaxPassBits - 1) / MaxPassBits;
-    const unsigned passBits = (bits + passes - 1) / passes;
-    std::uint32_t *in = keys;
-    std::uint32_t *out = scratch;
-    for (unsigned pass = 0; pass < passes; ++pass) {
-        const unsigned shift = lowBit + pass * passBits;
-        const std::uint32_t mask = (1u << passBits) - 1;
-        std::array<std::uint16_t, 1u << MaxPassBits> start{};
-        for (std::size_t i = 0; i < n; ++i)
-            ++start[(in[i] >> shift) & mask];
-        std::uint16_t sum = 0;
-        for (std::uint32_t b = 0; b <= mask; ++b) {
-            const std::uint16_t c = start[b];
-            start[b] = sum;
-            sum = static_cast<std::uint16_t>(sum + c);
-        }
-        for (std::size_t i = 0; i < n; ++i)
-            out[start[(in[i] >> shift) & mask]++] = in[i];
-        std::swap(in, out);
-    }
-    if (in != keys)
-        std::copy(in, in + n, keys);
-}
-
-// Lowest number in [from, to) that a holds and b does not; -1 when there is none.
-std::int32_t lowestIn(const Bits &a, const Bits &b, std::int32_t from, std::int32_t to)
-{
-    if (from >= to)
-        return -1;
-    std::int32_t w = from >> 6;
-    const std::int32_t last = (to - 1) >> 6;
-    std::uint64_t v = (a.words[at(w)] & ~b.words[at(w)]) & (AllOnes << (from & 63));
-    for (;;) {
-        if (w == last) {
-            v &= AllOnes >> (63 - ((to - 1) & 63));
-            return v != 0 ? w * 64 + std::countr_zero(v) : -1;
-        }
-        if (v != 0)
-            return w * 64 + std::countr_zero(v);
-        ++w;
-        v = a.words[at(w)] & ~b.words[at(w)];
-    }
-}
-
-// Highest number in [from, to) that a holds and b does not; -1 when there is none.
-std::int32_t highestIn(const Bits &a, const Bits &b, std::int32_t from, std::int32_t to)
-{
-    if (from >= to)
-        return -1;
-    std::int32_t w = (to - 1) >> 6;
-    const std::int32_t first = from >> 6;
-    std::uint64_t v = (a.words[at(w)] & ~b.words[at(w)]) & (AllOnes >> (63 - ((to - 1) & 63)));
-    for (;;) {
-        if (w == first) {
-            v &= AllOnes << (from & 63);
-            return v != 0 ? w * 64 + 63 - std::countl_zero(v) : -1;
-        }
-        if (v != 0)
-            return w * 64 + 63 - std::countl_zero(v);
-        --w;
-        v = a.words[at(w)] & ~b.words[at(w)];
-    }
-}
-
-// An open interval of y, with the number of positions at or above its top and the number
-// above its bottom: the positions strictly inside are those of ranks topUpTo ..
-// bottomAbove - 1.
-struct Interval {
-    std::int32_t top = 0;
-    std::int32_t topUpTo = 0;
-    std::int32_t bottom = 0;
-    std::int32_t bottomAbove = 0;
-};
-
-// The distinct positions of one search, in the order by x then y, with the tables their
-// passes look up. Ranks count in the order by y (equal y in any order).
-//
-// The tables are filled for the current count only and left uninitialised beyond it:
-// clearing 20 KB would cost more than many a search.
-class Layout {
-public:
-    // Adds a position; they come in order, without repeats.
-    void add(std::int32_t x, std::int32_t y)
-    {
-        x_[at(count_)] = x;
-        y_[at(count_)] = y;
-        ++count_;
-    }
-    // Builds the tables once every position is added.
-    void finish();
-
-    std::int32_t count() const { return count_; }
-    // x of entry i, MaxX for the right border (i == count()).
-    std::int32_t x(std::int32_t i) const { return x_[at(i)]; }
-    std::int32_t y(std::int32_t i) const { return y_[at(i)]; }
-    // Number of positions above position i, and at or above it.
-    std::int32_t above(std::int32_t i) const { return rankAbove_[at(rank_[at(i)])]; }
-    std::int32_t upTo(std::int32_t i) const { return rankUpTo_[at(rank_[at(i)])]; }
-
-    // The whole picture height.
-    Interval whole() const { return {0, upToTop_, MaxY, aboveBottom_}; }
-    // The part of iv below or above position i's y.
-    Interval partBelow(const Interval &iv, std::int32_t i) const
-    {
-        return {y(i), upTo(i), iv.bottom, iv.bottomAbove};
-    }
-    Interval partAbove(const Interval &iv, std::int32_t i) const
-    {
-        return {iv.top, iv.topUpTo, y(i), above(i)};
-    }
-
-    // The first entry from `from` on whose y lies strictly inside iv, or count().
-    std::int32_t nextInside(const Interval &iv, std::int32_t from) const
-    {
-        const std::int32_t i =
-            lowestIn(indicesBelowRank_[at(iv.bottomAbove)], indicesBelowRank_[at(iv.topUpTo)],
-                     from, count_);
-        return i < 0 ? count_ : i;
-    }
-
-    // First entry whose x is at least x (0 <= x <= MaxX), or count().
-    std::int32_t firstAtX(std::int32_t x) const
-    {
-        const std::int32_t column = x >> ColumnShift;
-        const auto first = x_.begin() + firstInColumn_[at(column)];
-        const auto last = x_.begin() + firstInColumn_[at(column + 1)];
-        return static_cast<std::int32_t>(std::lower_bound(first, last, x) - x_.begin());
-    }
-
-    // Of the positions first .. last - 1, the highest rank in [from, to), or -1.
-    std::int32_t highestRank(std::int32_t first, std::int32_t last, std::int32_t from,
-                             std::int32_t to) const
-    {
-        return highestIn(ranksBefore_[at(last)], ranksBefore_[at(first)], from, to);
-    }
-    // Of the positions first .. last - 1, the lowest rank in [from, to), or -1.
-    std::int32_t lowestRank(std::int32_t first, std::int32_t last, std::int32_t from,
-                            std::int32_t to) const
-    {
-        return lowestIn(ranksBefore_[at(last)], ranksBefore_[at(first)], from, to);
-    }
-    std::int32_t yOfRank(std::int32_t r) const { return yOfRank_[at(r)]; }
-    std::int32_t aboveRank(std::int32_t r) const { return rankAbove_[at(r)]; }
-    std::int32_t upToRank(std::int32_t r) const { return rankUpTo_[at(r)]; }
-
-    // The largest area of an empty strip across the whole picture (between two
-    // neighbouring x or two neighbouring y) taller than minHeight; 0 when there is none.
-    std::int32_t largestStrip(std::int32_t minHeight) const;
-
-private:
-    void orderByY();
-    void buildSets();
-
-    std::int32_t count_ = 0;
-    std::int32_t upToTop_ = 0;     // positions on the top border
-    std::int32_t aboveBottom_ = 0; // positions above the bottom border
-    std::array<std::int32_t, MaxPositions + 1> x_;
-    std::array<std::int32_t, MaxPositions> y_;
-    std::array<std::uint8_t, MaxPositions> rank_;
-    std::array<std::uint8_t, MaxPositions> indexOfRank_;
-    std::array<std::int32_t, MaxPositions> yOfRank_;
-    std::array<std::int32_t, MaxPositions> rankAbove_; // positions with a smaller y
-    std::array<std::int32_t, MaxPositions> rankUpTo_;  // positions with a y not larger
-    std::array<Bits, MaxPositions + 1> ranksBefore_;      // ranks of entries 0 .. k - 1
-    std::array<Bits, MaxPositions + 1> indicesBelowRank_; // entries of ranks 0 .. r - 1
-    // First entry at or right of each column of 16 x.
-    static constexpr int ColumnShift = 4;
-    std::array<std::int32_t, (PictureWidth >> ColumnShift) + 2> firstInColumn_;
-};
-
-void Layout::finish()
-{
-    x_[at(count_)] = MaxX;
-    orderByY();
-    buildSets();
-    std::int32_t i = 0;
-    for (std::size_t column = 0; column < firstInColumn_.size(); ++column) {
-        while (i < count_ && x_[at(i)] < static_cast<std::int32_t>(column << ColumnShift))
-            ++i;
-        firstInColumn_[column] = i;
-    }
-}
-
-void Layout::orderByY()
-{
-    // (y, index) keys, sorted by y: equal y stay in the order of x.
-    std::array<std::uint32_t, MaxPositions> keys{};
-    std::array<std::uint32_t, MaxPositions> scratch{};
-    for (std::int32_t i = 0; i < count_; ++i)
-        keys[at(i)] = static_cast<std::uint32_t>(y_[at(i)]) << 8 | static_cast<std::uint32_t>(i);
-    sortKeys(keys.data(), scratch.data(), at(count_), 8, 10);
-    for (std::int32_t r = 0; r < count_; ++r) {
-        const auto i = static_cast<std::uint8_t>(keys[at(r)] & 0xFF);
-        indexOfRank_[at(r)] = i;
-        rank_[i] = static_cast<std::uint8_t>(r);
-        yOfRank_[at(r)] = y_[i];
-    }
-    for (std::int32_t r = 0; r < count_;) {
-        std::int32_t end = r + 1;
-        while (end < count_ && yOfRank_[at(end)] == yOfRank_[at(r)])
-            ++end;
-        for (std::int32_t k = r; k < end; ++k) {
-            rankAbove_[at(k)] = r;
-            rankUpTo_[at(k)] = end;
-        }
-        r = end;
-    }
-    upToTop_ = count_ > 0 && yOfRank_[0] == 0 ? rankUpTo_[0] : 0;
-    aboveBottom_ = count_ > 0 && yOfRank_[at(count_ - 1)] == MaxY
-                       ? rankAbove_[at(count_ - 1)]
-                       : count_;
-}
-
-// Adds number n to the set held in four words.
-void addTo(std::array<std::uint64_t, BitWords> &words, std::uint8_t n)
-{
-    // Selecting the word arithmetically keeps the words in registers.
-    const std::uint64_t bit = std::uint64_t{1} << (n & 63);
-    const unsigned word = n >> 6U;
-    for (unsigned w = 0; w < BitWords; ++w)
-        words[w] |= word == w ? bit : 0;
-}
-
-void Layout::buildSets()
-{
-    Bits ranks{};
-    Bits indices{};
-    ranksBefore_[0] = ranks;
-    indicesBelowRank_[0] = indices;
-    for (std::int32_t k = 0; k < count_; ++k) {
-        addTo(ranks.words, rank_[at(k)]);
-        ranksBefore_[at(k + 1)] = ranks;
-        addTo(indices.words, indexOfRank_[at(k)]);
-        indicesBelowRank_[at(k + 1)] = indices;
-    }
-}
-
-std::int32_t Layout::largestStrip(std::int32_t minHeight) const
-{
-    std::int32_t widest = 0;
-    std::int32_t previous = 0;
-    for (std::int32_t i = 0; i <= count_; ++i) {
-        widest = std::max(widest, x_[at(i)] - previous);
-        previous = x_[at(i)];
-    }
-    std::int32_t tallest = 0;
-    previous = 0;
-    for (std::int32_t r = 0; r <= count_; ++r) {
-        const std::int32_t y = r < count_ ? yOfRank_[at(r)] : MaxY;
-        if (y - previous > minHeight)
-            tallest = std::max(tallest, y - previous);
-        previous = y;
-    }
-    const std::int32_t across = MaxY > minHeight ? widest * MaxY : 0;
-    return std::max(across, tallest * MaxX);
+    return static_cast<std::int32_t>(static_cast<double>(area) * Reciprocals[at(height)] + 1e-6);
 }
 
 // Work counters that count nothing.
@@ -323,49 +72,137 @@ struct Uncounted {
     void step() {}
 };
 
+// Work counters that add to a SearchWork (shared by every copy).
 struct Counted {
     SearchWork &work;
     void pass() { ++work.passes; }
     void step() { ++work.steps; }
 };
 
+// Passes by their place in the plain sweep's order: the left border's comes before every
+// entry's. Two marks follow them all: a best rectangle found by the left border's pass
+// while the positions on that border are left out (no pass of a known place), and an area
+// to beat that no rectangle has reached yet.
+constexpr std::int32_t BorderPass = -1;
+constexpr std::int32_t Unordered = MaxPositions;
+constexpr std::int32_t NotRecorded = MaxPositions + 1;
+
+// The rectangles on the left border that the search collects in its last step: their
+// tops and bottoms.
+struct Collected {
+    std::int32_t count = 0;
+    std::array<std::int32_t, 2 * MaxPositions + 1> tops;
+    std::array<std::int32_t, 2 * MaxPositions + 1> bottoms;
+};
+
+// Where a pass that has not ended goes on from.
+struct PassState {
+    Interval iv;
+    std::int32_t from = 0;
+};
+
 // One search's working values.
-template <class Work>
-struct Search {
+template <class Work> struct Search {
     const Layout &layout;
     std::int32_t minHeight;
-    // Only larger areas are recorded: the best area so far, or before anything is
-    // recorded a bound strictly below the largest area.
-    std::int32_t areaToBeat;
     BestRect best;
+    // The pass that recorded best, Unordered or NotRecorded.
+    std::int32_t bestPass = NotRecorded;
+    // The pass the left border's pass records as: BorderPass, or Unordered while the
+    // positions on the left border are left out, since they decide which pass meets its
+    // rectangles first.
+    std::int32_t borderTag = BorderPass;
+    // When set, the left border's pass lists every rectangle it would record, without
+    // raising the area to beat.
+    Collected *collected = nullptr;
     Work work;
 
-    void record(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height)
+    // The largest area that pass `pass` cannot record: a larger one always beats the best,
+    // an equal one only from a pass before the best one's, and an empty one never counts.
+    std::int32_t areaKept(std::int32_t pass) const
     {
-        areaToBeat = width * height;
-        best = {left, top, width, height, areaToBeat};
+        return pass < bestPass && best.area > 0 ? best.area - 1 : best.area;
+    }
+    // The least width that beats areaKept at the given height.
+    std::int32_t needWidth(std::int32_t pass, std::int32_t height) const
+    {
+        return quotient(areaKept(pass), height) + 1;
+    }
+    void record(std::int32_t pass, std::int32_t left, std::int32_t top, std::int32_t width,
+                std::int32_t height)
+    {
+        if (pass == BorderPass && collected != nullptr) {
+            collected->tops[at(collected->count)] = top;
+            collected->bottoms[at(collected->count)] = top + height;
+            ++collected->count;
+            return;
+        }
+        best = {left, top, width, height, width * height};
+        bestPass = pass == BorderPass ? borderTag : pass;
     }
 };
 
-// The left border's pass over the interval iv, from entry `from` on: each interval is split
-// at the first position inside it, the part below searched before the part above. No
-// position can be skipped here: each one inside splits the interval.
+template <class Work> void borderInterval(Search<Work> &s, Interval iv, std::int32_t from);
+
+// The left border's pass over iv from entry `from` on, where entries from .. reach - 1 all
+// lie too near the border for a larger rectangle: they split iv into gaps, which are
+// searched from entry reach on, the lowest gap first as the plain sweep does.
 template <class Work>
-void borderInterval(Search<Work> &s, Interval iv, std::int32_t from)
+void borderGaps(Search<Work> &s, const Interval &iv, std::int32_t from, std::int32_t reach)
+{
+    const Layout &layout = s.layout;
+    const fastsearch::Entries splits = layout.ranksOf(from, reach);
+    Interval gap = iv;
+    const auto searchGap = [&] {
+        s.work.step();
+        const std::int32_t height = gap.height();
+        if (height > s.minHeight && height * MaxX > s.areaKept(BorderPass))
+            borderInterval(s, gap, reach);
+    };
+    // The ranks inside iv from the highest down; equal y make empty gaps.
+    for (std::int32_t w = (iv.bottomAbove - 1) >> 6; w >= 0 && w >= iv.topUpTo >> 6; --w) {
+        std::uint64_t v = splits.words[at(w)];
+        if (w == (iv.bottomAbove - 1) >> 6)
+            v &= wordset::upToBit(iv.bottomAbove - 1);
+        if (w == iv.topUpTo >> 6)
+            v &= wordset::fromBit(iv.topUpTo);
+        while (v != 0) {
+            const int bit = 63 - std::countl_zero(v);
+            v &= ~(std::uint64_t{1} << bit);
+            const std::int32_t r = w * 64 + bit;
+            gap.top = layout.yOfRank(r);
+            gap.topUpTo = layout.upToRank(r);
+            searchGap();
+            gap.bottom = gap.top;
+            gap.bottomAbove = layout.aboveRank(r);
+        }
+    }
+    gap.top = iv.top;
+    gap.topUpTo = iv.topUpTo;
+    searchGap();
+}
+
+// The left border's pass over the interval iv from entry `from` on: each interval is split
+// at the first position inside it, the part below searched before the part above.
+template <class Work> void borderInterval(Search<Work> &s, Interval iv, std::int32_t from)
 {
     const Layout &layout = s.layout;
     for (;;) {
         s.work.step();
-        const std::int32_t height = iv.bottom - iv.top;
+        const std::int32_t height = iv.height();
         if (height <= s.minHeight)
             return;
-        const std::int32_t need = s.areaToBeat / height + 1; // least width of a larger area
+        const std::int32_t need = s.needWidth(BorderPass, height);
         if (need > MaxX)
             return;
+        const std::int32_t reach = layout.firstAtX(need);
+        if (reach > from) {
+            borderGaps(s, iv, from, reach);
+            return;
+        }
+        // Every entry from here on is far enough: the next one inside ends a larger area.
         const std::int32_t i = layout.nextInside(iv, from);
-        const std::int32_t width = layout.x(i);
-        if (width >= need)
-            s.record(0, iv.top, width, height);
+        s.record(BorderPass, 0, iv.top, layout.x(i), height);
         if (i == layout.count())
             return;
         borderInterval(s, layout.partBelow(iv, i), i + 1);
@@ -374,103 +211,270 @@ void borderInterval(Search<Work> &s, Interval iv, std::int32_t from)
     }
 }
 
-// The pass of entry `index`: the interval around its split line (its y), narrowed by every
-// position on its right that lies inside, until one lies on the split line itself. A
-// split line on the top or bottom border keeps that border as the interval's side.
+// Entries narrowing an interval that a step looks at one by one before it skips the rest.
+constexpr std::int32_t OneByOne = 8;
+
+// Narrows iv, the interval of a pass along `line`, by entries from .. reach - 1 at once:
+// the nearest y above and below the split line count. False when one lies on the line.
+bool skipNarrowing(const Layout &layout, const PassLine &line, Interval &iv, std::int32_t from,
+                   std::int32_t reach)
+{
+    if (layout.lowestRank(from, reach, line.splitAbove, line.splitUpTo) >= 0)
+        return false;
+    const std::int32_t top = layout.highestRank(from, reach, iv.topUpTo, line.splitAbove);
+    if (top >= 0) {
+        iv.top = layout.yOfRank(top);
+        iv.topUpTo = layout.upToRank(top);
+    }
+    const std::int32_t bottom = layout.lowestRank(from, reach, line.splitUpTo, iv.bottomAbove);
+    if (bottom >= 0) {
+        iv.bottom = layout.yOfRank(bottom);
+        iv.bottomAbove = layout.aboveRank(bottom);
+    }
+    return true;
+}
+
+// Goes on with pass `pass` along `line` for at most `budget` steps: its interval around the
+// split line narrows at every position on its right that lies inside, until one lies on
+// the split line itself. False once the pass has ended.
+//
+// An entry too near the left side to end a larger rectangle at the current height only
+// narrows the interval. A step looks at such entries one by one, or skips many at once;
+// the next entry inside after them ends a larger rectangle.
 template <class Work>
-void positionPass(Search<Work> &s, std::int32_t index)
+bool continuePass(Search<Work> &s, std::int32_t pass, const PassLine &line, PassState &state,
+                  std::int32_t budget)
 {
     const Layout &layout = s.layout;
-    const std::int32_t left = layout.x(index);
-    const std::int32_t split = layout.y(index);
-    const bool inner = 0 < split && split < MaxY;
-    const std::int32_t splitAbove = layout.above(index); // ranks of the split line:
-    const std::int32_t splitUpTo = layout.upTo(index);   // splitAbove .. splitUpTo - 1
-    Interval iv = layout.whole();
-    std::int32_t from = index + 1;
-    for (;;) {
+    Interval &iv = state.iv;
+    std::int32_t &from = state.from;
+    const std::int32_t widest = MaxX - line.left;
+    for (; budget > 0; --budget) {
         s.work.step();
-        const std::int32_t height = iv.bottom - iv.top;
-        if (height <= s.minHeight)
-            return;
-        const std::int32_t need = s.areaToBeat / height + 1; // least width of a larger area
-        if (need > MaxX - left)
-            return;
-        const std::int32_t reach = layout.firstAtX(left + need);
-        if (reach > from) {
-            // Entries from .. reach - 1 are too near to end a larger rectangle: they only
-            // narrow the interval, or end the pass if one lies on the split line.
-            if (inner && layout.lowestRank(from, reach, splitAbove, splitUpTo) >= 0)
-                return;
-            const std::int32_t newTop = layout.highestRank(from, reach, iv.topUpTo, splitAbove);
-            if (newTop >= 0) {
-                iv.top = layout.yOfRank(newTop);
-                iv.topUpTo = layout.upToRank(newTop);
-            }
-            const std::int32_t newBottom =
-                layout.lowestRank(from, reach, splitUpTo, iv.bottomAbove);
-            if (newBottom >= 0) {
-                iv.bottom = layout.yOfRank(newBottom);
-                iv.bottomAbove = layout.aboveRank(newBottom);
-            }
+        const std::int32_t kept = s.areaKept(pass);
+        std::int32_t height = iv.height();
+        const auto dead = [&] { return height <= s.minHeight || height * widest <= kept; };
+        if (dead())
+            return false;
+        std::int32_t looked = 0;
+        for (; from < layout.count() && (layout.x(from) - line.left) * height <= kept; ++from) {
+            if (looked++ == OneByOne)
+                break;
+            s.work.step();
+            const std::int32_t y = layout.y(from);
+            if (y <= iv.top || y >= iv.bottom)
+                continue;
+            if (y == line.split)
+                return false;
+            iv = y < line.split ? layout.partBelow(iv, from) : layout.partAbove(iv, from);
+            height = iv.height();
+            if (dead())
+                return false;
+        }
+        if (looked > OneByOne) {
+            const std::int32_t reach = layout.firstAtX(line.left + quotient(kept, height) + 1);
+            if (!skipNarrowing(layout, line, iv, from, reach))
+                return false;
             from = reach;
             continue;
         }
         // Every entry from here on is far enough: the next one inside ends a larger area.
         const std::int32_t i = layout.nextInside(iv, from);
-        s.record(left, iv.top, layout.x(i) - left, height);
+        s.record(pass, line.left, iv.top, layout.x(i) - line.left, height);
         if (i == layout.count())
-            return;
+            return false;
         const std::int32_t y = layout.y(i);
-        if (y == split)
-            return;
-        iv = y < split ? layout.partBelow(iv, i) : layout.partAbove(iv, i);
+        if (y == line.split)
+            return false;
+        iv = y < line.split ? layout.partBelow(iv, i) : layout.partAbove(iv, i);
         from = i + 1;
     }
+    return true;
+}
+
+// Where the pass of entry i has to start, or false when it cannot find a largest
+// rectangle.
+//
+// When the next entry lies on the same vertical line, below, the pass first meets that
+// entry, which becomes its interval's bottom. Until a position with a y from entry i's to
+// that entry's (both included) comes, the next entry's pass meets every position this one
+// meets, in a taller interval with the same top: each rectangle this pass finds there
+// lies inside a larger empty one and is not the largest. This pass can start at that
+// position, and ends there if the position lies on its split line.
+template <class Work> bool startOfPass(Search<Work> &s, std::int32_t i, PassState &state)
+{
+    const Layout &layout = s.layout;
+    state = {layout.whole(), i + 1};
+    const std::int32_t below = i + 1;
+    if (below == layout.count() || layout.x(below) != layout.x(i))
+        return true;
+    s.work.step();
+    const std::int32_t from = below + 1;
+    const std::int32_t meet =
+        layout.nextInside({0, layout.aboveEntry(i), 0, layout.upToEntry(below)}, from);
+    if (meet == layout.count() || layout.y(meet) == layout.y(i))
+        return false;
+    const std::int32_t top = layout.highestRank(from, meet, 0, layout.aboveEntry(i));
+    state.iv = {top < 0 ? 0 : layout.yOfRank(top), top < 0 ? 0 : layout.upToRank(top),
+                layout.y(below), layout.aboveEntry(below)};
+    state.from = meet;
+    return true;
+}
+
+// Steps every pass may take in the first round; each later round doubles them.
+constexpr std::int32_t FirstRoundSteps = 2;
+
+// Runs the passes of all entries round by round: all take a few steps, then those still
+// going a few more, and so on.
+template <class Work> void runPassesInRounds(Search<Work> &s)
+{
+    const Layout &layout = s.layout;
+    std::array<PassState, MaxPositions> states;
+    std::array<std::uint8_t, MaxPositions> open; // entries whose pass goes on, in order
+    std::int32_t count = 0;
+    for (std::int32_t i = 0; i < layout.count(); ++i)
+        if (startOfPass(s, i, states[at(i)]))
+            open[at(count++)] = static_cast<std::uint8_t>(i);
+    for (std::int32_t budget = FirstRoundSteps; count > 0; budget *= 2) {
+        std::int32_t kept = 0;
+        for (std::int32_t k = 0; k < count; ++k) {
+            const std::int32_t i = open[at(k)];
+            // The widest rectangle of the pass, as tall as the picture, cannot win.
+            if ((MaxX - layout.x(i)) * MaxY <= s.areaKept(i))
+                continue;
+            if (budget == FirstRoundSteps)
+                s.work.pass();
+            if (continuePass(s, i, layout.passLine(i), states[at(i)], budget))
+                open[at(kept++)] = static_cast<std::uint8_t>(i);
+        }
+        count = kept;
+    }
+}
+
+// The positions on the left border strictly between its ends, by y.
+struct LeftBorder {
+    YSet ys{};
+    bool empty() const
+    {
+        return std::all_of(ys.words.begin(), ys.words.end(),
+                           [](std::uint64_t w) { return w == 0; });
+    }
+};
+
+// The first rectangle of the largest area `area` that the plain sweep meets in the left
+// border's pass or in a pass of a position on the left border; all zero when none.
+//
+// Such a rectangle is one that the left border's pass finds among the inner positions
+// alone. With no position of the left border on its left side, the plain sweep meets it
+// in the left border's pass; otherwise only in the pass of the lowest of those positions,
+// its owner. The left border's pass splits the picture at the positions on the border and
+// searches the parts from the bottom up: the lowest part holding a rectangle of the first
+// kind holds the answer. Failing that, the owner that comes first (the highest) does.
+template <class Work>
+BestRect firstOnLeftBorder(const Layout &layout, const LeftBorder &border, std::int32_t minHeight,
+                           std::int32_t area, Work work)
+{
+    Collected collected;
+    Search<Work> lister{layout, minHeight, {}, NotRecorded, BorderPass, &collected, work};
+    lister.best.area = area;
+    lister.work.pass();
+    borderInterval(lister, layout.whole(), 0);
+
+    std::int32_t lowestBottom = -1; // of the rectangles with no owner
+    std::int32_t firstOwner = MaxY;
+    for (std::int32_t k = 0; k < collected.count; ++k) {
+        const std::int32_t top = collected.tops[at(k)];
+        const std::int32_t bottom = collected.bottoms[at(k)];
+        const std::int32_t owner = highestIn(border.ys, top + 1, bottom);
+        if (owner < 0)
+            lowestBottom = std::max(lowestBottom, bottom);
+        else
+            firstOwner = std::min(firstOwner, owner);
+    }
+
+    const auto orEdge = [](std::int32_t y, std::int32_t edge) { return y < 0 ? edge : y; };
+    Search<Work> first{layout, minHeight, {}, NotRecorded, BorderPass, nullptr, work};
+    first.best.area = area;
+    first.work.pass();
+    if (lowestBottom >= 0) {
+        const std::int32_t partTop = orEdge(highestIn(border.ys, 0, lowestBottom), 0);
+        const std::int32_t partBottom = orEdge(lowestIn(border.ys, lowestBottom, MaxY), MaxY);
+        borderInterval(first, layout.interval(partTop, partBottom), 0);
+    } else if (firstOwner < MaxY) {
+        // Its pass starts with the next position on the border below as the bottom.
+        const std::int32_t bottom = orEdge(lowestIn(border.ys, firstOwner + 1, MaxY), MaxY);
+        PassState state{layout.interval(0, bottom), 0};
+        continuePass(first, BorderPass, layout.leftBorderLine(firstOwner), state, MaxPositions + 1);
+    }
+    return first.bestPass == NotRecorded ? BestRect{} : first.best;
+}
+
+// The search over the inner positions, and the left border's when some lie on it.
+template <class Work>
+BestRect sweepLayout(const Layout &layout, const LeftBorder &border, std::int32_t minHeight,
+                     Work work)
+{
+    const bool ordered = border.empty();
+    Search<Work> s{layout,  minHeight, {}, NotRecorded, ordered ? BorderPass : Unordered,
+                   nullptr, work};
+    s.best.area = layout.largestStrip(minHeight);
+    s.work.pass();
+    borderInterval(s, layout.whole(), 0);
+    const std::int32_t largestOnBorder = s.bestPass == s.borderTag ? s.best.area : 0;
+    runPassesInRounds(s);
+    if (!ordered && largestOnBorder == s.best.area && s.best.area > 0) {
+        const BestRect first = firstOnLeftBorder(layout, border, minHeight, s.best.area, work);
+        if (first.area > 0)
+            return first;
+    }
+    return s.bestPass < Unordered ? s.best : BestRect{};
+}
+
+// A position's key for Layout::build.
+std::uint32_t keyOf(std::int32_t x, std::int32_t y)
+{
+    return static_cast<std::uint32_t>(x) << Layout::YBits | static_cast<std::uint32_t>(y);
+}
+
+bool inner(std::int32_t x, std::int32_t y)
+{
+    return 0 < x && x < MaxX && 0 < y && y < MaxY;
+}
+
+bool onLeftBorder(std::int32_t x, std::int32_t y)
+{
+    return x == 0 && 0 < y && y < MaxY;
 }
 
 template <class Work>
-BestRect sweepLayout(const Layout &layout, std::int32_t minHeight, Work work)
+BestRect sweepPrepared(const PointSet &points, std::int32_t minHeight, Work work)
 {
-    const std::int32_t strip = layout.largestStrip(minHeight);
-    Search<Work> s{layout, minHeight, strip > 0 ? strip - 1 : 0, {}, work};
-    s.work.pass();
-    borderInterval(s, layout.whole(), 0);
-    for (std::int32_t i = 0; i < layout.count(); ++i) {
-        // Passes further right are narrower still: none can beat the area any more.
-        if ((MaxX - layout.x(i)) * MaxY <= s.areaToBeat)
-            break;
-        s.work.pass();
-        positionPass(s, i);
-    }
-    return s.best;
-}
-
-// The distinct positions of a prepared set.
-void addDistinct(Layout &layout, const PointSet &points)
-{
+    // A prepared set holds equal positions side by side.
+    std::array<std::uint32_t, MaxPositions> keys{};
+    std::size_t n = 0;
+    LeftBorder border;
     for (std::int32_t i = 0; i < points.count(); ++i) {
         const Position &p = points[i];
-        if (i == 0 || p.x != points[i - 1].x || p.y != points[i - 1].y)
-            layout.add(p.x, p.y);
+        if (onLeftBorder(p.x, p.y))
+            addTo(border.ys, static_cast<std::uint32_t>(p.y));
+        else if (inner(p.x, p.y) && (n == 0 || keys[n - 1] != keyOf(p.x, p.y)))
+            keys[n++] = keyOf(p.x, p.y);
     }
-    layout.finish();
+    Layout layout;
+    layout.build(keys.data(), n);
+    return sweepLayout(layout, border, minHeight, work);
 }
 
 } // namespace
 
 BestRect sweepFast(const PointSet &points, std::int32_t minHeight)
 {
-    Layout layout;
-    addDistinct(layout, points);
-    return sweepLayout(layout, minHeight, Uncounted{});
+    return sweepPrepared(points, minHeight, Uncounted{});
 }
 
 BestRect sweepFastCounted(const PointSet &points, std::int32_t minHeight, SearchWork &work)
 {
-    Layout layout;
-    addDistinct(layout, points);
-    return sweepLayout(layout, minHeight, Counted{work});
+    return sweepPrepared(points, minHeight, Counted{work});
 }
 
 Rect findLargestEmptyRect(std::span<const Point> points, int minHeight)
@@ -479,18 +483,24 @@ Rect findLargestEmptyRect(std::span<const Point> points, int minHeight)
         throw std::invalid_argument("more than 256 points");
     if (minHeight < 0)
         throw std::invalid_argument("negative minimum height");
-    // One key per distinct position, x above the 10 bits of y, so that keys sort by x
-    // then y. Repeats are dropped first through a small hash table (keys stored plus one,
-    // zero marks a free slot): sets of few distinct positions then cost little to sort.
+    // The distinct inner positions' keys. Repeats are dropped through a small hash table
+    // (keys stored plus one, zero marks a free slot): sets of few distinct positions then
+    // cost little to sort.
     constexpr std::uint32_t Slots = 2 * MaxPositions;
     std::array<std::uint32_t, Slots> table{};
     std::array<std::uint32_t, MaxPositions> keys{};
     std::size_t n = 0;
+    LeftBorder border;
     for (const Point &p : points) {
         if (p.x < 0 || p.x >= PictureWidth || p.y < 0 || p.y >= PictureHeight)
             throw std::invalid_argument("point outside the picture");
-        const std::uint32_t key =
-            static_cast<std::uint32_t>(p.x) << 10 | static_cast<std::uint32_t>(p.y);
+        if (onLeftBorder(p.x, p.y)) {
+            addTo(border.ys, static_cast<std::uint32_t>(p.y));
+            continue;
+        }
+        if (!inner(p.x, p.y))
+            continue;
+        const std::uint32_t key = keyOf(p.x, p.y);
         std::uint32_t slot = (key * 0x9E3779B1u) >> 23;
         while (table[slot] != 0 && table[slot] != key + 1)
             slot = (slot + 1) & (Slots - 1);
@@ -499,14 +509,9 @@ Rect findLargestEmptyRect(std::span<const Point> points, int minHeight)
             keys[n++] = key;
         }
     }
-    std::array<std::uint32_t, MaxPositions> scratch{};
-    sortKeys(keys.data(), scratch.data(), n, 0, 21);
     Layout layout;
-    for (std::size_t i = 0; i < n; ++i)
-        layout.add(static_cast<std::int32_t>(keys[i] >> 10),
-                   static_cast<std::int32_t>(keys[i] & 0x3FF));
-    layout.finish();
-    const BestRect best = sweepLayout(layout, minHeight, Uncounted{});
+    layout.build(keys.data(), n);
+    const BestRect best = sweepLayout(layout, border, minHeight, Uncounted{});
     return {best.x, best.y, best.x + best.width, best.y + best.height};
 }
 

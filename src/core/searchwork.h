@@ -9,8 +9,10 @@
 
 namespace lacunex {
 
-// Work of one search in machine-independent units: every pass started, every interval
-// examined or skipped over, every node of the left border's split tree.
+// Work of one search in machine-independent units: passes started, and steps: every turn
+// of a pass (a run of positions skipped at once or a rectangle ended), every position a
+// pass looks at one by one, every interval of the left border's pass, every check of a
+// pass against the one below it.
 struct SearchWork {
     std::int64_t passes = 0;
     std::int64_t steps = 0;

@@ -7,6 +7,7 @@
 #include "families.h"
 #include "pointset.h"
 #include "search.h"
+#include "searchwork.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ std::string describe(const Points &points, std::int32_t minHeight)
     return os.str();
 }
 
-// Both ways into the fast search give the reference's rectangle.
+// Every way into the fast search gives the reference's rectangle.
 ::testing::AssertionResult matchesReference(const Points &points, std::int32_t minHeight)
 {
     const PointSet set = prepared(points);
@@ -163,14 +164,20 @@ std::string describe(const Points &points, std::int32_t minHeight)
     const BestRect swept = sweepFast(set, minHeight);
     if (!(swept == expected))
         return ::testing::AssertionFailure()
-               << "sweepFast " << describe(swept) << ", reference " << describe(expected)
+               << "sweepFast " << describe(swept) << ", reference " << describe(expected) << " for "
+               << describe(points, minHeight);
+    SearchWork work;
+    const BestRect counted = sweepFastCounted(set, minHeight, work);
+    if (!(counted == expected))
+        return ::testing::AssertionFailure()
+               << "sweepFastCounted " << describe(counted) << ", reference " << describe(expected)
                << " for " << describe(points, minHeight);
     const Rect found = findLargestEmptyRect(points, minHeight);
     if (!(found == sides(expected)))
         return ::testing::AssertionFailure()
-               << "findLargestEmptyRect (" << found.left << ", " << found.top << ", "
-               << found.right << ", " << found.bottom << "), reference " << describe(expected)
-               << " for " << describe(points, minHeight);
+               << "findLargestEmptyRect (" << found.left << ", " << found.top << ", " << found.right
+               << ", " << found.bottom << "), reference " << describe(expected) << " for "
+               << describe(points, minHeight);
     return ::testing::AssertionSuccess();
 }
 
@@ -245,16 +252,17 @@ const DegenerateCase degenerateCases[] = {
     // equal areas in different passes and in one pass
     {"EqualAreasAcross", {{400, 300}, {600, 600}, {900, 300}}},
     {"MirroredPairs", {{300, 200}, {300, 600}, {900, 200}, {900, 600}}},
-    {"EvenGrid", [] {
+    {"EvenGrid",
+     [] {
          Points out;
          for (std::int32_t i = 1; i <= 5; ++i)
              for (std::int32_t j = 1; j <= 3; ++j)
                  out.push_back({i * 200, j * 200});
          return out;
      }()},
-    {"ColumnAtOneBesideCorner",
-     concat({line({1, 0}, {0, 6}, 128), repeated({0, MaxY}, 128)})},
-    {"FullSetOnACoarseLattice", [] {
+    {"ColumnAtOneBesideCorner", concat({line({1, 0}, {0, 6}, 128), repeated({0, MaxY}, 128)})},
+    {"FullSetOnACoarseLattice",
+     [] {
          Points out;
          for (std::int32_t k = 0; k < MaxPositions; ++k)
              out.push_back({(k * 7 % 13) * 99, (k * 5 % 9) * 99});
@@ -277,9 +285,10 @@ INSTANTIATE_TEST_SUITE_P(Sets, DegenerateSet, ::testing::ValuesIn(degenerateCase
 // ---------------------------------------------------------------- random sets
 
 // The shapes random sets are drawn in: spread out, on a coarse lattice (shared
-// coordinates and many equal areas), hugging the borders, few distinct positions,
-// clustered, and on horizontal or vertical lines.
-enum class Shape { Uniform, Lattice, Borders, FewDistinct, Cluster, Lines, Count };
+// coordinates and many equal areas), on a lattice whose first column is the left border
+// (equal areas among rectangles on that border), hugging the borders, few distinct
+// positions, clustered, and on horizontal or vertical lines.
+enum class Shape { Uniform, Lattice, LeftColumn, Borders, FewDistinct, Cluster, Lines, Count };
 
 Points randomSet(Shape shape, std::int32_t n, std::mt19937 &rng)
 {
@@ -297,6 +306,14 @@ Points randomSet(Shape shape, std::int32_t n, std::mt19937 &rng)
         const std::int32_t rows = pick(1, 12);
         for (std::int32_t i = 0; i < n; ++i)
             out.push_back({pick(0, columns) * MaxX / columns, pick(0, rows) * MaxY / rows});
+        break;
+    }
+    case Shape::LeftColumn: {
+        const std::int32_t columns = pick(1, 5);
+        const std::int32_t rows = pick(2, 8);
+        for (std::int32_t i = 0; i < n; ++i)
+            out.push_back(
+                {pick(0, columns) * MaxX / (columns + 1), pick(1, rows - 1) * MaxY / rows});
         break;
     }
     case Shape::Borders:
@@ -332,8 +349,8 @@ Points randomSet(Shape shape, std::int32_t n, std::mt19937 &rng)
         const std::int32_t cy = pick(0, MaxY);
         const std::int32_t r = pick(1, 60);
         for (std::int32_t i = 0; i < n; ++i)
-            out.push_back({std::clamp(cx + pick(-r, r), 0, MaxX),
-                           std::clamp(cy + pick(-r, r), 0, MaxY)});
+            out.push_back(
+                {std::clamp(cx + pick(-r, r), 0, MaxX), std::clamp(cy + pick(-r, r), 0, MaxY)});
         break;
     }
     case Shape::Lines: {
@@ -353,8 +370,8 @@ Points randomSet(Shape shape, std::int32_t n, std::mt19937 &rng)
     return out;
 }
 
-// Mostly the field's range (4 to 255), often its low end, sometimes anything up to the
-// picture's height.
+// Often none (where equal areas abound), often the low end of the field's range (4 to
+// 255) or anywhere in it, sometimes anything up to the picture's height.
 std::int32_t randomMinHeight(std::mt19937 &rng)
 {
     const auto pick = [&](std::int32_t lo, std::int32_t hi) {
@@ -364,6 +381,7 @@ std::int32_t randomMinHeight(std::mt19937 &rng)
     case 0:
         return pick(0, PictureHeight);
     case 1:
+        return 0;
     case 2:
         return pick(0, 30);
     default:
@@ -374,13 +392,12 @@ std::int32_t randomMinHeight(std::mt19937 &rng)
 TEST(FastSearchReference, MatchesTheReferenceOnRandomSets)
 {
     std::mt19937 rng(0x5EA2C4);
-    constexpr int rounds = 24000;
+    constexpr int rounds = 40000;
     for (int round = 0; round < rounds; ++round) {
         const auto shape = static_cast<Shape>(round % static_cast<int>(Shape::Count));
         // a full set every eighth round, small sets (where equal areas abound) otherwise
-        const std::int32_t n = round % 8 == 0
-                                   ? MaxPositions
-                                   : std::uniform_int_distribution<std::int32_t>(0, 40)(rng);
+        const std::int32_t n =
+            round % 8 == 0 ? MaxPositions : std::uniform_int_distribution<std::int32_t>(0, 40)(rng);
         const Points points = randomSet(shape, n, rng);
         ASSERT_TRUE(matchesReference(points, randomMinHeight(rng))) << "round " << round;
     }
@@ -391,7 +408,8 @@ TEST(FastSearchReference, MatchesTheReferenceAtEveryMinHeightOnRandomSets)
     std::mt19937 rng(77);
     for (int round = 0; round < 2 * static_cast<int>(Shape::Count); ++round) {
         const auto shape = static_cast<Shape>(round % static_cast<int>(Shape::Count));
-        const Points points = randomSet(shape, round < static_cast<int>(Shape::Count) ? 24 : 256, rng);
+        const Points points =
+            randomSet(shape, round < static_cast<int>(Shape::Count) ? 24 : 256, rng);
         ASSERT_TRUE(matchesReferenceAtEveryMinHeight(points)) << "round " << round;
     }
 }

@@ -1,0 +1,117 @@
+// Memory of the demonstration's history: every examined rectangle is recorded so that the
+// user can step back, so the history grows with the demonstration. For 256 positions of
+// every benchmark family and of many random sets, one run of the demonstration (without
+// pauses) reports the rectangles it recorded and the bytes its history held at the end.
+#include "families.h"
+#include "session.h"
+#include "windowservices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace lacunex;
+
+// Services without a window that watch the history's size at every examined rectangle.
+class HistoryWatch final : public WindowServices {
+public:
+    const Session *session = nullptr;
+    std::size_t frames = 0;
+    std::size_t bytes = 0;
+
+    void setTimerActive(bool) override {}
+    void setStatusText(const std::string &) override {}
+    void redrawPicture() override {}
+    void selectionChanged() override {}
+    void showCount(std::int32_t) override {}
+    void repaintNow() override
+    {
+        const std::vector<DemoFrame> &h = session->history();
+        frames = std::max(frames, h.size());
+        bytes = std::max(bytes, h.capacity() * sizeof(DemoFrame));
+    }
+    void processPendingEvents() override {}
+    void waitForEvents() override {}
+    bool isCtrlDown() override { return false; }
+    void pause(int) override {}
+    void beep() override {}
+    std::uint64_t milliseconds() override { return 0; }
+};
+
+// Runs the demonstration over the points; the largest history it held.
+HistoryWatch demonstrate(const families::Points &points, std::int32_t minHeight)
+{
+    HistoryWatch watch;
+    Session session(watch);
+    watch.session = &session;
+    std::vector<Position> positions;
+    for (const Point &p : points)
+        positions.push_back({p.x, p.y, static_cast<std::uint8_t>(positions.size())});
+    session.load(positions);
+    session.setMinHeight(minHeight);
+    session.runDemonstration();
+    return watch;
+}
+
+void reportHistory(benchmark::State &state, const families::Points &points)
+{
+    HistoryWatch largest;
+    for (auto _ : state) {
+        // The smallest minimum height examines the most rectangles.
+        largest = demonstrate(points, LowestMinHeight);
+        benchmark::DoNotOptimize(largest.frames);
+    }
+    state.counters["frames"] = static_cast<double>(largest.frames);
+    state.counters["history_KiB"] = static_cast<double>(largest.bytes) / 1024.0;
+}
+
+void BM_DemoHistoryRandomWorst(benchmark::State &state)
+{
+    // The largest history over many random sets of 256 positions.
+    HistoryWatch largest;
+    for (auto _ : state) {
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<std::int32_t> x(0, PictureWidth - 1);
+        std::uniform_int_distribution<std::int32_t> y(0, PictureHeight - 1);
+        for (int set = 0; set < 200; ++set) {
+            families::Points points;
+            for (int i = 0; i < MaxPositions; ++i) {
+                const std::int32_t px = x(rng);
+                points.push_back({px, y(rng)});
+            }
+            const HistoryWatch w = demonstrate(points, LowestMinHeight);
+            if (w.frames > largest.frames)
+                largest = w;
+        }
+    }
+    state.counters["frames"] = static_cast<double>(largest.frames);
+    state.counters["history_KiB"] = static_cast<double>(largest.bytes) / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (const families::Family &family : families::all) {
+        const families::Points points = family.make(MaxPositions);
+        benchmark::RegisterBenchmark(
+            ("BM_DemoHistory/" + std::string(family.name) + "/256").c_str(),
+            [points](benchmark::State &state) { reportHistory(state, points); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    benchmark::RegisterBenchmark("BM_DemoHistory/random-worst-of-200/256",
+                                 BM_DemoHistoryRandomWorst)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
