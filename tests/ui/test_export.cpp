@@ -155,14 +155,11 @@ private:
         w.services->chooser = answer(path);
         press(Qt::Key_E);
     }
-    // Closes the next message box as soon as it shows, keeping its text.
-    void answerNextMessage();
 
     TestWindow w;
     qreal ratio = 1;
     std::unique_ptr<QTemporaryDir> folder; // a fresh one for each test
-    QString messageText;
-    bool messageShown = false;
+    MessageAnswer message;                 // the next error box, answered
 };
 
 void ExportTest::init()
@@ -178,8 +175,6 @@ void ExportTest::init()
     // The runs at other ratios must not fall back to 1 unnoticed.
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
-    messageText.clear();
-    messageShown = false;
 }
 
 void ExportTest::cleanup()
@@ -193,18 +188,6 @@ void ExportTest::showResult()
     QVERIFY(w.session().load(FivePositions));
     w.session().searchFast();
     QCOMPARE(w.session().best(), ThreePositionsBest);
-}
-
-void ExportTest::answerNextMessage()
-{
-    QTimer::singleShot(0, this, [this] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        messageShown = true;
-        messageText = box->text();
-        box->accept();
-    });
 }
 
 void ExportTest::copyPutsTheAreaAsShownOnTheClipboard_data()
@@ -384,14 +367,14 @@ void ExportTest::failedExportKeepsTheFileAndIsReported()
         if (!writeFile(inner, QStringLiteral("probe"), "x").isEmpty())
             QSKIP("this user can write into read-only folders");
     }
-    answerNextMessage();
+    message.expectBox(this);
 
     exportTo(path);
 
     if (readOnly)
         QFile::setPermissions(inner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(messageShown);
-    QVERIFY2(messageText.contains(QDir::toNativeSeparators(path)), qPrintable(messageText));
+    QVERIFY(message.shown);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(path)), qPrintable(message.text));
     if (before == QStringLiteral("folder")) {
         QVERIFY(QFileInfo(path).isDir());
     } else if (before == QStringLiteral("file")) {

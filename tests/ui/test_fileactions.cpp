@@ -37,13 +37,9 @@ private slots:
     void failureIsReportedAndTheWindowGoesOn();
 
 private:
-    // Closes the next message box as soon as it shows, keeping its text.
-    void answerNextMessage();
-
     TestWindow w;
     std::unique_ptr<QTemporaryDir> folder; // a fresh one for each test
-    QString messageText;
-    bool messageShown = false;
+    MessageAnswer message;                 // the next error box, answered
 };
 
 void FileActionsTest::init()
@@ -52,8 +48,6 @@ void FileActionsTest::init()
     QVERIFY(folder->isValid());
     w = makeWindow();
     QVERIFY(w.ui.found());
-    messageText.clear();
-    messageShown = false;
     // Start from a result, so that the mode and the best rectangle show what loading did.
     w.session().searchFast();
     QCOMPARE(w.session().mode(), Mode::Result);
@@ -63,18 +57,6 @@ void FileActionsTest::cleanup()
 {
     w = {};
     folder.reset();
-}
-
-void FileActionsTest::answerNextMessage()
-{
-    QTimer::singleShot(0, this, [this] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        messageShown = true;
-        messageText = box->text();
-        box->accept();
-    });
 }
 
 void FileActionsTest::openLoadsThePositions_data()
@@ -140,13 +122,13 @@ void FileActionsTest::openWithoutAUsableLineChangesNothing()
     if (!content.isEmpty())
         w.services->chooser =
             answer(writeFile(folder->path(), QStringLiteral("unusable.csv"), content));
-    answerNextMessage();
+    message.expectBox(this);
 
     QTest::mouseClick(w.ui.openButton, Qt::LeftButton);
     QCoreApplication::processEvents();
 
     QCOMPARE(w.services->dialogs.size(), 1);
-    QVERIFY2(!messageShown, qPrintable(messageText));
+    QVERIFY2(!message.shown, qPrintable(message.text));
     QCOMPARE(session.count(), 20);
     QVERIFY(positionsOf(session) == before);
     QCOMPARE(w.ui.countSpin->value(), 20);
@@ -246,12 +228,12 @@ void FileActionsTest::failureIsReportedAndTheWindowGoesOn()
     const PositionList before = positionsOf(session);
     const BestRect best = session.best();
     w.services->chooser = answer(path);
-    answerNextMessage();
+    message.expectBox(this);
 
     QTest::mouseClick(saving ? w.ui.saveButton : w.ui.openButton, Qt::LeftButton);
 
-    QVERIFY(messageShown);
-    QVERIFY(!messageText.isEmpty());
+    QVERIFY(message.shown);
+    QVERIFY(!message.text.isEmpty());
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(session.count(), 20);
     QVERIFY(positionsOf(session) == before);

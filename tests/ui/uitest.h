@@ -13,12 +13,14 @@
 #include "search.h"
 #include "session.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QList>
+#include <QMessageBox>
 #include <QMetaType>
 #include <QSize>
 #include <QSpinBox>
@@ -267,6 +269,27 @@ inline bool showWindowAt(MainWindow &window, QSize size)
     const int barWidth = size.width() - 8;
     return QTest::qWaitFor([&] { return window.pictureView().width() == barWidth; });
 }
+
+// Accepts the next message box as soon as it shows, noting that it did and its text.
+struct MessageAnswer {
+    bool shown = false;
+    QString text;
+
+    // Arms the answer for the next box; context owns the single-shot timer.
+    void expectBox(QObject *context)
+    {
+        shown = false;
+        text.clear();
+        QTimer::singleShot(0, context, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            shown = true;
+            text = box->text();
+            box->accept();
+        });
+    }
+};
 
 // Writes a file into the folder and returns its path; empty when it could not.
 inline QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes)
