@@ -18,25 +18,14 @@ fi
 points=$root/docs/screenshots/points.csv
 out=$root/docs/screenshots
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-unset QT_QPA_PLATFORM
+source "$root/tests/xvfb/xvfb.sh"
+start_xvfb 1600x1200
 # A settings folder of its own: the pictures do not depend on the user's settings.
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 
-"$program" "$points" >/dev/null 2>&1 &
-pid=$!
-window=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^Lacunex$' | head -n 1)
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# "Chercher", second button from the left in the bar along the window's bottom.
-search_x=$((X + 4 + 151 + 67))
-search_y=$((Y + HEIGHT - 4 - 58 + 9 + 20))
+start_program "$points"
+sleep 0.5
 
 xdotool mousemove --sync "$search_x" "$search_y" click 1 mousemove 0 0
 sleep 0.6

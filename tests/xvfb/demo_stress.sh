@@ -11,32 +11,12 @@ clicks=${2:-5000}
 nested=${3:-20}
 here=$(cd "$(dirname "$0")" && pwd)
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1700x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-unset QT_QPA_PLATFORM
-
-# Starts the program and waits for its window; sets pid and window.
-start() {
-    "$program" >/dev/null 2>&1 &
-    pid=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^Lacunex$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "the window did not show" >&2; exit 1; }
-    sleep 0.5
-}
+source "$here/xvfb.sh"
+start_xvfb 1700x1200
 
 # Ctrl+clicks "Chercher" n times, as fast as the X server takes them.
 ctrl_clicks() {
-    # The button's middle: bar at the window's bottom, "Chercher" second from the left.
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove --sync $((X + 4 + 151 + 67)) $((Y + HEIGHT - 4 - 58 + 9 + 20))
+    xdotool mousemove --sync "$search_x" "$search_y"
     xdotool keydown ctrl click --repeat "$1" --delay 1 1 keyup ctrl
 }
 
@@ -59,14 +39,14 @@ close_and_wait() {
     ms=$(((end - start) / 1000000))
 }
 
-start
+start_program
 ctrl_clicks "$clicks"
 # Still answering: the window is there and takes a close request.
 xdotool getwindowname "$window" >/dev/null
 close_and_wait
 echo "$clicks Ctrl+clicks: still answering, closed with exit code 0 after $ms ms"
 
-start
+start_program
 ctrl_clicks "$nested"
 sleep 1
 close_and_wait

@@ -1,0 +1,32 @@
+# Shared by the scripts that drive the real window under Xvfb; source it.
+
+# Starts an X server of the given screen size (e.g. 1600x1200) on a free-looking display,
+# stopped when the script exits, and points DISPLAY at it.
+start_xvfb() {
+    local display=:$((90 + RANDOM % 100))
+    Xvfb "$display" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+    export DISPLAY=$display
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    unset QT_QPA_PLATFORM
+}
+
+# Starts the program with the given arguments and waits for its window; sets pid,
+# window, and search_x and search_y, the middle of "Chercher" on the screen.
+start_program() {
+    "$program" "$@" >/dev/null 2>&1 &
+    pid=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^Lacunex$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "the window did not show" >&2; exit 1; }
+    sleep 0.5
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # The bar along the window's bottom; "Chercher" is second from the left in it.
+    search_x=$((X + 4 + 151 + 67))
+    search_y=$((Y + HEIGHT - 4 - 58 + 9 + 20))
+}
