@@ -19,6 +19,12 @@ struct Point {
     friend bool operator==(const Point &, const Point &) = default;
 };
 
+// Whether a point is a pixel of the picture: where every position of a point set lies.
+constexpr bool insidePicture(Point p)
+{
+    return p.x >= 0 && p.x < PictureWidth && p.y >= 0 && p.y < PictureHeight;
+}
+
 // A rectangle by its four sides.
 struct Rect {
     std::int32_t left = 0;

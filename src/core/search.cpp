@@ -492,7 +492,7 @@ Rect findLargestEmptyRect(std::span<const Point> points, int minHeight)
     std::size_t n = 0;
     LeftBorder border;
     for (const Point &p : points) {
-        if (p.x < 0 || p.x >= PictureWidth || p.y < 0 || p.y >= PictureHeight)
+        if (!insidePicture(p))
             throw std::invalid_argument("point outside the picture");
         if (onLeftBorder(p.x, p.y)) {
             addTo(border.ys, static_cast<std::uint32_t>(p.y));

@@ -141,8 +141,7 @@ bool Session::load(std::span<const Position> positions)
         services_.showCount(shown);
         setMode(Mode::Idle);
     }
-    points_.setCount(count);
-    std::copy(positions.begin(), positions.end(), &points_[0]);
+    replacePositions(positions);
     newPositions(0);
     return true;
 }
@@ -161,8 +160,7 @@ bool Session::moveSelected(Point picturePoint)
 bool Session::addPosition(Point picturePoint)
 {
     const std::int32_t count = points_.count();
-    if (count >= MaxPositions || demonstrationRunning() || picturePoint.x < 0 ||
-        picturePoint.x >= PictureWidth || picturePoint.y < 0 || picturePoint.y >= PictureHeight)
+    if (count >= MaxPositions || demonstrationRunning() || !insidePicture(picturePoint))
         return false;
     points_[count] = {picturePoint.x, picturePoint.y, static_cast<std::uint8_t>(count)};
     points_.setCount(count + 1);
@@ -200,9 +198,14 @@ void Session::restoreEdit(const EditState &state)
     if (state.positions.empty() || state.positions.size() > std::size_t{MaxPositions} ||
         demonstrationRunning())
         return;
-    std::copy(state.positions.begin(), state.positions.end(), &points_[0]);
-    points_.setCount(static_cast<std::int32_t>(state.positions.size()));
+    replacePositions(state.positions);
     finishEdit(state.pickedNumber);
+}
+
+void Session::replacePositions(std::span<const Position> positions)
+{
+    std::copy(positions.begin(), positions.end(), &points_[0]);
+    points_.setCount(static_cast<std::int32_t>(positions.size()));
 }
 
 void Session::finishEdit(std::int32_t pickedNumber)

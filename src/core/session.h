@@ -202,6 +202,8 @@ private:
     void showRecordedStep();
     // After a step's events: waits while paused, replays recorded steps when resumed.
     void holdWhilePaused();
+    // Makes the given positions (at most 256) the real ones, not yet prepared.
+    void replacePositions(std::span<const Position> positions);
     // Prepares an edited set: shown count, sorted, drawn, the given number picked.
     void finishEdit(std::int32_t pickedNumber);
     std::int32_t random(std::int32_t n);

@@ -34,12 +34,6 @@ std::int32_t digitValue(char c)
     return NoDigit;
 }
 
-// Whether a position may enter the point set: inside the picture.
-bool insidePicture(std::int32_t x, std::int32_t y)
-{
-    return x >= 0 && x < PictureWidth && y >= 0 && y < PictureHeight;
-}
-
 } // namespace
 
 void NumberScanner::put(char c)
@@ -181,7 +175,8 @@ void PositionsReader::endLine()
     entry.x = x;
     entry.y = y;
     entry.number = static_cast<std::uint8_t>(result_.count);
-    if (insidePicture(x, y)) {
+    // Only a position inside the picture may enter the point set.
+    if (insidePicture({x, y})) {
         ++result_.count;
         if (result_.count == MaxPositions)
             done_ = true;
