@@ -1,6 +1,8 @@
 #pragma once
 
-// Pieces that the fast sweep and the demonstration share.
+// The demonstration's sweep steps: its working values, the scan for the next position
+// inside an interval, and the rules that record a rectangle and raise the working
+// minimum height.
 
 #include "pointset.h"
 #include "search.h"

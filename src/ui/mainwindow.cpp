@@ -378,30 +378,30 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-bool MainWindow::handleDemonstrationKey(const QKeyEvent &key)
+void MainWindow::handleDemonstrationKey(const QKeyEvent &key)
 {
     switch (key.key()) {
     case Qt::Key_Space:
         if (!key.isAutoRepeat())
             session_.togglePause();
-        return true;
+        break;
     case Qt::Key_Right:
         session_.stepForward();
-        return true;
+        break;
     case Qt::Key_Left:
         session_.stepBack();
-        return true;
+        break;
     case Qt::Key_Plus:
         session_.faster();
-        return true;
+        break;
     case Qt::Key_Minus:
         session_.slower();
-        return true;
+        break;
     case Qt::Key_Escape:
         session_.stopDemonstration();
-        return true;
+        break;
     default:
-        return false;
+        break;
     }
 }
 

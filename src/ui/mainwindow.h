@@ -64,8 +64,8 @@ private:
     void copyPicture();
     // Saves the picture area as shown to a PNG or SVG file (Ctrl+E).
     void exportPicture();
-    // Handles a key of the demonstration's controls; false for other keys.
-    bool handleDemonstrationKey(const QKeyEvent &key);
+    // Acts on a key of the demonstration's controls.
+    void handleDemonstrationKey(const QKeyEvent &key);
     void onPictureClicked(Qt::MouseButton button, QPoint viewPoint);
     void onPictureDragged(QPoint viewPoint);
     void onPictureReleased();

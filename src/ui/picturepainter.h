@@ -43,9 +43,6 @@ public:
     void drawOverlayAgain(QPainter &painter, const Session &session, const Rect &dest, Point marker,
                           int viewWidth) const;
 
-    // The overlay's drawing state as the last paint left it.
-    const CanvasState &overlayState() const { return overlayState_; }
-
 private:
     static void drawMode(Canvas &canvas, const Session &session, const Rect &dest, Point marker,
                          int viewWidth);

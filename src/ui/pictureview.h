@@ -58,7 +58,6 @@ public:
 
     const QImage &picture() const { return picture_; }
     Point marker() const { return marker_; }
-    const PicturePainter &painter() const { return painter_; }
 
 signals:
     // A mouse button went down at a view point.
