@@ -34,14 +34,7 @@ using lacunex::families::Points;
 
 std::int64_t workOf(const Points &points, std::int32_t minHeight)
 {
-    lacunex::PointSet set;
-    set.setCount(static_cast<std::int32_t>(points.size()));
-    for (std::int32_t i = 0; i < set.count(); ++i) {
-        const lacunex::Point &p = points[static_cast<std::size_t>(i)];
-        set[i] = {p.x, p.y, 0};
-    }
-    set.sort();
-    set.placeSentinels();
+    const lacunex::PointSet set = lacunex::preparedPointSet(points);
     lacunex::SearchWork work;
     lacunex::sweepFastCounted(set, minHeight, work);
     return work.total();

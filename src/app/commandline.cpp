@@ -3,7 +3,7 @@
 #include "pointset.h"
 #include "positionsfile.h"
 #include "search.h"
-#include "session.h"
+#include "settings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -130,17 +130,12 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
 
     // The set as the window holds it after opening the file: sorted once, in the order
     // "Sauvegarder" writes it.
-    PointSet set;
-    set.setCount(read.count);
+    const PointSet set = preparedPointSet(read.accepted());
     std::vector<Point> points;
-    for (std::int32_t i = 0; i < read.count; ++i) {
-        set[i] = read.accepted()[static_cast<std::size_t>(i)];
+    for (std::int32_t i = 0; i < set.count(); ++i)
         points.push_back({set[i].x, set[i].y});
-    }
-    set.sort();
     const Rect found = findLargestEmptyRect(points, minHeight);
-    const BestRect best{found.left, found.top, found.right - found.left, found.bottom - found.top,
-                        (found.right - found.left) * (found.bottom - found.top)};
+    const BestRect best = toBestRect(found);
     const std::string content = posfile::formatPositions(set, best);
 
     if (output.isEmpty()) {

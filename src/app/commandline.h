@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,9 +20,9 @@ struct CommandLine {
     };
 
     Action action = Action::Window;
-    QString file;       // positions file to open or search
-    int minHeight = 20; // for Find
-    QString output;     // for Find: the file to write; standard output when empty
+    QString file;                   // positions file to open or search
+    int minHeight = StartMinHeight; // for Find
+    QString output;                 // for Find: the file to write; standard output when empty
     QString error;
     QString helpText;
 };

@@ -65,4 +65,28 @@ std::int32_t PointSet::nearest(Point picturePoint) const
     return found;
 }
 
+PointSet preparedPointSet(std::span<const Position> positions)
+{
+    PointSet set;
+    set.setCount(static_cast<std::int32_t>(positions.size()));
+    for (std::int32_t i = 0; i < set.count(); ++i)
+        set[i] = positions[static_cast<std::size_t>(i)];
+    set.sort();
+    set.placeSentinels();
+    return set;
+}
+
+PointSet preparedPointSet(std::span<const Point> points)
+{
+    PointSet set;
+    set.setCount(static_cast<std::int32_t>(points.size()));
+    for (std::int32_t i = 0; i < set.count(); ++i) {
+        const Point &p = points[static_cast<std::size_t>(i)];
+        set[i] = {p.x, p.y, static_cast<std::uint8_t>(i)};
+    }
+    set.sort();
+    set.placeSentinels();
+    return set;
+}
+
 } // namespace lacunex

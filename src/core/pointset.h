@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace lacunex {
 
@@ -54,5 +55,11 @@ private:
     std::array<Position, LastIndex - FirstIndex + 1> entries_{};
     std::int32_t count_ = 0;
 };
+
+// A set of the given positions (at most MaxPositions) ready for the searches: sorted, with
+// its sentinels placed.
+PointSet preparedPointSet(std::span<const Position> positions);
+// The same for bare points, numbered 0, 1, 2 ... in the order given.
+PointSet preparedPointSet(std::span<const Point> points);
 
 } // namespace lacunex

@@ -511,8 +511,7 @@ Rect findLargestEmptyRect(std::span<const Point> points, int minHeight)
     }
     Layout layout;
     layout.build(keys.data(), n);
-    const BestRect best = sweepLayout(layout, border, minHeight, Uncounted{});
-    return {best.x, best.y, best.x + best.width, best.y + best.height};
+    return toRect(sweepLayout(layout, border, minHeight, Uncounted{}));
 }
 
 } // namespace lacunex

@@ -22,6 +22,17 @@ struct BestRect {
     friend bool operator==(const BestRect &, const BestRect &) = default;
 };
 
+// The best rectangle by its four sides, and back, its area computed.
+constexpr Rect toRect(const BestRect &b)
+{
+    return {b.x, b.y, b.x + b.width, b.y + b.height};
+}
+constexpr BestRect toBestRect(const Rect &r)
+{
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top,
+            (r.right - r.left) * (r.bottom - r.top)};
+}
+
 // The largest rectangle whose sides lie on positions or on the picture's border, with no
 // position strictly inside it and a height strictly greater than minHeight. Among equal
 // areas it keeps the one the fast sweep meets first. Sorts its own copy of the points;

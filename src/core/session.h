@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "pointset.h"
 #include "search.h"
+#include "settings.h"
 
 #include <cstdint>
 #include <random>
@@ -40,13 +41,6 @@ struct EditState {
     std::int32_t pickedNumber = -1;
     friend bool operator==(const EditState &, const EditState &) = default;
 };
-
-// Settings at start-up and their limits.
-inline constexpr std::int32_t StartCount = 20;
-inline constexpr std::int32_t MinCount = 2; // least a new random set can have
-inline constexpr std::int32_t StartMinHeight = 20;
-inline constexpr std::int32_t LowestMinHeight = 4;
-inline constexpr std::int32_t HighestMinHeight = 255;
 
 // Pauses of the demonstration after each examined rectangle, without and with Ctrl held,
 // at the normal speed.

@@ -231,12 +231,6 @@ std::vector<Point> makeSet(Kind kind, std::mt19937 &rng)
     return pts;
 }
 
-// The rectangle a best rectangle stands for.
-Rect sides(const BestRect &best)
-{
-    return {best.x, best.y, best.x + best.width, best.y + best.height};
-}
-
 using BruteForce = CoreTest;
 
 // The brute force itself against the plain enumeration.
@@ -273,7 +267,7 @@ TEST_F(BruteForce, AllSearchesFindTheLargestEmptyRectangle)
         EXPECT_EQ(fake.beeps, expected == 0 ? 1 : 0);
         EXPECT_EQ(session.mode(), Mode::Result);
         // the pure search finds the very rectangle the session's fast search found
-        EXPECT_EQ(findLargestEmptyRect(pts, minH), sides(session.best())) << describe(pts, minH);
+        EXPECT_EQ(findLargestEmptyRect(pts, minH), toRect(session.best())) << describe(pts, minH);
 
         // every rectangle the demonstration shows is empty and taller than the minimum
         fake.repaints.clear();
@@ -300,7 +294,7 @@ TEST_F(BruteForce, AllSearchesFindTheLargestEmptyRectangle)
                                              [](const RepaintRecord &rr) { return rr.better; });
         if (expected > 0) {
             ASSERT_NE(lastBetter, fake.repaints.rend());
-            EXPECT_EQ(sides(session.best()), lastBetter->rect);
+            EXPECT_EQ(toRect(session.best()), lastBetter->rect);
         }
         ++checked;
     };

@@ -120,25 +120,6 @@ using Points = std::vector<Point>;
 constexpr std::int32_t MaxX = PictureWidth - 1;
 constexpr std::int32_t MaxY = PictureHeight - 1;
 
-// The set as the session prepares it: numbered in order, sorted, sentinels placed.
-PointSet prepared(const Points &points)
-{
-    PointSet set;
-    set.setCount(static_cast<std::int32_t>(points.size()));
-    for (std::int32_t i = 0; i < set.count(); ++i) {
-        const Point &p = points[static_cast<std::size_t>(i)];
-        set[i] = {p.x, p.y, static_cast<std::uint8_t>(i)};
-    }
-    set.sort();
-    set.placeSentinels();
-    return set;
-}
-
-Rect sides(const BestRect &b)
-{
-    return {b.x, b.y, b.x + b.width, b.y + b.height};
-}
-
 std::string describe(const BestRect &b)
 {
     std::ostringstream os;
@@ -159,7 +140,7 @@ std::string describe(const Points &points, std::int32_t minHeight)
 // Every way into the fast search gives the reference's rectangle.
 ::testing::AssertionResult matchesReference(const Points &points, std::int32_t minHeight)
 {
-    const PointSet set = prepared(points);
+    const PointSet set = preparedPointSet(points);
     const BestRect expected = reference::sweepFast(set, minHeight);
     const BestRect swept = sweepFast(set, minHeight);
     if (!(swept == expected))
@@ -173,7 +154,7 @@ std::string describe(const Points &points, std::int32_t minHeight)
                << "sweepFastCounted " << describe(counted) << ", reference " << describe(expected)
                << " for " << describe(points, minHeight);
     const Rect found = findLargestEmptyRect(points, minHeight);
-    if (!(found == sides(expected)))
+    if (!(found == toRect(expected)))
         return ::testing::AssertionFailure()
                << "findLargestEmptyRect (" << found.left << ", " << found.top << ", " << found.right
                << ", " << found.bottom << "), reference " << describe(expected) << " for "
@@ -421,9 +402,9 @@ TEST(FastSearchReference, IgnoresTheOrderOfEqualPositions)
     std::mt19937 rng(5);
     for (int round = 0; round < 200; ++round) {
         Points points = randomSet(Shape::FewDistinct, 64, rng);
-        const BestRect first = sweepFast(prepared(points), 20);
+        const BestRect first = sweepFast(preparedPointSet(points), 20);
         std::shuffle(points.begin(), points.end(), rng);
-        const PointSet again = prepared(points);
+        const PointSet again = preparedPointSet(points);
         ASSERT_EQ(sweepFast(again, 20), first);
         ASSERT_EQ(sweepFast(again, 20), reference::sweepFast(again, 20));
     }
