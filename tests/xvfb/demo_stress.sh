@@ -21,13 +21,15 @@ ctrl_clicks() {
 }
 
 # Sends a close request and waits for the exit; sets ms to the milliseconds it took and
-# fails unless the program exits with code 0 within a minute. (Not in a subshell: only
-# this shell can wait for the program.)
+# fails unless the program exits with code 0 within 60 s of the request, measured by the
+# clock, not by counting sleeps. (Not in a subshell: only this shell can wait for the
+# program.)
 close_and_wait() {
-    local start end code=0
+    local start end code=0 deadline
     start=$(date +%s%N)
+    deadline=$((start + 60 * 1000000000))
     /usr/bin/python3 "$here/close_window.py" "$window"
-    for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
+    while kill -0 "$pid" 2>/dev/null && [ "$(date +%s%N)" -lt "$deadline" ]; do sleep 0.01; done
     if kill -0 "$pid" 2>/dev/null; then
         echo "no exit within a minute of the close request" >&2
         kill -9 "$pid"

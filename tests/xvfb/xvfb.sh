@@ -4,11 +4,18 @@
 # stopped when the script exits, and points DISPLAY at it.
 start_xvfb() {
     local display=:$((90 + RANDOM % 100))
-    Xvfb "$display" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: without it the server resets when its last client leaves, and a program
+    # started in that instant cannot connect.
+    Xvfb "$display" -screen 0 "$1x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
     export DISPLAY=$display
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    # Up to 10 s for the server to answer.
+    local deadline=$((SECONDS + 10))
+    until xdpyinfo >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || { echo "Xvfb did not start within 10 s" >&2; exit 1; }
+        sleep 0.1
+    done
     unset QT_QPA_PLATFORM
 }
 
@@ -18,11 +25,13 @@ start_program() {
     "$program" "$@" >/dev/null 2>&1 &
     pid=$!
     window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^Lacunex$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-        sleep 0.1
+    # Up to 60 s for the window to show: the sanitizer build starts slowly on a busy machine.
+    local deadline=$((SECONDS + 60))
+    while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        window=$(xdotool search --onlyvisible --pid "$pid" --name '^Lacunex\*?$' 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] || sleep 0.1
     done
-    [ -n "$window" ] || { echo "the window did not show" >&2; exit 1; }
+    [ -n "$window" ] || { echo "the window did not show within 60 s" >&2; exit 1; }
     sleep 0.5
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$window")"
