@@ -32,14 +32,15 @@ public:
     void showCount(std::int32_t) override {}
     void repaintNow() override
     {
-        const std::vector<DemoFrame> &h = session->history();
+        const std::vector<DemoFrame> &h = session->player().history();
         frames = std::max(frames, h.size());
         bytes = std::max(bytes, h.capacity() * sizeof(DemoFrame));
     }
     void processPendingEvents() override {}
     void waitForEvents() override {}
     bool isCtrlDown() override { return false; }
-    void pause(int) override {}
+    int pause(int) override { return 0; }
+    void endPause() override {}
     void beep() override {}
     std::uint64_t milliseconds() override { return 0; }
 };
@@ -55,7 +56,7 @@ HistoryWatch demonstrate(const families::Points &points, std::int32_t minHeight)
         positions.push_back({p.x, p.y, static_cast<std::uint8_t>(positions.size())});
     session.load(positions);
     session.setMinHeight(minHeight);
-    session.runDemonstration();
+    session.search(true);
     return watch;
 }
 

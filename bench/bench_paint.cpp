@@ -15,10 +15,10 @@ using lacunex::Mode;
 void paintFrames(benchmark::State &state, MainWindow &window, Mode mode)
 {
     lacunex::Session &session = window.session();
+    // A new set shows the positions; a fast search over it, its result.
     session.newSet(false);
     if (mode == Mode::Result)
-        session.searchFast();
-    session.setMode(mode);
+        session.search(false);
     // Rendering the picture area paints its picture and overlay.
     QWidget &view = *window.findChild<QWidget *>(QStringLiteral("pictureView"));
     QImage frame(view.size(), QImage::Format_RGB32);

@@ -44,8 +44,7 @@ void Session::newPositions(std::int32_t count)
     }
     points_.sort();
     // Recorded steps of a running demonstration refer to the old set.
-    history_.clear();
-    shown_ = 0;
+    player_.forget();
     services_.redrawPicture();
     points_.placeSentinels();
     // The picked index keeps its number and so designates whatever position now stands
@@ -221,95 +220,10 @@ void Session::finishEdit(std::int32_t pickedNumber)
     services_.selectionChanged();
 }
 
-void Session::recordStep(const sweep::Context &c)
-{
-    history_.push_back({demoStep_, best_, c.workingMinHeight, c.stepCount});
-    shown_ = history_.size() - 1;
-    latestStepCount_ = c.stepCount;
-}
-
-void Session::showRecordedStep()
-{
-    services_.setStatusText("dYmin = " + std::to_string(history_[shown_].workingMinHeight));
-    services_.repaintNow();
-}
-
-void Session::holdWhilePaused()
-{
-    while (mode_ == Mode::Demo) {
-        if (paused_) {
-            if (std::exchange(advance_, false) && !reviewing()) {
-                skipPause_ = true;
-                return;
-            }
-            services_.waitForEvents();
-            continue;
-        }
-        if (!reviewing())
-            return;
-        // Resumed while reviewing: the recorded steps again, at the current speed.
-        ++shown_;
-        showRecordedStep();
-        services_.processPendingEvents();
-        if (mode_ == Mode::Demo && !paused_ && reviewing())
-            services_.pause(pauseMilliseconds(services_.isCtrlDown()));
-    }
-}
-
-void Session::togglePause()
-{
-    if (mode_ != Mode::Demo)
-        return;
-    paused_ = !paused_;
-    services_.repaintNow();
-}
-
-void Session::stepForward()
-{
-    if (mode_ != Mode::Demo)
-        return;
-    if (!paused_) {
-        skipPause_ = true;
-    } else if (reviewing()) {
-        ++shown_;
-        showRecordedStep();
-    } else {
-        advance_ = true;
-    }
-}
-
-void Session::stepBack()
-{
-    if (mode_ != Mode::Demo || history_.empty())
-        return;
-    paused_ = true;
-    if (shown_ > 0)
-        --shown_;
-    showRecordedStep();
-}
-
-void Session::faster()
-{
-    speed_ = std::min(speed_ + 1, FastestSpeed);
-    services_.repaintNow();
-}
-
-void Session::slower()
-{
-    speed_ = std::max(speed_ - 1, SlowestSpeed);
-    services_.repaintNow();
-}
-
 void Session::stopDemonstration()
 {
     if (mode_ == Mode::Demo)
         pick({-1, 0});
-}
-
-int Session::pauseMilliseconds(bool ctrl) const
-{
-    const int base = ctrl ? DemoSlowPauseMs : DemoPauseMs;
-    return speed_ >= 0 ? base >> speed_ : base << -speed_;
 }
 
 void Session::searchFast()
@@ -342,12 +256,7 @@ void Session::runDemonstration()
     ++demoDepth_;
     // A nested demonstration starts with controls and a history of its own; the one it
     // interrupts has stopped by the time it ends.
-    paused_ = false;
-    advance_ = false;
-    skipPause_ = false;
-    history_.clear();
-    shown_ = 0;
-    latestStepCount_ = 0;
+    player_.begin();
     best_.clear();
     sweep::Context c = sweep::startContext(minHeight_);
     demoStep_.leftIndex = -1;
@@ -370,11 +279,8 @@ void Session::runDemonstration()
     }
     services_.setStatusText(std::to_string(c.stepCount) + " itérations");
     setMode(Mode::Result);
-    if (--demoDepth_ == 0) {
-        paused_ = false;
-        history_ = {};
-        shown_ = 0;
-    }
+    if (--demoDepth_ == 0)
+        player_.end();
 }
 
 void Session::sweepDemo(sweep::Context &c, std::int32_t index, std::int32_t top,
@@ -392,14 +298,12 @@ void Session::sweepDemo(sweep::Context &c, std::int32_t index, std::int32_t top,
         demoStep_.better = sweep::recordIfLarger(best_, c, top, points_[index].x - c.leftX, height);
         if (demoStep_.better && sweep::raiseMinHeight(c, best_))
             showWorkingMinHeight(c);
-        recordStep(c);
+        player_.record({demoStep_, best_, c.workingMinHeight, c.stepCount});
         services_.repaintNow();
         services_.processPendingEvents();
-        holdWhilePaused();
         // A demonstration stopped by the events above unwinds at once, however deeply
-        // nested: only a running one pauses.
-        if (mode_ == Mode::Demo && !std::exchange(skipPause_, false))
-            services_.pause(pauseMilliseconds(services_.isCtrlDown()));
+        // nested: only a running one waits.
+        player_.afterStep();
         // Commands handled above may have replaced the set: read its count afresh.
         if (index >= points_.count())
             return;

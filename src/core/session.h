@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demoplayer.h"
 #include "geometry.h"
 #include "pointset.h"
 #include "search.h"
@@ -26,14 +27,6 @@ enum class Mode {
     Demo,      // the demonstration runs
 };
 
-// The step a running demonstration shows: the examined rectangle, the pass's left
-// position (-1 for the picture's left border) and whether the rectangle beat the best.
-struct DemoStep {
-    Rect rect;
-    std::int32_t leftIndex = -1;
-    bool better = false;
-};
-
 // A point set as an edit leaves it, with the number of its picked position (-1: none):
 // what undoing or redoing an edit brings back.
 struct EditState {
@@ -42,25 +35,9 @@ struct EditState {
     friend bool operator==(const EditState &, const EditState &) = default;
 };
 
-// Pauses of the demonstration after each examined rectangle, without and with Ctrl held,
-// at the normal speed.
-inline constexpr int DemoPauseMs = 250;
-inline constexpr int DemoSlowPauseMs = 1000;
-// Speeds of the demonstration, as powers of two: x1/4 (1 s pauses) to x4 (62 ms).
-inline constexpr int SlowestSpeed = -2;
-inline constexpr int FastestSpeed = 2;
 // Demonstrations nested inside one another by Ctrl+"Chercher" during a demonstration;
 // each level holds a stack of event handling and sweep, so a further one only beeps.
 inline constexpr int MaxNestedDemonstrations = 16;
-
-// One examined rectangle of a demonstration as it was shown: the step, the best
-// rectangle so far, the working minimum height in the status line and the step count.
-struct DemoFrame {
-    DemoStep step;
-    BestRect best;
-    std::int32_t workingMinHeight = 0;
-    std::int32_t stepCount = 0;
-};
 
 // One run of the program's model: the point set, the settings, the display mode, the
 // best rectangle, the demonstration's step and the picked position, with the user's
@@ -123,55 +100,30 @@ public:
     // Whether a demonstration runs (or still winds down): editing waits until it ended.
     bool demonstrationRunning() const { return demoDepth_ > 0; }
 
-    // --- controls of a running demonstration ---
-    // Every examined rectangle is recorded, so the user can pause, walk back through
-    // the recorded steps and forward again; the sweep itself waits meanwhile.
+    // --- the running demonstration's controls ---
 
-    // Pauses or resumes; resumed while showing a recorded step, the demonstration
-    // replays the recorded steps at the current speed before examining new ones.
-    void togglePause();
-    // Paused: shows the next recorded step, or examines the next rectangle and stays
-    // paused. Running: the pause after the current step is skipped.
-    void stepForward();
-    // Pauses and shows the previous recorded step, down to the first one.
-    void stepBack();
-    // Doubles or halves the speed, from x1/4 to x4; it stays for later demonstrations.
-    void faster();
-    void slower();
+    // Pausing, stepping and the speed of a running demonstration.
+    DemoPlayer &player() { return player_; }
+    const DemoPlayer &player() const { return player_; }
     // Stops the demonstration as a click outside the picture does.
     void stopDemonstration();
-
-    bool paused() const { return paused_; }
-    // 0 is x1, 1 is x2, -2 is x1/4.
-    int speed() const { return speed_; }
-    // The pause after an examined rectangle at the current speed.
-    int pauseMilliseconds(bool ctrl) const;
-    // Whether a recorded step is shown instead of the latest one.
-    bool reviewing() const { return shown_ + 1 < history_.size(); }
     // The step, best rectangle and step count on screen: the latest ones, or a recorded
-    // step's while reviewing.
-    const DemoStep &shownStep() const { return reviewing() ? history_[shown_].step : demoStep_; }
-    const BestRect &shownBest() const { return reviewing() ? history_[shown_].best : best_; }
+    // step's while the player shows one.
+    const DemoStep &shownStep() const
+    {
+        const DemoFrame *f = player_.reviewedFrame();
+        return f != nullptr ? f->step : demoStep_;
+    }
+    const BestRect &shownBest() const
+    {
+        const DemoFrame *f = player_.reviewedFrame();
+        return f != nullptr ? f->best : best_;
+    }
     std::int32_t shownStepCount() const
     {
-        return reviewing() ? history_[shown_].stepCount : latestStepCount_;
+        const DemoFrame *f = player_.reviewedFrame();
+        return f != nullptr ? f->stepCount : player_.latestStepCount();
     }
-    // The examined rectangles recorded by the running demonstration.
-    const std::vector<DemoFrame> &history() const { return history_; }
-
-    // --- the steps the commands are made of ---
-
-    // Changes the display mode; entering Positions restarts the walk, and the timer
-    // runs in every mode but Idle and Demo.
-    void setMode(Mode mode);
-    // count 1..256: a new random set; 0: the current set prepared again (sorted,
-    // sentinels, picture, selection); anything else: nothing.
-    void newPositions(std::int32_t count);
-    // Finds the largest empty rectangle at full speed and shows the milliseconds taken.
-    void searchFast();
-    // Runs the search step by step, showing, handling events and pausing after each
-    // examined rectangle, until it ends or the mode changes.
-    void runDemonstration();
 
     // --- state, read by the window and its painter ---
 
@@ -188,14 +140,23 @@ public:
     std::int32_t selectedIndex() const { return selectedIndex_; }
 
 private:
+    friend struct SessionSteps;
+
+    // The steps the commands are made of. Tests reach them through SessionSteps.
+    // Changes the display mode; entering Positions restarts the walk, and the timer
+    // runs in every mode but Idle and Demo.
+    void setMode(Mode mode);
+    // count 1..256: a new random set; 0: the current set prepared again (sorted,
+    // sentinels, picture, selection); anything else: nothing.
+    void newPositions(std::int32_t count);
+    // Finds the largest empty rectangle at full speed and shows the milliseconds taken.
+    void searchFast();
+    // Runs the search step by step, showing, handling events and pausing after each
+    // examined rectangle, until it ends or the mode changes.
+    void runDemonstration();
+
     void sweepDemo(sweep::Context &c, std::int32_t index, std::int32_t top, std::int32_t bottom);
     void showWorkingMinHeight(const sweep::Context &c);
-    // Records the step just examined, which becomes the one shown.
-    void recordStep(const sweep::Context &c);
-    // Shows the recorded step at shown_: its picture and its status text.
-    void showRecordedStep();
-    // After a step's events: waits while paused, replays recorded steps when resumed.
-    void holdWhilePaused();
     // Makes the given positions (at most 256) the real ones, not yet prepared.
     void replacePositions(std::span<const Position> positions);
     // Prepares an edited set: shown count, sorted, drawn, the given number picked.
@@ -212,14 +173,7 @@ private:
     DemoStep demoStep_;
     std::int32_t selectedIndex_ = -1;
     std::int32_t demoDepth_ = 0; // demonstrations running, nested ones included
-    // Controls of the running demonstration.
-    bool paused_ = false;
-    bool advance_ = false;   // paused at the latest step: examine the next one
-    bool skipPause_ = false; // running: the pause after this step is skipped
-    int speed_ = 0;
-    std::vector<DemoFrame> history_;
-    std::size_t shown_ = 0; // index of the shown step while reviewing
-    std::int32_t latestStepCount_ = 0;
+    DemoPlayer player_{services_, [this] { return mode_ == Mode::Demo; }};
     std::mt19937 random_;
 };
 

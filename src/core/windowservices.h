@@ -31,8 +31,14 @@ public:
     virtual void waitForEvents() = 0;
     // Whether the Ctrl key is held down at the moment of the call.
     virtual bool isCtrlDown() = 0;
-    // Sleeps for the given number of milliseconds without handling events.
-    virtual void pause(int milliseconds) = 0;
+    // The pause after an examined rectangle: waits up to the given milliseconds while the
+    // window stays alive (it paints, follows resizes and takes the demonstration's keys),
+    // but handles no other input of the user, which waits for the next handling of
+    // pending events. Returns the milliseconds still left when it ended early, because
+    // such input is waiting or endPause() was called; 0 when it waited the whole time.
+    virtual int pause(int milliseconds) = 0;
+    // Ends the current pause, if any: a control of the demonstration acted.
+    virtual void endPause() = 0;
     // Sounds the system's default beep.
     virtual void beep() = 0;
     // Reads a monotonic clock in milliseconds.

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "colors.h"
+#include "picturemarks.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -17,17 +18,7 @@ namespace {
 
 using namespace colors;
 
-// The picture's own sizes, as PicturePainter draws them.
-constexpr int TextPoints = 14;
-constexpr int MarkRadius = 4;
-constexpr int NumberNear = 6;
-constexpr int NumberFar = 24;
-constexpr int HighlightRadius = 8;
-constexpr int PickRadius = 12;
-constexpr int LabelInset = 4;
-constexpr int LabelHalfHeight = 12;
-constexpr int RightLabelInset = 48;
-constexpr int BottomLabelInset = 28;
+using namespace marks;
 
 // The legend's layout.
 constexpr int TileWidth = 300;
@@ -42,18 +33,12 @@ constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 // the right and lower halves of the picture, left of and above it.
 enum class NumberSide { RightBelow, LeftAbove };
 
-// A red mark with its yellow number.
+// A red mark with its yellow number, as the picture draws it.
 void drawPosition(Canvas &canvas, int x, int y, int number,
                   NumberSide side = NumberSide::RightBelow)
 {
-    canvas.setPenColor(Red);
-    canvas.setBrushColor(Red);
-    canvas.setBrushStyle(BrushStyle::Solid);
-    canvas.ellipse(x - MarkRadius, y - MarkRadius, x + MarkRadius, y + MarkRadius);
-    canvas.setFont(TextPoints, Yellow);
-    canvas.setBrushStyle(BrushStyle::Clear);
-    const int offset = side == NumberSide::RightBelow ? NumberNear : -NumberFar;
-    canvas.textOut(x + offset, y + offset, QString::number(number));
+    const bool leftAbove = side == NumberSide::LeftAbove;
+    drawPositionMark(canvas, x, y, number, leftAbove, leftAbove);
 }
 
 void drawPositions(Canvas &canvas)

@@ -361,6 +361,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     switch (keyEvent.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
     case Qt::Key_Plus:
     case Qt::Key_Minus:
         if (inNumericField)
@@ -383,19 +385,22 @@ void MainWindow::handleDemonstrationKey(const QKeyEvent &key)
     switch (key.key()) {
     case Qt::Key_Space:
         if (!key.isAutoRepeat())
-            session_.togglePause();
+            session_.player().togglePause();
         break;
+    // A presentation remote's Page Down and Page Up step as the arrows do.
     case Qt::Key_Right:
-        session_.stepForward();
+    case Qt::Key_PageDown:
+        session_.player().stepForward();
         break;
     case Qt::Key_Left:
-        session_.stepBack();
+    case Qt::Key_PageUp:
+        session_.player().stepBack();
         break;
     case Qt::Key_Plus:
-        session_.faster();
+        session_.player().faster();
         break;
     case Qt::Key_Minus:
-        session_.slower();
+        session_.player().slower();
         break;
     case Qt::Key_Escape:
         session_.stopDemonstration();

@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "picturecoords.h"
+#include "picturemarks.h"
 #include "pointset.h"
 #include "session.h"
 
@@ -15,16 +16,8 @@ namespace {
 
 using namespace colors;
 
-constexpr int TextPoints = 14;
-constexpr int MarkRadius = 4;
-constexpr int NumberNear = 6; // number right of / below its mark
-constexpr int NumberFar = 24; // number left of / above its mark
-constexpr int HighlightRadius = 8;
-constexpr int PickRadius = 12;
-constexpr int LabelInset = 4; // result labels inside the frame
-constexpr int LabelHalfHeight = 12;
-constexpr int RightLabelInset = 48;
-constexpr int BottomLabelInset = 28;
+using namespace marks;
+
 constexpr int CaptionInset = 6; // the demonstration's caption from the picture's corner
 
 QString decimal(std::int64_t value)
@@ -64,20 +57,13 @@ void PicturePainter::drawPicture(QPainter &painter, const PointSet &points)
     canvas.setPenColor(BorderGrey);
     canvas.setBrushColor(Black);
     canvas.rectangle(0, 0, PictureWidth, PictureHeight);
-    canvas.setPenColor(Red);
-    canvas.setFont(TextPoints, Yellow);
     for (std::int32_t i = 0; i < points.count(); ++i) {
         const std::int32_t x = points[i].x;
         const std::int32_t y = points[i].y;
-        canvas.setBrushColor(Red);
-        canvas.ellipse(x - MarkRadius, y - MarkRadius, x + MarkRadius, y + MarkRadius);
-        canvas.setBrushStyle(BrushStyle::Clear);
         // Numbers keep inside the picture: left of marks in its right half, above them
         // in its lower half.
-        const int tx = x > PictureWidth / 2 ? x - NumberFar : x + NumberNear;
-        const int ty = y > PictureHeight / 2 ? y - NumberFar : y + NumberNear;
-        canvas.textOut(tx, ty, decimal(points[i].number));
-        canvas.setBrushStyle(BrushStyle::Solid);
+        drawPositionMark(canvas, x, y, points[i].number, x > PictureWidth / 2,
+                         y > PictureHeight / 2);
     }
 }
 
@@ -164,13 +150,13 @@ void PicturePainter::drawResult(Canvas &canvas, const Session &session, const Re
 QString demonstrationCaption(const Session &session)
 {
     QStringList parts;
-    if (session.paused())
+    if (session.player().paused())
         parts << QStringLiteral("pause");
-    if (session.paused() || session.reviewing())
+    if (session.player().paused() || session.player().reviewing())
         parts << QStringLiteral("étape %1").arg(session.shownStepCount());
     static const char16_t *const speeds[] = {u"×¼", u"×½", u"", u"×2", u"×4"};
-    if (session.speed() != 0)
-        parts << QString::fromUtf16(speeds[session.speed() - SlowestSpeed]);
+    if (session.player().speed() != 0)
+        parts << QString::fromUtf16(speeds[session.player().speed() - SlowestSpeed]);
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -1,17 +1,27 @@
 #include "qtservices.h"
 
 #include "controlbar.h"
+#include "inputhold.h"
 #include "pictureview.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QThread>
 #include <QTimer>
 
 #include <chrono>
 
 namespace lacunex {
+
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
+
+void QtServices::attach(const Targets &targets)
+{
+    targets_ = targets;
+    if (!inputHold_)
+        inputHold_ = std::make_unique<InputHold>();
+}
 
 void QtServices::setTimerActive(bool on)
 {
@@ -51,12 +61,18 @@ void QtServices::repaintNow()
 
 void QtServices::processPendingEvents()
 {
+    // Input held back during the last pause comes first, in the order it came.
+    if (inputHold_)
+        inputHold_->deliverHeld();
     QCoreApplication::processEvents();
 }
 
 void QtServices::waitForEvents()
 {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (inputHold_ && inputHold_->deliverHeld())
+        QCoreApplication::processEvents();
+    else
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool QtServices::isCtrlDown()
@@ -64,9 +80,15 @@ bool QtServices::isCtrlDown()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
-void QtServices::pause(int milliseconds)
+int QtServices::pause(int milliseconds)
 {
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    return inputHold_ ? inputHold_->pause(milliseconds) : 0;
+}
+
+void QtServices::endPause()
+{
+    if (inputHold_)
+        inputHold_->endPause();
 }
 
 void QtServices::beep()
@@ -83,6 +105,9 @@ std::uint64_t QtServices::milliseconds()
 
 bool QtServices::isCtrlDownForEvent()
 {
+    // Held input is delivered after later input changed the keyboard's state.
+    if (inputHold_ && inputHold_->deliveringHeld())
+        return inputHold_->heldCtrl();
     return QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QSpinBox;
@@ -14,6 +15,7 @@ class QWidget;
 namespace lacunex {
 
 class ControlBar;
+class InputHold;
 class PictureView;
 
 // Gives a session's window services their Qt effect on the main window's parts. Tests
@@ -28,7 +30,14 @@ public:
         QSpinBox *countSpin = nullptr;
     };
 
-    void attach(const Targets &targets) { targets_ = targets; }
+    QtServices();
+    ~QtServices() override;
+    QtServices(const QtServices &) = delete;
+    QtServices &operator=(const QtServices &) = delete;
+
+    // Sets the parts to act on, once the window made them, and starts watching the
+    // user's input for the demonstration's pauses: after the window's own event filters.
+    void attach(const Targets &targets);
 
     void setTimerActive(bool on) override;
     void setStatusText(const std::string &text) override;
@@ -39,7 +48,8 @@ public:
     void processPendingEvents() override;
     void waitForEvents() override;
     bool isCtrlDown() override;
-    void pause(int milliseconds) override;
+    int pause(int milliseconds) override;
+    void endPause() override;
     void beep() override;
     std::uint64_t milliseconds() override;
 
@@ -50,6 +60,7 @@ public:
 
 private:
     Targets targets_;
+    std::unique_ptr<InputHold> inputHold_;
 };
 
 } // namespace lacunex

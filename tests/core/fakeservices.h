@@ -49,6 +49,9 @@ public:
     std::function<void()> onRedraw;
     std::function<void()> onSelectionChanged;
     std::function<void()> onRepaint;
+    // Runs inside a pause, as the user's keys and input do in the window; returns the
+    // milliseconds left when the pause ended early (0: it waited the whole time).
+    std::function<int(int milliseconds)> onPause;
 
     // --- records ---
     std::vector<CallRecord> calls;
@@ -63,6 +66,7 @@ public:
     int clockReads = 0;
     int eventRounds = 0; // calls of processPendingEvents so far
     int waits = 0;       // calls of waitForEvents so far
+    int pauseEnds = 0;   // calls of endPause so far
 
     // Runs action during the n-th call (1-based) of processPendingEvents.
     void atEventRound(int n, std::function<void()> action) { actions_[n] = std::move(action); }
@@ -158,11 +162,15 @@ public:
         log("ctrl");
         return ctrlDown;
     }
-    void pause(int milliseconds) override
+    int pause(int milliseconds) override
     {
         pauses.push_back(milliseconds);
         log("pause " + std::to_string(milliseconds));
+        if (onPause)
+            return onPause(milliseconds);
+        return 0;
     }
+    void endPause() override { ++pauseEnds; }
     void beep() override
     {
         ++beeps;

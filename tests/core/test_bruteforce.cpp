@@ -262,7 +262,7 @@ TEST_F(BruteForce, AllSearchesFindTheLargestEmptyRectangle)
         const std::int64_t expected = largestByStrips(pts, minH);
 
         fake.beeps = 0;
-        session.searchFast();
+        session.search(false);
         expectValidBest(session.best(), pts, minH, expected, "searchFast");
         EXPECT_EQ(fake.beeps, expected == 0 ? 1 : 0);
         EXPECT_EQ(session.mode(), Mode::Result);
@@ -283,7 +283,7 @@ TEST_F(BruteForce, AllSearchesFindTheLargestEmptyRectangle)
         };
         if (pts.size() <= 64) // enough to see it; keeps the run short
             fake.onRepaint = checkShown;
-        session.runDemonstration();
+        session.search(true);
         fake.onRepaint = nullptr;
         EXPECT_EQ(badRects, 0) << describe(pts, minH);
         expectValidBest(session.best(), pts, minH, expected, "runDemonstration");

@@ -51,7 +51,7 @@ TEST_P(DemonstrationActions, StopOrLetItGoOn)
         seen.modeAfterAction = session.mode();
     });
 
-    session.runDemonstration();
+    session.search(true);
 
     EXPECT_EQ(seen.modeAfterAction, c.modeAfterAction);
     EXPECT_EQ(fake.status(), std::to_string(c.count) + " itérations");
@@ -124,7 +124,7 @@ TEST_F(DemonstrationActionDetails, NewWithCtrlShowsTheFastTimeThenTheCount)
         EXPECT_EQ(session.mode(), Mode::Result);
         EXPECT_EQ(fake.status(), "7 ms");
     });
-    session.runDemonstration();
+    session.search(true);
     EXPECT_GT(fast.area, 0);
     EXPECT_EQ(session.best(), fast);
     // the step whose events stopped the demonstration does not pause
@@ -142,7 +142,7 @@ TEST_F(DemonstrationActionDetails, SearchWithoutCtrlPreparesTheSetAgainThenSearc
         EXPECT_EQ(fake.redraws, redraws + 1) << "the set is prepared again before the search";
         EXPECT_EQ(fake.status(), "3 ms");
     });
-    session.runDemonstration();
+    session.search(true);
     // statuses of the demonstration up to the click, the fast search's time, the
     // winding down (raise rule before each remaining pass), then the count
     EXPECT_EQ(
@@ -161,7 +161,7 @@ TEST_F(DemonstrationActionDetails, NestedDemonstrationRunsToItsEndFirst)
         EXPECT_EQ(fake.status(), "13 itérations");
         EXPECT_EQ(session.mode(), Mode::Result);
     });
-    session.runDemonstration();
+    session.search(true);
     std::vector<int> pauses{250};
     pauses.insert(pauses.end(), 8, 1000);
     // the outer step whose events ran the nested one does not pause any more
@@ -191,7 +191,7 @@ TEST_F(DemonstrationActionDetails, MinHeightChangeClearsBestAndKeepsTheWorkingHe
         EXPECT_EQ(session.mode(), Mode::Demo);
         EXPECT_EQ(session.best().area, 0);
     });
-    session.runDemonstration();
+    session.search(true);
     EXPECT_EQ(session.minHeight(), 4);
     ASSERT_EQ(fake.repaints.size(), 8u);
     const std::vector<bool> better = {true, true, true, true, true, true, false, false};
@@ -213,7 +213,7 @@ TEST_F(DemonstrationActionDetails, LeftClickWindsDownWithRaiseRuleTexts)
     loadPoints(session, WorkedExample);
     fake.timerCalls.clear();
     fake.atEventRound(3, [&] { session.pick({590, 210}); });
-    session.runDemonstration();
+    session.search(true);
     // best 900 x 399 = 359100: 359100 div 900 = 399, div 600 = 598, div 300 = 1197
     EXPECT_EQ(fake.statusTexts, (std::vector<std::string>{
                                     "dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
@@ -228,7 +228,7 @@ TEST_F(DemonstrationActionDetails, ClosingStopsWithoutAnotherStep)
     loadPoints(session, WorkedExample);
     fake.timerCalls.clear();
     fake.atEventRound(1, [&] { session.close(); });
-    session.runDemonstration();
+    session.search(true);
     EXPECT_EQ(fake.repaints.size(), 1u);
     EXPECT_EQ(fake.status(), "1 itérations");
     EXPECT_EQ(fake.timerCalls, (std::vector<bool>{false, false, true}))
@@ -241,7 +241,7 @@ TEST_F(DemonstrationActionDetails, CountChangeInsideAPointPassWalksTheNewSet)
 {
     loadPoints(session, WorkedExample);
     fake.atEventRound(5, [&] { session.setCount(256); });
-    session.runDemonstration();
+    session.search(true);
     EXPECT_EQ(fake.status(), "9 itérations");
     EXPECT_EQ(fake.repaints.size(), 5u);
     EXPECT_EQ(session.count(), 256);
@@ -262,7 +262,7 @@ TEST_F(DemonstrationActionDetails, SetLoadedDuringTheDemoIsReadAfresh)
         loadPoints(session, {{900, 600}, {300, 500}, {600, 200}});
         EXPECT_EQ(session.mode(), Mode::Demo);
     });
-    session.runDemonstration();
+    session.search(true);
     ASSERT_EQ(fake.repaints.size(), 8u);
     EXPECT_EQ(fake.repaints[2].rect, (Rect{0, 500, 900, 799}));
     EXPECT_TRUE(fake.repaints[2].better);
@@ -308,7 +308,7 @@ TEST_P(LoadDuringDemonstration, StopsOnlyWhenTheShownCountChanges)
         modeAfterLoad = session.mode();
     });
 
-    session.runDemonstration();
+    session.search(true);
 
     const auto loadedCount = static_cast<std::int32_t>(c.loaded.size());
     EXPECT_EQ(fake.shownCounts, c.shownCounts);

@@ -158,7 +158,7 @@ TEST_F(Editing, NothingChangesDuringADemonstration)
         EXPECT_FALSE(session.removeSelected());
         session.restoreEdit(EditState{{{1, 1, 0}, {2, 2, 1}}, -1});
     });
-    session.runDemonstration();
+    session.search(true);
     EXPECT_EQ(session.editState().positions, before.positions);
 }
 

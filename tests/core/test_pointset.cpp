@@ -2,6 +2,7 @@
 // (newPositions) and switch the display mode (setMode).
 
 #include "coretest.h"
+#include "sessionsteps.h"
 
 #include <algorithm>
 #include <climits>
@@ -59,8 +60,8 @@ Snapshot snapshot(const PointSet &set, std::int32_t from, std::int32_t to)
 void enterMode(Session &session, Mode mode, std::int32_t walk)
 {
     if (session.count() <= walk)
-        session.newPositions(walk + 1);
-    session.setMode(mode);
+        SessionSteps::newPositions(session, walk + 1);
+    SessionSteps::setMode(session, mode);
     while (session.walkIndex() != walk)
         session.tick();
 }
@@ -184,7 +185,7 @@ TEST_P(ModeChange, FollowsTheRules)
     const ModeChangeCase &c = GetParam();
     enterMode(session, c.from, 7);
     fake.timerCalls.clear(); // only the transition is under test
-    session.setMode(c.to);
+    SessionSteps::setMode(session, c.to);
     EXPECT_EQ(session.mode(), c.to);
     EXPECT_EQ(session.walkIndex(), c.walkReset ? 0 : 7);
     if (c.timerCalled)
@@ -224,13 +225,13 @@ TEST_F(PreparingPositions, OutOfRangeCountsChangeNothing)
         SCOPED_TRACE(count);
         SessionRig fresh;
         loadPoints(fresh.session, WorkedExample);
-        fresh.session.searchFast();
+        fresh.session.search(false);
         enterMode(fresh.session, Mode::Result, 2);
         const Snapshot before = snapshot(fresh.session.points(), -1, 3);
         const BestRect best = fresh.session.best();
         const std::size_t calls = fresh.fake.calls.size();
 
-        fresh.session.newPositions(count);
+        SessionSteps::newPositions(fresh.session, count);
 
         EXPECT_EQ(snapshot(fresh.session.points(), -1, 3), before);
         EXPECT_EQ(fresh.session.count(), 3);
@@ -245,13 +246,13 @@ TEST_F(PreparingPositions, OutOfRangeCountsChangeNothing)
 TEST_F(PreparingPositions, ZeroKeepsTheSetClearsBestPlacesSentinels)
 {
     loadPoints(session, {{500, 500}, {100, 100}, {500, 500}, {700, 10}});
-    session.searchFast();
+    session.search(false);
     ASSERT_GT(session.best().area, 0);
     const Snapshot before = snapshot(session.points(), 0, 3);
     enterMode(session, Mode::Result, 3);
     const int clockReads = fake.clockReads;
 
-    session.newPositions(0);
+    SessionSteps::newPositions(session, 0);
 
     EXPECT_EQ(session.count(), 4);
     const Snapshot after = snapshot(session.points(), 0, 3);
@@ -283,7 +284,7 @@ TEST_F(PreparingPositions, SentinelsAfterThreeAndAfter256)
     loadPoints(session, points);
     ASSERT_EQ(snapshot(session.points(), 10, 10), (Snapshot{{42, 43, 44}}));
 
-    session.newPositions(3);
+    SessionSteps::newPositions(session, 3);
     EXPECT_EQ(session.count(), 3);
     EXPECT_EQ(session.points()[-1].x, 0);
     EXPECT_EQ(session.points()[-1].y, 799);
@@ -292,7 +293,7 @@ TEST_F(PreparingPositions, SentinelsAfterThreeAndAfter256)
     EXPECT_EQ(snapshot(session.points(), 10, 10), (Snapshot{{42, 43, 44}}))
         << "entries above the right sentinel stay as they were";
 
-    session.newPositions(256);
+    SessionSteps::newPositions(session, 256);
     EXPECT_EQ(session.count(), 256);
     EXPECT_EQ(session.points()[-1].x, 0);
     EXPECT_EQ(session.points()[-1].y, 799);
@@ -306,7 +307,7 @@ TEST_F(PreparingPositions, GeneratedSetsAreInRangeSortedAndNumbered)
         for (const std::uint64_t clock : {0ull, 1ull, 123456789ull, 0xFFFFFFFFFFull}) {
             SCOPED_TRACE(testing::Message() << "count " << count << " clock " << clock);
             fake.clockMs = clock;
-            session.newPositions(count);
+            SessionSteps::newPositions(session, count);
             ASSERT_EQ(session.count(), count);
             const PointSet &set = session.points();
             std::vector<int> nums;
@@ -334,13 +335,13 @@ TEST_F(PreparingPositions, GeneratedSetsAreInRangeSortedAndNumbered)
 TEST_F(PreparingPositions, ReseededFromTheClockAtEveryGeneration)
 {
     fake.clockMs = 5000;
-    session.newPositions(50);
+    SessionSteps::newPositions(session, 50);
     const Snapshot first = snapshot(session.points(), 0, 49);
     fake.clockMs = 5000;
-    session.newPositions(50);
+    SessionSteps::newPositions(session, 50);
     EXPECT_EQ(snapshot(session.points(), 0, 49), first);
     fake.clockMs = 5001;
-    session.newPositions(50);
+    SessionSteps::newPositions(session, 50);
     EXPECT_NE(snapshot(session.points(), 0, 49), first);
 }
 
@@ -348,11 +349,11 @@ TEST_F(PreparingPositions, DemoModeIsKept)
 {
     enterMode(session, Mode::Demo, 5);
     fake.timerCalls.clear();
-    session.newPositions(5);
+    SessionSteps::newPositions(session, 5);
     EXPECT_EQ(session.mode(), Mode::Demo);
     EXPECT_EQ(session.walkIndex(), 0);
     EXPECT_TRUE(fake.timerCalls.empty());
-    session.newPositions(0);
+    SessionSteps::newPositions(session, 0);
     EXPECT_EQ(session.mode(), Mode::Demo);
 }
 
@@ -361,7 +362,7 @@ TEST_F(PreparingPositions, OtherModesEndInPositions)
     for (const Mode mode : {Mode::Idle, Mode::Positions, Mode::Search, Mode::Result}) {
         SCOPED_TRACE(testing::PrintToString(mode));
         enterMode(session, mode, 4);
-        session.newPositions(mode == Mode::Result ? 0 : 6);
+        SessionSteps::newPositions(session, mode == Mode::Result ? 0 : 6);
         EXPECT_EQ(session.mode(), Mode::Positions);
         EXPECT_EQ(session.walkIndex(), 0);
     }
@@ -373,7 +374,7 @@ TEST_F(PreparingPositions, RedrawThenSentinelsThenSelection)
 {
     // Four positions first, so that entry 3 still holds one until the sentinel replaces it.
     loadPoints(session, {{300, 400}, {600, 200}, {900, 600}, {1000, 100}});
-    session.searchFast();
+    session.search(false);
     ASSERT_GT(session.best().area, 0);
     const PointSet &set = session.points();
 

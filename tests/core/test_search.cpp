@@ -41,7 +41,7 @@ TEST_P(FastSearchExample, FindsTheLargestRectangle)
     fake.clockMs = 1000;
     fake.clockStepMs = 16;
 
-    session.searchFast();
+    session.search(false);
 
     EXPECT_EQ(session.best(), c.expected);
     EXPECT_EQ(session.mode(), Mode::Result);
@@ -82,7 +82,7 @@ TEST_F(FastSearch, NothingFoundBeepsAndEmptiesTheStatus)
     session.setMinHeight(799);
     loadPoints(session, {});
     fake.statusTexts.push_back("old text");
-    session.searchFast();
+    session.search(false);
     EXPECT_EQ(session.best(), BestRect{});
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_EQ(fake.status(), "");
@@ -94,7 +94,7 @@ TEST_F(FastSearch, ZeroMillisecondsIsShownAsZeroMs)
     loadPoints(session, WorkedExample);
     fake.clockMs = 123456789012ull;
     fake.clockStepMs = 0;
-    session.searchFast();
+    session.search(false);
     EXPECT_EQ(fake.status(), "0 ms");
 }
 
@@ -103,16 +103,16 @@ TEST_F(FastSearch, ElapsedTimeIsTheDifferenceOfTwoReadings)
     loadPoints(session, WorkedExample);
     fake.clockMs = 0xFFFFFFFFull; // beyond 32 bits
     fake.clockStepMs = 1234;
-    session.searchFast();
+    session.search(false);
     EXPECT_EQ(fake.status(), "1234 ms");
 }
 
 TEST_F(FastSearch, RepeatedSearchGivesTheSameRectangle)
 {
     loadPoints(session, WorkedExample);
-    session.searchFast();
+    session.search(false);
     const BestRect first = session.best();
-    session.searchFast();
+    session.search(false);
     EXPECT_EQ(session.best(), first);
     EXPECT_EQ(fake.redraws, 1) << "the search does not redraw the picture";
 }
@@ -124,11 +124,11 @@ TEST_F(FastSearch, HeightMustExceedTheMinimumHeight)
 {
     session.setMinHeight(399);
     loadPoints(session, {{600, 400}});
-    session.searchFast();
+    session.search(false);
     EXPECT_EQ(session.best(), bestRect(0, 0, 1199, 400));
     session.setMinHeight(400);
     loadPoints(session, {{600, 400}});
-    session.searchFast();
+    session.search(false);
     EXPECT_EQ(session.best(), bestRect(0, 0, 600, 799));
 }
 
@@ -142,7 +142,7 @@ TEST_F(Demonstration, WorkedExampleStepByStep)
     fake.calls.clear();
     fake.timerCalls.clear();
 
-    session.runDemonstration();
+    session.search(true);
 
     const std::vector<DemoStep> expected = {
         {{0, 0, 300, 799}, -1, true},    {{0, 0, 600, 400}, -1, true},
@@ -211,7 +211,7 @@ TEST_P(DemonstrationExample, ShowsItsStepsAndFindsTheBest)
     const DemoCase &c = GetParam();
     session.setMinHeight(c.minHeight);
     loadPoints(session, c.points);
-    session.runDemonstration();
+    session.search(true);
     if (!c.rects.empty()) {
         ASSERT_EQ(fake.repaints.size(), c.rects.size());
         for (std::size_t i = 0; i < c.rects.size(); ++i) {
@@ -266,7 +266,7 @@ TEST_F(Demonstration, StartResetsThePublishedStep)
     // A demonstration closed after its first, better step leaves that step published.
     loadPoints(session, WorkedExample);
     fake.atEventRound(1, [&] { session.close(); });
-    session.runDemonstration();
+    session.search(true);
     ASSERT_EQ(session.demoStep().rect, (Rect{0, 0, 300, 799}));
     ASSERT_TRUE(session.demoStep().better);
     ASSERT_EQ(session.demoStep().leftIndex, 3);
@@ -274,7 +274,7 @@ TEST_F(Demonstration, StartResetsThePublishedStep)
     session.setMinHeight(799);
     loadPoints(session, {});
     fake.repaints.clear();
-    session.runDemonstration();
+    session.search(true);
     EXPECT_TRUE(fake.repaints.empty());
     EXPECT_EQ(session.demoStep().rect, (Rect{0, 0, 0, 0}));
     EXPECT_FALSE(session.demoStep().better);
@@ -286,9 +286,9 @@ TEST_F(Demonstration, StartResetsThePublishedStep)
 TEST_F(Demonstration, BestIsClearedAtTheStart)
 {
     loadPoints(session, {{600, 400}});
-    session.searchFast();
+    session.search(false);
     ASSERT_EQ(session.best(), bestRect(0, 0, 1199, 400));
-    session.runDemonstration();
+    session.search(true);
     EXPECT_EQ(session.best(), bestRect(0, 0, 1199, 400));
     ASSERT_EQ(fake.repaints.size(), 2u);
     EXPECT_TRUE(fake.repaints[0].better);
@@ -302,7 +302,7 @@ TEST_F(Demonstration, CtrlMakesThePauseOneSecond)
     loadPoints(session, WorkedExample);
     fake.atEventRound(3, [&] { fake.ctrlDown = true; });
     fake.atEventRound(5, [&] { fake.ctrlDown = false; });
-    session.runDemonstration();
+    session.search(true);
     EXPECT_EQ(fake.pauses, (std::vector<int>{250, 250, 1000, 1000, 250, 250, 250, 250}));
     EXPECT_EQ(fake.status(), "13 itérations");
 }
@@ -310,9 +310,9 @@ TEST_F(Demonstration, CtrlMakesThePauseOneSecond)
 TEST_F(Demonstration, AgreesWithTheFastSearchOnTheWorkedExample)
 {
     loadPoints(session, WorkedExample);
-    session.searchFast();
+    session.search(false);
     const BestRect fast = session.best();
-    session.runDemonstration();
+    session.search(true);
     EXPECT_EQ(session.best(), fast);
 }
 

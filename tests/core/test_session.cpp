@@ -34,7 +34,7 @@ TEST_F(Picking, OutsideThePictureOnlyChangesTheMode)
 {
     loadPoints(session, WorkedExample);
     session.pick({600, 200});
-    session.searchFast();
+    session.search(false);
     session.tick();
     ASSERT_EQ(session.walkIndex(), 1);
     const BestRect best = session.best();
@@ -78,7 +78,7 @@ TEST_P(NearestPick, PicksTheNearestPosition)
 {
     const PickCase &c = GetParam();
     loadPoints(session, c.points);
-    session.searchFast();
+    session.search(false);
     const int changes = fake.selectionChanges;
 
     session.pick(c.click);
@@ -167,12 +167,12 @@ TEST(IndependentSessions, CommandsOfOneLeaveTheOtherAlone)
     b.session.setMinHeight(100);
     loadPoints(b.session, {{600, 400}});
     a.fake.atEventRound(2, [&] {
-        b.session.runDemonstration();
+        b.session.search(true);
         b.session.setCount(7);
         b.session.search(false);
     });
 
-    a.session.runDemonstration();
+    a.session.search(true);
 
     EXPECT_EQ(
         a.fake.statusTexts,

@@ -274,7 +274,7 @@ void DemoActionsTest::actionDuringTheDemonstration()
         break;
     case Outcome::BestIs::FastSearch:
         // The same positions searched at full speed give the same rectangle.
-        session.searchFast();
+        session.search(false);
         QVERIFY(best.area > 0);
         QCOMPARE(best, session.best());
         break;

@@ -3,6 +3,7 @@
 // same program runs at device pixel ratios 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR), and
 // every test holds at each of them.
 
+#include "sessionsteps.h"
 #include "uitest.h"
 
 #include "picturecoords.h"
@@ -186,7 +187,7 @@ void ExportTest::cleanup()
 void ExportTest::showResult()
 {
     QVERIFY(w.session().load(FivePositions));
-    w.session().searchFast();
+    w.session().search(false);
     QCOMPARE(w.session().best(), ThreePositionsBest);
 }
 
@@ -402,7 +403,7 @@ void ExportTest::dotsAndNumbersAreDrawnAtTheScreensResolution()
     // One position in the picture's upper-left quarter: its number "47" stands right of
     // and below its mark. Nothing but the picture is shown.
     QVERIFY(w.session().load(PositionList{{300, 200, 47}}));
-    w.session().setMode(Mode::Idle);
+    SessionSteps::setMode(w.session(), Mode::Idle);
     const QImage image = shown();
     const QImage reference = rgb(w.view().picture()); // the same picture, one pixel a pixel
     const QRect numberPlace(306, 206, 30, 24);

@@ -2,6 +2,7 @@
 // file, the count shown in "Nb de points", the keyboard focus, and the modes in which
 // they act. The test services answer the file dialogs; files live in a temporary folder.
 
+#include "sessionsteps.h"
 #include "uitest.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ void FileActionsTest::init()
     w = makeWindow();
     QVERIFY(w.ui.found());
     // Start from a result, so that the mode and the best rectangle show what loading did.
-    w.session().searchFast();
+    w.session().search(false);
     QCOMPARE(w.session().mode(), Mode::Result);
 }
 
@@ -167,7 +168,7 @@ void FileActionsTest::saveWritesThePositionsAndTheResult()
 {
     Session &session = w.session();
     QVERIFY(session.load(PositionList{{900, 600, 0}, {300, 400, 1}, {600, 200, 2}}));
-    session.searchFast();
+    session.search(false);
     QCOMPARE(session.best(), ThreePositionsBest);
     const QString path = QDir(folder->path()).filePath(QStringLiteral("result.csv"));
     w.services->chooser = answer(path);
@@ -204,7 +205,7 @@ void FileActionsTest::saveActsOnlyOnAResult()
 {
     QFETCH(Mode, mode);
     QFETCH(bool, asks);
-    w.session().setMode(mode);
+    SessionSteps::setMode(w.session(), mode);
 
     QTest::mouseClick(w.ui.saveButton, Qt::LeftButton);
 

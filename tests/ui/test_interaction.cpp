@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 using namespace lacunex;
@@ -20,6 +21,34 @@ QPoint at(const TestWindow &w, std::int32_t x, std::int32_t y)
     const Point p = w.view().pictureToView(x, y);
     return {p.x, p.y};
 }
+
+// Runs an action after every paint of a widget.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget *widget, std::function<void()> onPaint)
+        : widget_(widget), onPaint_(std::move(onPaint))
+    {
+        widget_->installEventFilter(this);
+    }
+    ~PaintWatch() override { widget_->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget_ && event->type() == QEvent::Paint) {
+            widget_->removeEventFilter(this);
+            QCoreApplication::sendEvent(widget_, event);
+            widget_->installEventFilter(this);
+            onPaint_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *widget_;
+    std::function<void()> onPaint_;
+};
 
 } // namespace
 
@@ -50,35 +79,35 @@ private slots:
         w.services->onPause = [&](int) {
             if (w.services->pauses.size() != 2)
                 return;
-            // Pressed during the 2nd pause: the demonstration holds once the 3rd rectangle
-            // is on screen, as a key queued during a pause is handled then.
+            // Pressed during the 2nd pause: the demonstration holds at once, with the 2nd
+            // rectangle on screen.
             QTest::keyClick(focus, Qt::Key_Space);
-            QVERIFY(s.paused());
+            QVERIFY(s.player().paused());
         };
         w.services->onWaits = {
             [&] {
                 QTest::keyClick(focus, Qt::Key_Left);
-                QVERIFY(s.reviewing());
-                QCOMPARE(s.shownStep().rect, (Rect{0, 0, 600, 400}));
+                QVERIFY(s.player().reviewing());
+                QCOMPARE(s.shownStep().rect, (Rect{0, 0, 300, 799}));
                 captions << demonstrationCaption(s);
             },
             [&] {
                 QTest::keyClick(focus, Qt::Key_Right);
-                QVERIFY(!s.reviewing());
+                QVERIFY(!s.player().reviewing());
                 QTest::keyClick(focus, Qt::Key_Plus);
                 QTest::keyClick(focus, Qt::Key_Plus, Qt::KeypadModifier);
                 captions << demonstrationCaption(s);
                 QTest::keyClick(focus, Qt::Key_Minus);
                 QTest::keyClick(focus, Qt::Key_Space); // resume
-                QVERIFY(!s.paused());
+                QVERIFY(!s.player().paused());
             },
         };
         w.services->ctrlForEvent = true;
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
 
-        // the 2nd rectangle took 2 steps, the 3rd 5
-        QCOMPARE(captions, (QStringList{QStringLiteral("pause · étape 2"),
-                                        QStringLiteral("pause · étape 5 · ×4")}));
+        // the 1st rectangle took 1 step, the 2nd 2
+        QCOMPARE(captions, (QStringList{QStringLiteral("pause · étape 1"),
+                                        QStringLiteral("pause · étape 2 · ×4")}));
         // 250 twice, then x2 for the other 6 of the 8 rectangles
         QCOMPARE(w.services->pauses, (QList<int>{250, 250, 125, 125, 125, 125, 125, 125}));
         QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
@@ -96,11 +125,11 @@ private slots:
             // The focused field takes its arrows and signs: no step, no speed.
             QTest::keyClick(w.ui.minHeightSpin, Qt::Key_Left);
             QTest::keyClick(w.ui.minHeightSpin, Qt::Key_Minus);
-            QVERIFY(!s.paused());
-            QCOMPARE(s.speed(), 1);
+            QVERIFY(!s.player().paused());
+            QCOMPARE(s.player().speed(), 1);
             QTest::keyClick(w.ui.minHeightSpin, Qt::Key_Escape);
         };
-        s.faster(); // the speed chosen before stays
+        s.player().faster(); // the speed chosen before stays
         w.services->ctrlForEvent = true;
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
         // stopped in the pause after the first rectangle: one step counted
@@ -109,13 +138,83 @@ private slots:
         QCOMPARE(w.services->pauses, (QList<int>{125}));
     }
 
+    // A pause at x1/4 (1 s) keeps the window alive: a resize is painted at the new size
+    // and Space pauses, both while the pause still runs; the demonstration then holds on
+    // the rectangle shown.
+    void pauseKeepsTheWindowAlive()
+    {
+        Session &s = w.session();
+        w.services->realPauses = true;
+        s.player().slower();
+        s.player().slower();
+        QSize painted;
+        PaintWatch watch(w.ui.pictureView, [&] { painted = w.ui.pictureView->size(); });
+        const QSize smaller = LargestWindow - QSize(120, 90);
+        bool checked = false;
+        w.services->onPause = [&](int milliseconds) {
+            if (w.services->pauses.size() != 1)
+                return;
+            QCOMPARE(milliseconds, 1000);
+            QTimer::singleShot(50, w.window.get(), [&] { w.window->resize(smaller); });
+            QTimer::singleShot(150, w.window.get(), [&] {
+                QCOMPARE(painted, w.ui.pictureView->size());
+                QVERIFY(painted != QSize());
+                QTest::keyClick(w.ui.searchButton, Qt::Key_Space);
+                QVERIFY(s.player().paused());
+                QCOMPARE(demonstrationCaption(s), QStringLiteral("pause · étape 1 · ×¼"));
+                checked = w.services->pausesLeft.isEmpty(); // still inside the first pause
+            });
+        };
+        w.services->onWaits = {[&] { QTest::keyClick(w.ui.searchButton, Qt::Key_Escape); }};
+        w.services->ctrlForEvent = true;
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        QVERIFY(checked);
+        QCOMPARE(w.window->size(), smaller);
+        QCOMPARE(w.services->pauses.size(), 1);
+        QVERIFY(w.services->pausesLeft.value(0) > 0);
+        QCOMPARE(w.window->statusText(), QStringLiteral("1 itérations"));
+    }
+
+    // A click during a pause ends it: the next rectangle is shown, then the click is
+    // handled, as it was when the pause handled no events.
+    void clickDuringAPauseWaitsForTheNextStep()
+    {
+        Session &s = w.session();
+        w.services->realPauses = true;
+        s.player().slower();
+        s.player().slower();
+        QList<Mode> modesAtRepaint;
+        PaintWatch watch(w.ui.pictureView, [&] { modesAtRepaint << s.mode(); });
+        w.services->onPause = [&](int) {
+            if (w.services->pauses.size() != 1)
+                return;
+            QTimer::singleShot(50, w.window.get(), [&] {
+                modesAtRepaint.clear();
+                QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                                  at(w, 602, 203));
+                // held back: nothing picked yet, still the demonstration
+                QCOMPARE(s.mode(), Mode::Demo);
+            });
+        };
+        w.services->ctrlForEvent = true;
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        QCOMPARE(w.services->pauses.size(), 1);
+        QVERIFY(w.services->pausesLeft.value(0) > 0);
+        // the 2nd rectangle was painted in the demonstration before the click stopped it
+        QVERIFY(!modesAtRepaint.isEmpty());
+        QCOMPARE(modesAtRepaint.first(), Mode::Demo);
+        QCOMPARE(w.window->statusText(), QStringLiteral("2 itérations"));
+        QCOMPARE(s.mode(), Mode::Result);
+        QCOMPARE(s.selectedIndex(), 1);
+    }
+
     // Outside a demonstration Space presses the focused button, as usual.
     void spaceOutsideADemonstrationPressesTheButton()
     {
         w.ui.searchButton->setFocus();
         QTest::keyClick(w.ui.searchButton, Qt::Key_Space);
         QCOMPARE(w.session().mode(), Mode::Result);
-        QVERIFY(!w.session().paused());
+        QVERIFY(!w.session().player().paused());
     }
 
     void plainClickOnlyPicks()

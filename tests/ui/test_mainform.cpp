@@ -1,6 +1,7 @@
 // The window as it opens, its layout and size limits, what its buttons, numeric fields,
 // timer and closing do, and that two windows share nothing.
 
+#include "sessionsteps.h"
 #include "uitest.h"
 
 #include <QApplication>
@@ -273,7 +274,7 @@ void MainWindowTest::timerStepWalksThroughThePositions()
     if (count == 1)
         QVERIFY(session.load(std::vector<Position>{{600, 400, 0}}));
     else
-        session.newPositions(count);
+        SessionSteps::newPositions(session, count);
     QCOMPARE(session.walkIndex(), 0);
     QList<int> seen;
     for (int i = 0; i <= count; ++i) {
@@ -311,7 +312,7 @@ void MainWindowTest::newMakesANewSetAndSearchesWithCtrl()
         const QSignalBlocker quiet(w.ui.countSpin);
         w.ui.countSpin->setValue(7);
     }
-    session.searchFast();
+    session.search(false);
     QCOMPARE(session.mode(), Mode::Result);
     const QString status = w.window->statusText();
     walk(session, 2);

@@ -1,6 +1,7 @@
 // Where the picture area shows the picture, the mappings between picture and view
 // points, and picking a position with the mouse.
 
+#include "sessionsteps.h"
 #include "uitest.h"
 
 #include "picturecoords.h"
@@ -167,7 +168,7 @@ void PickingTest::leftClickPicksTheNearestPositionFirstOnTies()
     QVERIFY(session.load(std::vector<Position>{{200, 300, 0}, {300, 100, 1}, {100, 100, 2}}));
     QCOMPARE(session.points()[0].x, 100);
     if (startMode == Mode::Result)
-        session.searchFast();
+        session.search(false);
     QCOMPARE(session.mode(), startMode);
     QVERIFY(showWindow(*w.window));
     const QPoint click(184, 125);
@@ -202,9 +203,9 @@ void PickingTest::leftClickOutsideThePictureOnlyShowsThePositions()
     QCOMPARE(session.selectedIndex(), 1);
     const Point marker = w.view().marker();
     if (startMode == Mode::Result)
-        session.searchFast();
+        session.search(false);
     else
-        session.setMode(startMode);
+        SessionSteps::setMode(session, startMode);
     walk(session, 2);
 
     clickPicture(Qt::LeftButton, click);
@@ -233,7 +234,7 @@ void PickingTest::otherButtonsDoNothing()
     QFETCH(Qt::MouseButton, button);
     Session &session = w.session();
     QVERIFY(session.load(ThreePositions));
-    session.setMode(mode);
+    SessionSteps::setMode(session, mode);
     walk(session, 2);
     const bool timerOn = w.ui.walkTimer->isActive();
     const Point marker = w.view().marker();
@@ -277,7 +278,7 @@ void PickingTest::newSetKeepsTheSelectionWithinTheSet()
     }
     QCOMPARE(session.selectedIndex(), picked);
 
-    session.newPositions(count);
+    SessionSteps::newPositions(session, count);
 
     QCOMPARE(session.selectedIndex(), expected);
     // Nothing picked: the marker stands on the picture's bottom-left pixel (0, 799).

@@ -3,6 +3,7 @@
 // shown unscaled at (6, 4) of the picture area, so picture pixel (x, y) is shown at
 // (x + 6, y + 4). Also how the picture buttons show keyboard focus.
 
+#include "sessionsteps.h"
 #include "uitest.h"
 
 #include "picturecoords.h"
@@ -187,7 +188,7 @@ void RenderingTest::numberStandsBesideItsMark()
 
 void RenderingTest::windowsGreyShowsAroundThePicture()
 {
-    w.session().setMode(Mode::Idle);
+    SessionSteps::setMode(w.session(), Mode::Idle);
     const QImage window = w.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint view = w.ui.pictureView->pos();
     const QPoint bar = w.ui.controlBar->pos();
@@ -216,7 +217,7 @@ void RenderingTest::modesWithoutOverlayShowThePictureUnscaled()
     QFETCH(Mode, mode);
     QVERIFY(w.session().load(ThreePositions));
     QCOMPARE(w.session().best().area, 0);
-    w.session().setMode(mode);
+    SessionSteps::setMode(w.session(), mode);
     QCOMPARE(shown().copy(ShownLeft, ShownTop, 1200, 800), picture());
 }
 
@@ -291,7 +292,7 @@ void RenderingTest::resultIsFramedWithTheCoordinatesOfItsSides()
 {
     Session &session = w.session();
     QVERIFY(session.load(ThreePositions));
-    session.searchFast();
+    session.search(false);
     QCOMPARE(session.best(), ThreePositionsBest);
     // The frame's box: (300, 200) to (1199, 600) in the picture.
     const QPoint a = shownAt(300, 200);

@@ -93,6 +93,9 @@ public:
     std::optional<bool> ctrlForEvent = false;
     // Ctrl at the start of a demonstration pause.
     bool ctrlNow = false;
+    // The demonstration's pauses really wait, keeping the window alive, as the program's
+    // do; onPause runs just before.
+    bool realPauses = false;
     // Runs at each demonstration pause, with its length, after it was recorded.
     std::function<void(int milliseconds)> onPause;
     // Runs, one a call, while a paused demonstration waits for events; a wait with none
@@ -105,6 +108,7 @@ public:
     PictureView *pictureView = nullptr;
 
     QList<int> pauses;                 // every pause asked for, in milliseconds
+    QList<int> pausesLeft;             // what each pause had left when it ended
     QList<FileDialogSettings> dialogs; // every file dialog asked for
     QImage lastRepaint;
 
@@ -113,11 +117,14 @@ public:
         return ctrlForEvent ? *ctrlForEvent : QtServices::isCtrlDownForEvent();
     }
     bool isCtrlDown() override { return ctrlNow; }
-    void pause(int milliseconds) override
+    int pause(int milliseconds) override
     {
         pauses.append(milliseconds);
         if (onPause)
             onPause(milliseconds);
+        const int left = realPauses ? QtServices::pause(milliseconds) : 0;
+        pausesLeft.append(left);
+        return left;
     }
     void waitForEvents() override
     {

@@ -6,6 +6,7 @@
 #include "coretest.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace lacunex::test {
@@ -64,7 +65,7 @@ DemoRun runWith(SessionRig &rig, const std::function<void(SessionRig &)> &script
     loadPoints(rig.session, WorkedExample);
     DemoRun run;
     rig.fake.onRepaint = [&] {
-        if (rig.session.mode() != Mode::Demo || rig.session.reviewing())
+        if (rig.session.mode() != Mode::Demo || rig.session.player().reviewing())
             return;
         const Rect r = rig.session.demoStep().rect;
         if (run.rects.empty() || run.rects.back() != r)
@@ -72,7 +73,7 @@ DemoRun runWith(SessionRig &rig, const std::function<void(SessionRig &)> &script
     };
     script(rig);
     const auto before = static_cast<std::ptrdiff_t>(rig.fake.statusTexts.size());
-    rig.session.runDemonstration();
+    rig.session.search(true);
     run.statuses.assign(rig.fake.statusTexts.begin() + before, rig.fake.statusTexts.end());
     run.best = rig.session.best();
     return run;
@@ -105,12 +106,12 @@ TEST_F(DemonstrationControls, PauseHoldsUntilResumed)
 {
     const DemoRun expected = undisturbed();
     const DemoRun run = runWith(rig, [](SessionRig &r) {
-        r.fake.atEventRound(2, [&r] { r.session.togglePause(); });
+        r.fake.atEventRound(2, [&r] { r.session.player().togglePause(); });
         r.fake.onWaits({[&r] {
-                            EXPECT_TRUE(r.session.paused());
+                            EXPECT_TRUE(r.session.player().paused());
                             EXPECT_EQ(r.fake.repaints.size(), 3u) << "2 steps and the pause";
                         },
-                        [&r] { r.session.togglePause(); }});
+                        [&r] { r.session.player().togglePause(); }});
     });
     EXPECT_EQ(fake.waits, 2);
     EXPECT_EQ(run.rects, expected.rects);
@@ -125,12 +126,12 @@ TEST_F(DemonstrationControls, OneStepForwardIsOneExaminedRectangle)
     const DemoRun expected = undisturbed();
     std::vector<std::size_t> examinedAtWait;
     const DemoRun run = runWith(rig, [&](SessionRig &r) {
-        r.fake.atEventRound(1, [&r] { r.session.togglePause(); });
+        r.fake.atEventRound(1, [&r] { r.session.player().togglePause(); });
         auto step = [&r, &examinedAtWait] {
-            examinedAtWait.push_back(r.session.history().size());
-            r.session.stepForward();
+            examinedAtWait.push_back(r.session.player().history().size());
+            r.session.player().stepForward();
         };
-        r.fake.onWaits({step, step, step, [&r] { r.session.togglePause(); }});
+        r.fake.onWaits({step, step, step, [&r] { r.session.player().togglePause(); }});
     });
     EXPECT_EQ(examinedAtWait, (std::vector<std::size_t>{1, 2, 3}));
     EXPECT_EQ(run.rects, expected.rects);
@@ -146,7 +147,7 @@ TEST_F(DemonstrationControls, StepBackShowsTheRecordedStepThenForwardReplaysTheS
     std::vector<DemoFrame> seen;
     std::vector<std::string> shownStatus;
     const DemoRun run = runWith(rig, [&](SessionRig &r) {
-        r.fake.atEventRound(4, [&r] { r.session.stepBack(); });
+        r.fake.atEventRound(4, [&r] { r.session.player().stepBack(); });
         auto look = [&r, &seen, &shownStatus] {
             seen.push_back(
                 {r.session.shownStep(), r.session.shownBest(), 0, r.session.shownStepCount()});
@@ -154,20 +155,20 @@ TEST_F(DemonstrationControls, StepBackShowsTheRecordedStepThenForwardReplaysTheS
         };
         r.fake.onWaits({[&, look] {
                             look();
-                            r.session.stepBack();
+                            r.session.player().stepBack();
                         },
                         [&, look] {
                             look();
-                            r.session.stepBack();
-                            r.session.stepBack(); // stays at the first step
+                            r.session.player().stepBack();
+                            r.session.player().stepBack(); // stays at the first step
                         },
                         [&, look] {
                             look();
-                            r.session.stepForward();
+                            r.session.player().stepForward();
                         },
                         [&, look] {
                             look();
-                            r.session.togglePause(); // replays the rest, then goes on
+                            r.session.player().togglePause(); // replays the rest, then goes on
                         }});
     });
     ASSERT_EQ(seen.size(), 4u);
@@ -191,11 +192,11 @@ TEST_F(DemonstrationControls, ResumingWhileReviewingReplaysAtTheCurrentSpeed)
 {
     runWith(rig, [](SessionRig &r) {
         r.fake.atEventRound(3, [&r] {
-            r.session.faster();
-            r.session.stepBack();
-            r.session.stepBack();
+            r.session.player().faster();
+            r.session.player().stepBack();
+            r.session.player().stepBack();
         });
-        r.fake.onWaits({[&r] { r.session.togglePause(); }});
+        r.fake.onWaits({[&r] { r.session.player().togglePause(); }});
     });
     // 250, 250 before; the replay of step 2 at x2; then the live step 3 and the rest
     EXPECT_EQ(fake.pauses, (std::vector<int>{250, 250, 125, 125, 125, 125, 125, 125, 125}));
@@ -205,7 +206,7 @@ TEST_F(DemonstrationControls, EscapeStopsAsAClickOutsideThePicture)
 {
     loadPoints(session, WorkedExample);
     fake.atEventRound(2, [&] { session.stopDemonstration(); });
-    session.runDemonstration();
+    session.search(true);
     EXPECT_EQ(fake.status(), "2 itérations");
     EXPECT_EQ(session.mode(), Mode::Result);
     EXPECT_EQ(session.best(), bestRect(0, 0, 600, 400));
@@ -215,34 +216,119 @@ TEST(DemonstrationSpeed, PausesFromAQuarterToFourTimesTheSpeed)
 {
     SessionRig rig;
     Session &s = rig.session;
-    EXPECT_EQ(s.pauseMilliseconds(false), 250);
-    EXPECT_EQ(s.pauseMilliseconds(true), 1000);
-    s.faster();
-    EXPECT_EQ(s.pauseMilliseconds(false), 125);
-    s.faster();
-    s.faster();
-    EXPECT_EQ(s.speed(), FastestSpeed);
-    EXPECT_EQ(s.pauseMilliseconds(false), 62);
-    EXPECT_EQ(s.pauseMilliseconds(true), 250);
+    EXPECT_EQ(s.player().pauseMilliseconds(false), 250);
+    EXPECT_EQ(s.player().pauseMilliseconds(true), 1000);
+    s.player().faster();
+    EXPECT_EQ(s.player().pauseMilliseconds(false), 125);
+    s.player().faster();
+    s.player().faster();
+    EXPECT_EQ(s.player().speed(), FastestSpeed);
+    EXPECT_EQ(s.player().pauseMilliseconds(false), 62);
+    EXPECT_EQ(s.player().pauseMilliseconds(true), 250);
     for (int i = 0; i < 6; ++i)
-        s.slower();
-    EXPECT_EQ(s.speed(), SlowestSpeed);
-    EXPECT_EQ(s.pauseMilliseconds(false), 1000);
-    EXPECT_EQ(s.pauseMilliseconds(true), 4000);
+        s.player().slower();
+    EXPECT_EQ(s.player().speed(), SlowestSpeed);
+    EXPECT_EQ(s.player().pauseMilliseconds(false), 1000);
+    EXPECT_EQ(s.player().pauseMilliseconds(true), 4000);
 }
 
 TEST_F(DemonstrationControls, SpeedStaysForTheNextDemonstration)
 {
     loadPoints(session, WorkedExample);
-    fake.atEventRound(1, [&] { session.slower(); });
-    session.runDemonstration();
-    session.runDemonstration();
+    fake.atEventRound(1, [&] { session.player().slower(); });
+    session.search(true);
+    session.search(true);
     EXPECT_EQ(fake.pauses.size(), 16u);
     EXPECT_TRUE(
         std::all_of(fake.pauses.begin(), fake.pauses.end(), [](int ms) { return ms == 500; }));
-    EXPECT_FALSE(session.paused());
-    EXPECT_TRUE(session.history().empty()) << "the history goes with its demonstration";
+    EXPECT_FALSE(session.player().paused());
+    EXPECT_TRUE(session.player().history().empty()) << "the history goes with its demonstration";
 }
+
+// What the window's input does inside a pause: the player's controls act at once and the
+// wait goes on or ends accordingly; other input ends the wait so that its step comes now.
+struct InsidePauseCase {
+    const char *name;
+    std::function<int(Session &, int)> during; // runs inside the 1st pause; returns ms left
+    std::vector<int> pauses;                   // every pause asked for
+    std::size_t rectsBeforeWait;               // rectangles shown before the first wait
+};
+
+class ControlsInsideAPause : public CoreTest,
+                             public ::testing::WithParamInterface<InsidePauseCase> {};
+
+TEST_P(ControlsInsideAPause, ActAtOnce)
+{
+    const InsidePauseCase &c = GetParam();
+    loadPoints(session, WorkedExample);
+    fake.onPause = [&](int ms) -> int {
+        if (fake.pauses.size() != 1)
+            return 0;
+        return c.during(session, ms);
+    };
+    std::size_t rects = 0;
+    std::size_t rectsAtWait = 0;
+    Rect last;
+    fake.onRepaint = [&] {
+        if (session.mode() == Mode::Demo && session.demoStep().rect != last) {
+            last = session.demoStep().rect;
+            ++rects;
+        }
+    };
+    fake.onWaits({[&] {
+        rectsAtWait = rects;
+        session.player().togglePause();
+    }});
+    session.search(true);
+    std::vector<int> first(fake.pauses.begin(),
+                           fake.pauses.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                     fake.pauses.size(), c.pauses.size())));
+    EXPECT_EQ(first, c.pauses);
+    if (c.rectsBeforeWait > 0) {
+        EXPECT_EQ(rectsAtWait, c.rectsBeforeWait);
+    }
+    EXPECT_EQ(fake.status(), "13 itérations") << "the steps themselves never change";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControlsInsideAPause,
+    ::testing::Values(
+        // Space 100 ms into the first pause: the wait ends and the demonstration holds
+        // on the 1st rectangle; resumed, the next pause is a whole one.
+        InsidePauseCase{"Space",
+                        [](Session &s, int ms) {
+                            s.player().togglePause();
+                            return ms - 100;
+                        },
+                        {250, 250},
+                        1},
+        // "+" 100 ms into a 250 ms pause: x2 makes it 125 ms, 25 ms are left to wait.
+        InsidePauseCase{"Faster",
+                        [](Session &s, int ms) {
+                            s.player().faster();
+                            return ms - 100;
+                        },
+                        {250, 25, 125},
+                        0},
+        // "-" 100 ms in: x1/2 makes it 500 ms, 400 ms are left.
+        InsidePauseCase{"Slower",
+                        [](Session &s, int ms) {
+                            s.player().slower();
+                            return ms - 100;
+                        },
+                        {250, 400, 500},
+                        0},
+        // Right arrow: the rest of this pause is skipped.
+        InsidePauseCase{"Right",
+                        [](Session &s, int ms) {
+                            s.player().stepForward();
+                            return ms - 100;
+                        },
+                        {250, 250},
+                        0},
+        // Other input waits: the pause ends without a control, no second wait for it.
+        InsidePauseCase{"Input", [](Session &, int ms) { return ms - 100; }, {250, 250}, 0}),
+    [](const ::testing::TestParamInfo<InsidePauseCase> &param) { return param.param.name; });
 
 } // namespace
 } // namespace lacunex::test

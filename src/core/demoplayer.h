@@ -1,0 +1,121 @@
+#pragma once
+
+#include "geometry.h"
+#include "search.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace lacunex {
+
+class WindowServices;
+
+// The step a running demonstration shows: the examined rectangle, the pass's left
+// position (-1 for the picture's left border) and whether the rectangle beat the best.
+struct DemoStep {
+    Rect rect;
+    std::int32_t leftIndex = -1;
+    bool better = false;
+};
+
+// One examined rectangle of a demonstration as it was shown: the step, the best
+// rectangle so far, the working minimum height in the status line and the step count.
+struct DemoFrame {
+    DemoStep step;
+    BestRect best;
+    std::int32_t workingMinHeight = 0;
+    std::int32_t stepCount = 0;
+};
+
+// Pauses of the demonstration after each examined rectangle, without and with Ctrl held,
+// at the normal speed.
+inline constexpr int DemoPauseMs = 250;
+inline constexpr int DemoSlowPauseMs = 1000;
+// Speeds of the demonstration, as powers of two: x1/4 (1 s pauses) to x4 (62 ms).
+inline constexpr int SlowestSpeed = -2;
+inline constexpr int FastestSpeed = 2;
+
+// Plays a demonstration for the user: records every examined rectangle, waits the pause
+// after each at the chosen speed, and lets the user pause, walk back through the recorded
+// steps and forward again. The sweep itself waits meanwhile, inside afterStep().
+//
+// The controls run while the demonstration waits (the window handles the user's keys
+// during its pauses), so each of them ends the current wait for afterStep() to look again.
+class DemoPlayer {
+public:
+    // `running` tells whether the demonstration still runs; the controls do nothing
+    // otherwise, and a wait ends as soon as it turns false.
+    DemoPlayer(WindowServices &services, std::function<bool()> running);
+
+    // --- the user's controls ---
+
+    // Pauses or resumes; resumed while showing a recorded step, the demonstration
+    // replays the recorded steps at the current speed before examining new ones.
+    void togglePause();
+    // Paused: shows the next recorded step, or examines the next rectangle and stays
+    // paused. Running: the rest of the current pause, or the next one, is skipped.
+    void stepForward();
+    // Pauses and shows the previous recorded step, down to the first one.
+    void stepBack();
+    // Doubles or halves the speed, from x1/4 to x4; it stays for later demonstrations.
+    void faster();
+    void slower();
+
+    bool paused() const { return paused_; }
+    // 0 is x1, 1 is x2, -2 is x1/4.
+    int speed() const { return speed_; }
+    // The pause after an examined rectangle at the current speed.
+    int pauseMilliseconds(bool ctrl) const;
+    // Whether a recorded step is shown instead of the latest one.
+    bool reviewing() const { return shown_ + 1 < history_.size(); }
+    // The recorded step on screen while reviewing; nullptr while the latest one is shown.
+    const DemoFrame *reviewedFrame() const { return reviewing() ? &history_[shown_] : nullptr; }
+    // The step count of the latest recorded step.
+    std::int32_t latestStepCount() const { return latestStepCount_; }
+    // The examined rectangles recorded by the running demonstration, and the index of the
+    // one on screen.
+    const std::vector<DemoFrame> &history() const { return history_; }
+    std::size_t shownIndex() const { return shown_; }
+
+    // --- driven by the demonstration ---
+
+    // A demonstration starts, nested or not: controls and a history of its own.
+    void begin();
+    // The outermost demonstration ended: nothing is paused, the history is given up.
+    void end();
+    // The point set changed: the recorded steps refer to the old one.
+    void forget();
+    // Records the step just examined, which becomes the one shown.
+    void record(const DemoFrame &frame);
+    // After a step's events: waits while paused (replaying recorded steps once resumed),
+    // then for the step's pause unless it is skipped; paused during that pause, it waits
+    // again. Returns at once when the demonstration stops.
+    void afterStep();
+
+private:
+    // Shows the recorded step at shown_: its picture and its status text.
+    void showRecordedStep();
+    // Waits while paused; returns once running on the latest step, or to examine one more
+    // rectangle while paused.
+    void holdWhilePaused();
+    // Waits the pause after a step, shortened by the speed controls, ended by a skip, a
+    // stop or the user's input waiting. True when the user paused meanwhile.
+    bool waitStepPause();
+    // A control acted: the current wait ends for afterStep() to look again.
+    void controlActed();
+
+    WindowServices &services_;
+    std::function<bool()> running_;
+    bool paused_ = false;
+    bool advance_ = false;      // paused at the latest step: examine the next one
+    bool skipPause_ = false;    // running: the pause after this step is skipped
+    bool controlActed_ = false; // a control acted during the current wait
+    int speed_ = 0;
+    std::vector<DemoFrame> history_;
+    std::size_t shown_ = 0; // index of the shown step while reviewing
+    std::int32_t latestStepCount_ = 0;
+};
+
+} // namespace lacunex

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <memory>
+
+class QEvent;
+class QEventLoop;
+
+namespace lacunex {
+
+// Keeps the window alive while a demonstration waits after a step, without letting the
+// user's actions jump ahead of that step. While a pause runs, everything but the user's
+// input is handled at once: painting, resizing, the window system's traffic, timers, and
+// the keys that the main window takes for the demonstration's controls (its filter sees
+// them first). The first other input of the user ends the pause; it and all input after
+// it are held back, in order, until the next handling of pending events, where they are
+// delivered before anything newer.
+class InputHold : public QObject {
+public:
+    InputHold();
+    ~InputHold() override;
+
+    // Waits up to the given milliseconds as described above; returns the milliseconds
+    // still left when it ended early (held input, or endPause()), 0 otherwise.
+    int pause(int milliseconds);
+    // Ends the pause that runs, if any.
+    void endPause();
+    // Delivers the held events in order; true when there were any.
+    bool deliverHeld();
+    // While a held input event is being delivered: whether Ctrl came with it.
+    bool deliveringHeld() const { return delivering_; }
+    bool heldCtrl() const { return heldCtrl_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    struct Held {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+    // Whether the event is the user's input that must wait its turn.
+    bool mustHold(const QObject *watched, const QEvent *event) const;
+
+    std::deque<Held> held_;
+    QEventLoop *loop_ = nullptr; // the running pause's loop
+    bool endedEarly_ = false;
+    bool delivering_ = false;
+    bool heldCtrl_ = false;
+};
+
+} // namespace lacunex
