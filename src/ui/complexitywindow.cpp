@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -37,8 +38,10 @@ namespace {
 constexpr int StartWidth = 900;
 constexpr int StartHeight = 640;
 constexpr int SvgDotsPerInch = 96;
-constexpr qreal ReferencePenWidth = 1.0;
+constexpr qreal ReferencePenWidth = 1.5;
 constexpr qreal CurvePenWidth = 2.0;
+// How far the n axis reaches beyond the smallest and the largest set, as a factor.
+constexpr double AxisMargin = 1.25;
 
 // The kind's name in the legend and the tooltips.
 QString kindLabel(SetKind kind)
@@ -56,6 +59,24 @@ QString kindLabel(SetKind kind)
         return QStringLiteral("pire cas connu");
     }
     return {};
+}
+
+// The kind's curve colour: one clearly apart from the others for each kind.
+QColor kindColor(SetKind kind)
+{
+    switch (kind) {
+    case SetKind::Random:
+        return QColor(0x1f, 0x77, 0xb4);
+    case SetKind::Grid:
+        return QColor(0xff, 0x7f, 0x0e);
+    case SetKind::Diagonal:
+        return QColor(0x2c, 0xa0, 0x2c);
+    case SetKind::Columns:
+        return QColor(0x94, 0x67, 0xbd);
+    case SetKind::WorstFound:
+        return QColor(0xd6, 0x27, 0x28);
+    }
+    return Qt::black;
 }
 
 QString measureLabel(Measure measure)
@@ -273,7 +294,6 @@ void ComplexityWindow::plot()
     xAxis->setBase(2);
     xAxis->setLabelFormat(QStringLiteral("%g"));
     xAxis->setTitleText(QStringLiteral("n (positions)"));
-    xAxis->setMinorTickCount(-1);
     auto *yAxis = new QLogValueAxis;
     yAxis->setBase(10);
     yAxis->setLabelFormat(QStringLiteral("%g"));
@@ -282,6 +302,10 @@ void ComplexityWindow::plot()
     c->addAxis(xAxis, Qt::AlignBottom);
     c->addAxis(yAxis, Qt::AlignLeft);
 
+    double fewest = experimentSizes().front(); // the smallest set's positions
+    for (const Measurement &m : table_)
+        if (m.count > 0)
+            fewest = std::min<double>(fewest, m.count);
     double low = std::numeric_limits<double>::infinity();
     double high = 0;
     double logSumAtSmallest = 0; // for placing the reference lines among the curves
@@ -292,9 +316,8 @@ void ComplexityWindow::plot()
         auto *series = new QLineSeries;
         series->setProperty("kind", static_cast<int>(kind));
         series->setPointsVisible(true);
-        QPen pen = series->pen();
-        pen.setWidthF(CurvePenWidth);
-        series->setPen(pen);
+        series->setPen(QPen(kindColor(kind), CurvePenWidth));
+        series->setBrush(kindColor(kind));
         bool first = true;
         for (const Measurement &m : table_) {
             const double value = m.value(measure);
@@ -325,18 +348,19 @@ void ComplexityWindow::plot()
     const double start = curvesAtSmallest > 0 ? std::exp(logSumAtSmallest / curvesAtSmallest) : 1;
     struct Reference {
         QString name;
+        Qt::PenStyle style;
         double (*growth)(double);
     };
     const Reference references[] = {
-        {QStringLiteral("référence n"), [](double n) { return n; }},
-        {QStringLiteral("référence n log n"), [](double n) { return n * std::log2(n); }},
-        {QStringLiteral("référence n²"), [](double n) { return n * n; }},
+        {QStringLiteral("n (pointillés)"), Qt::DotLine, [](double n) { return n; }},
+        {QStringLiteral("n log n (tirets)"), Qt::DashLine,
+         [](double n) { return n * std::log2(n); }},
+        {QStringLiteral("n² (tirets-points)"), Qt::DashDotLine, [](double n) { return n * n; }},
     };
     for (const Reference &reference : references) {
         auto *line = new QLineSeries;
         line->setName(reference.name);
-        QPen pen(Qt::gray, ReferencePenWidth, Qt::DashLine);
-        line->setPen(pen);
+        line->setPen(QPen(Qt::darkGray, ReferencePenWidth, reference.style));
         for (double n = smallest; n <= largest; n *= 2) {
             const double value = start * reference.growth(n) / reference.growth(smallest);
             line->append(n, value);
@@ -349,7 +373,7 @@ void ComplexityWindow::plot()
         line->attachAxis(xAxis);
         line->attachAxis(yAxis);
     }
-    xAxis->setRange(smallest / 1.25, largest * 1.25);
+    xAxis->setRange(fewest / AxisMargin, largest * AxisMargin);
     if (high > 0)
         yAxis->setRange(low / 2, high * 2);
 }

@@ -4,7 +4,7 @@
 # stopped when the script exits, and points DISPLAY at it.
 start_xvfb() {
     local display=:$((90 + RANDOM % 100))
-    Xvfb "$display" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb "$display" -screen 0 "$1x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
     export DISPLAY=$display
