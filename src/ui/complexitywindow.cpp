@@ -402,13 +402,16 @@ void ComplexityWindow::showTooltip(SetKind kind, const QPointF &point, bool ente
         QToolTip::hideText();
         return;
     }
-    const QString text = QStringLiteral("%1, n = %2 (%3 positions demandées)\n"
+    // A grid may hold fewer positions than asked for: then both are shown.
+    const QString asked =
+        m->count == m->size ? QString() : QStringLiteral(" (%1 demandées)").arg(m->size);
+    const QString text = QStringLiteral("%1, n = %2%3\n"
                                         "Rectangles examinés : %4\nItérations : %5\n"
                                         "Rectangles vides maximaux : %6\nRecherche rapide : %7 µs\n"
                                         "Clic : ouvrir cet ensemble")
                              .arg(kindLabel(kind))
                              .arg(m->count)
-                             .arg(m->size)
+                             .arg(asked)
                              .arg(m->demonstration.rectangles)
                              .arg(m->demonstration.iterations)
                              .arg(m->maximalRectangles)
