@@ -2,7 +2,7 @@
 // user can step back, so the history grows with the demonstration. For 256 positions of
 // every benchmark family and of many random sets, one run of the demonstration (without
 // pauses) reports the rectangles it recorded and the bytes its history held at the end.
-#include "families.h"
+#include "pointfamilies.h"
 #include "session.h"
 #include "windowservices.h"
 

@@ -1,12 +1,12 @@
 // The fast search (findLargestEmptyRect at the start-up minimum height, copying and
 // sorting included) and, for comparison, CGAL's Largest_empty_iso_rectangle_2 on the same
 // positions (construction, insertion and query timed together), on the point set families
-// of families.h at 16, 64 and 256 positions: BM_SearchFast/<family>/<n> and
+// of pointfamilies.h at 16, 64 and 256 positions: BM_SearchFast/<family>/<n> and
 // BM_CgalLargestEmptyRect/<family>/<n>. BM_SearchFast/<n> and BM_CgalLargestEmptyRect/<n>
 // are the random sets under their original names. Fixed seeds: every run measures the
 // same point sets.
 
-#include "families.h"
+#include "pointfamilies.h"
 #include "search.h"
 #include "session.h"
 

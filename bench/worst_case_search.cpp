@@ -12,7 +12,7 @@
 //   lacunex_worst_case_search [rounds per start = 200000] [seed = 1] [minHeight = 20]
 //   lacunex_worst_case_search --families [minHeight = 20]   (work of every family)
 
-#include "families.h"
+#include "pointfamilies.h"
 #include "pointset.h"
 #include "searchwork.h"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures of the real window under Xvfb, from a fixed positions
-# file: a search result (docs/screenshots/result.png) and a step of the demonstration
-# (docs/screenshots/demonstration.png). Builds the program first when needed.
+# file: a search result (docs/screenshots/result.png), a step of the demonstration
+# (docs/screenshots/demonstration.png) and the "Complexité" window once it measured
+# (docs/screenshots/complexity.png). Builds the program first when needed.
 # Usage: scripts/screenshots.sh [PROGRAM]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,23 @@ xdotool mousemove --sync "$search_x" "$search_y" keydown ctrl click 1 keyup ctrl
 sleep 4.3
 import -window "$window" "$out/demonstration.png"
 
+# Escape ends the demonstration; F3 then opens "Complexité", which measures at once.
+# It is raised above the main window, since the screen's pixels are what is taken.
+xdotool windowfocus --sync "$window" key Escape key F3
+# (xdotool's own name pattern does not match the accented title: names are compared here.)
+lab=""
+for _ in $(seq 50); do
+    for w in $(xdotool search --onlyvisible --pid "$pid" --name . 2>/dev/null); do
+        [[ $(xdotool getwindowname "$w") == Complexit* ]] && lab=$w
+    done
+    [ -n "$lab" ] && break
+    sleep 0.1
+done
+[ -n "$lab" ] || { echo "the Complexité window did not show" >&2; exit 1; }
+xdotool windowraise "$lab"
+sleep 3
+import -window "$lab" "$out/complexity.png"
+
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-echo "made $out/result.png and $out/demonstration.png"
+echo "made $out/result.png, $out/demonstration.png and $out/complexity.png"

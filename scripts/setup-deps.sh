@@ -3,10 +3,10 @@
 # are not there yet. Usage: setup-deps.sh run|test
 set -euo pipefail
 
-run_packages=(g++ cmake make ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins
-              qt6-translations-l10n libgl-dev)
+run_packages=(g++ cmake make ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev
+              qt6-qpa-plugins qt6-translations-l10n libgl-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev
-               clang libclang-rt-14-dev clang-format xvfb xauth xdotool
+               clang libclang-rt-14-dev clang-format xvfb xauth xdotool imagemagick
                desktop-file-utils appstream dpkg-dev file fakeroot man-db bsdextrautils
                python3-xlib x11-utils)
 

@@ -49,6 +49,9 @@ constexpr KeyLine KeyLines[] = {
     {"Ctrl+C", "Copie l'image affichée."},
     {"Ctrl+E", "Exporte l'image en PNG ou SVG."},
     {"F1", "Cette aide ; F1 ou Échap la referme."},
+    {"F3", "« Complexité » : mesure le travail de la recherche sur des ensembles de 8 à 256 "
+           "positions de plusieurs formes et le trace face à n, n log n et n² ; un clic sur "
+           "un point ouvre son ensemble. F3 ou Échap la referme."},
     {"Pendant une démonstration", nullptr},
     {"Ctrl maintenu", "Quatre fois plus lent."},
     {"Espace", "Pause / reprise."},

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "canvas.h"
+#include "complexitywindow.h"
 #include "controlbar.h"
 #include "helpwindow.h"
 #include "imagebutton.h"
@@ -253,6 +254,10 @@ void MainWindow::createActions()
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, &MainWindow::showHelp);
     addAction(help);
+    auto *complexity = new QAction(QStringLiteral("Complexité"), this);
+    complexity->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(complexity, &QAction::triggered, this, &MainWindow::toggleComplexityWindow);
+    addAction(complexity);
     auto *copy = new QAction(QStringLiteral("Copier l'image"), this);
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &MainWindow::copyPicture);
@@ -287,6 +292,31 @@ void MainWindow::showHelp()
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();
+}
+
+void MainWindow::toggleComplexityWindow()
+{
+    if (complexityWindow_ == nullptr) {
+        complexityWindow_ = new ComplexityWindow(
+            [this](const FileDialogSettings &settings) { return chooseFile(settings); }, this);
+        connect(complexityWindow_, &ComplexityWindow::pointSetChosen, this,
+                &MainWindow::loadExperimentSet);
+    }
+    if (complexityWindow_->isVisible()) {
+        complexityWindow_->close();
+        return;
+    }
+    complexityWindow_->show();
+    complexityWindow_->raise();
+    complexityWindow_->activateWindow();
+    if (complexityWindow_->measurements().empty() && !complexityWindow_->measuring())
+        complexityWindow_->startMeasuring();
+}
+
+void MainWindow::loadExperimentSet(const std::vector<Position> &positions)
+{
+    if (session_.load(positions))
+        undoStack_.clear();
 }
 
 void MainWindow::onPictureClicked(Qt::MouseButton button, QPoint viewPoint)

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QSpinBox;
@@ -17,6 +18,7 @@ class QTimer;
 
 namespace lacunex {
 
+class ComplexityWindow;
 class ControlBar;
 class HelpWindow;
 class ImageButton;
@@ -60,6 +62,11 @@ private:
     void createActions();
     // Shows the help window (F1), made at its first use.
     void showHelp();
+    // Opens or closes the complexity experiment's window (F3), made at its first use.
+    void toggleComplexityWindow();
+    // Makes a point set chosen in the complexity window the session's, as opening a
+    // positions file does.
+    void loadExperimentSet(const std::vector<Position> &positions);
     // Copies the picture area as shown to the clipboard (Ctrl+C).
     void copyPicture();
     // Saves the picture area as shown to a PNG or SVG file (Ctrl+E).
@@ -95,6 +102,7 @@ private:
     QLabel *minHeightLabel_ = nullptr;
     QTimer *walkTimer_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
+    ComplexityWindow *complexityWindow_ = nullptr;
     bool fileDialogOpen_ = false;
 
     // Edits of the point set, undone and redone with Ctrl+Z and Ctrl+Shift+Z.

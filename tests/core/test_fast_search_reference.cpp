@@ -4,7 +4,7 @@
 // hand-made degenerate sets, on many random sets of several shapes, and on every point set
 // family of the search benchmark.
 
-#include "families.h"
+#include "pointfamilies.h"
 #include "pointset.h"
 #include "search.h"
 #include "searchwork.h"

@@ -1,54 +1,45 @@
-#pragma once
-
-// Point sets of known shapes for the search benchmark and the search's tests: each family
-// makes n positions inside the picture from a fixed seed, so every run sees the same sets.
-// Shaped families come out in a shuffled order, as a loaded or edited set would.
-
-#include "geometry.h"
+#include "pointfamilies.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <random>
-#include <string_view>
-#include <vector>
+
+// Every family draws its randomness, and shuffles its order, from a generator started at
+// a number of its own plus the seed.
 
 namespace lacunex::families {
 
-using Points = std::vector<Point>;
-
-inline constexpr std::int32_t MaxX = PictureWidth - 1;
-inline constexpr std::int32_t MaxY = PictureHeight - 1;
+namespace {
 
 // k-th of n values spread evenly strictly between 0 and limit.
-inline std::int32_t spread(std::int32_t k, std::int32_t n, std::int32_t limit)
+std::int32_t spread(std::int32_t k, std::int32_t n, std::int32_t limit)
 {
     return static_cast<std::int32_t>((static_cast<std::int64_t>(k) + 1) * limit / (n + 1));
 }
 
 // k-th of n values spread evenly from 0 to limit, both ends included.
-inline std::int32_t spreadClosed(std::int32_t k, std::int32_t n, std::int32_t limit)
+std::int32_t spreadClosed(std::int32_t k, std::int32_t n, std::int32_t limit)
 {
     return n < 2 ? 0 : static_cast<std::int32_t>(static_cast<std::int64_t>(k) * limit / (n - 1));
 }
 
-inline std::int32_t clampTo(double v, std::int32_t limit)
+std::int32_t clampTo(double v, std::int32_t limit)
 {
     return std::clamp(static_cast<std::int32_t>(std::lround(v)), 0, limit);
 }
 
-inline Points shuffled(Points points, std::uint32_t seed)
+Points shuffled(Points points, std::uint32_t seed)
 {
     std::mt19937 rng(seed);
     std::shuffle(points.begin(), points.end(), rng);
     return points;
 }
 
-// Uniformly random positions, x drawn before y (the benchmark's original sets).
-inline Points uniform(std::int32_t n)
+} // namespace
+
+Points uniform(std::int32_t n, std::uint32_t seed)
 {
-    std::mt19937 rng(0x1ACu + static_cast<std::uint32_t>(n));
+    std::mt19937 rng(0x1ACu + static_cast<std::uint32_t>(n) + seed);
     std::uniform_int_distribution<std::int32_t> x(0, MaxX);
     std::uniform_int_distribution<std::int32_t> y(0, MaxY);
     Points out;
@@ -59,44 +50,39 @@ inline Points uniform(std::int32_t n)
     return out;
 }
 
-// Evenly spaced on the horizontal line through the picture's middle.
-inline Points horizontalLine(std::int32_t n)
+Points horizontalLine(std::int32_t n, std::uint32_t seed)
 {
     Points out;
     for (std::int32_t k = 0; k < n; ++k)
         out.push_back({spread(k, n, MaxX), MaxY / 2});
-    return shuffled(out, 11);
+    return shuffled(out, 11u + seed);
 }
 
-// Evenly spaced on the vertical line through the picture's middle.
-inline Points verticalLine(std::int32_t n)
+Points verticalLine(std::int32_t n, std::uint32_t seed)
 {
     Points out;
     for (std::int32_t k = 0; k < n; ++k)
         out.push_back({MaxX / 2, spread(k, n, MaxY)});
-    return shuffled(out, 12);
+    return shuffled(out, 12u + seed);
 }
 
-// Evenly spaced from the top-left towards the bottom-right corner.
-inline Points diagonal(std::int32_t n)
+Points diagonal(std::int32_t n, std::uint32_t seed)
 {
     Points out;
     for (std::int32_t k = 0; k < n; ++k)
         out.push_back({spread(k, n, MaxX), spread(k, n, MaxY)});
-    return shuffled(out, 13);
+    return shuffled(out, 13u + seed);
 }
 
-// Evenly spaced from the bottom-left towards the top-right corner.
-inline Points antiDiagonal(std::int32_t n)
+Points antiDiagonal(std::int32_t n, std::uint32_t seed)
 {
     Points out;
     for (std::int32_t k = 0; k < n; ++k)
         out.push_back({spread(k, n, MaxX), MaxY - spread(k, n, MaxY)});
-    return shuffled(out, 14);
+    return shuffled(out, 14u + seed);
 }
 
-// A square grid, 16 x 16 for 256 positions; positions past the last full row are dropped.
-inline Points grid(std::int32_t n)
+Points grid(std::int32_t n, std::uint32_t seed)
 {
     auto side = static_cast<std::int32_t>(std::sqrt(static_cast<double>(n)));
     while ((side + 1) * (side + 1) <= n)
@@ -105,13 +91,12 @@ inline Points grid(std::int32_t n)
     for (std::int32_t i = 0; i < side; ++i)
         for (std::int32_t j = 0; j < side; ++j)
             out.push_back({spread(i, side, MaxX), spread(j, side, MaxY)});
-    return shuffled(out, 15);
+    return shuffled(out, 15u + seed);
 }
 
-// Eight random positions, each repeated n / 8 times (at least once).
-inline Points duplicates(std::int32_t n)
+Points duplicates(std::int32_t n, std::uint32_t seed)
 {
-    std::mt19937 rng(16);
+    std::mt19937 rng(16u + seed);
     std::uniform_int_distribution<std::int32_t> x(0, MaxX);
     std::uniform_int_distribution<std::int32_t> y(0, MaxY);
     constexpr std::int32_t distinct = 8;
@@ -123,13 +108,12 @@ inline Points duplicates(std::int32_t n)
     Points out;
     for (std::int32_t i = 0; i < n; ++i)
         out.push_back(seeds[static_cast<std::size_t>(i % distinct)]);
-    return shuffled(out, 17);
+    return shuffled(out, 17u + seed);
 }
 
-// Eight evenly spaced columns, random y on each.
-inline Points columns(std::int32_t n)
+Points columns(std::int32_t n, std::uint32_t seed)
 {
-    std::mt19937 rng(18);
+    std::mt19937 rng(18u + seed);
     std::uniform_int_distribution<std::int32_t> y(0, MaxY);
     constexpr std::int32_t count = 8;
     Points out;
@@ -138,10 +122,9 @@ inline Points columns(std::int32_t n)
     return out;
 }
 
-// Eight tight clusters around random centres.
-inline Points clustered(std::int32_t n)
+Points clustered(std::int32_t n, std::uint32_t seed)
 {
-    std::mt19937 rng(19);
+    std::mt19937 rng(19u + seed);
     std::uniform_real_distribution<double> cx(0, MaxX);
     std::uniform_real_distribution<double> cy(0, MaxY);
     std::normal_distribution<double> offset(0, 20);
@@ -161,10 +144,9 @@ inline Points clustered(std::int32_t n)
     return out;
 }
 
-// Two tight clusters near opposite corners.
-inline Points twoClusters(std::int32_t n)
+Points twoClusters(std::int32_t n, std::uint32_t seed)
 {
-    std::mt19937 rng(20);
+    std::mt19937 rng(20u + seed);
     std::normal_distribution<double> offset(0, 15);
     Points out;
     for (std::int32_t i = 0; i < n; ++i) {
@@ -175,9 +157,7 @@ inline Points twoClusters(std::int32_t n)
     return out;
 }
 
-// Four parallel staircases from the top-left downwards to the right: every other position
-// steps right, every other one steps down, so neighbours share an x or a y.
-inline Points staircases(std::int32_t n)
+Points staircases(std::int32_t n, std::uint32_t seed)
 {
     constexpr std::int32_t count = 4;
     const std::int32_t perStair = std::max(1, n / count);
@@ -190,13 +170,10 @@ inline Points staircases(std::int32_t n)
         const std::int32_t y = spread(k / 2, steps, MaxY / 2) + stair * MaxY / (2 * count);
         out.push_back({std::min(x, MaxX), std::min(y, MaxY)});
     }
-    return shuffled(out, 21);
+    return shuffled(out, 21u + seed);
 }
 
-// Half the positions on the vertical line x = 1, evenly spaced from top to bottom, the
-// other half all at the bottom-left corner: the best rectangle so far stays thin until
-// the last pass, so a sweep without a good bound prunes nothing.
-inline Points wallAndCorner(std::int32_t n)
+Points wallAndCorner(std::int32_t n, std::uint32_t seed)
 {
     const std::int32_t onLine = n / 2;
     Points out;
@@ -204,15 +181,14 @@ inline Points wallAndCorner(std::int32_t n)
         out.push_back({1, spreadClosed(k, onLine, MaxY)});
     for (std::int32_t k = onLine; k < n; ++k)
         out.push_back({0, MaxY});
-    return shuffled(out, 22);
+    return shuffled(out, 22u + seed);
 }
 
-// The costliest set for the fast search that lacunex_worst_case_search found (200000
-// rounds per start, seed 7, work counted at the minimum height 20; it grew from an earlier
-// worst set among the starts): a band of positions rising from the bottom-left to the
-// top-right, a short steep one near the top-left, and strays along the top and bottom.
-// Smaller sets keep every (256 / n)-th position by x.
-inline Points worstFound(std::int32_t n)
+// Found by lacunex_worst_case_search (200000 rounds per start, seed 7, work counted at the
+// minimum height 20; it grew from an earlier worst set among the starts): a band of
+// positions rising from the bottom-left to the top-right, a short steep one near the
+// top-left, and strays along the top and bottom.
+Points worstFound(std::int32_t n, std::uint32_t seed)
 {
     static constexpr std::array<Point, MaxPositions> found{{
         {4, 370},    {7, 300},    {18, 227},   {18, 368},   {21, 61},   {35, 362},  {37, 361},
@@ -256,29 +232,7 @@ inline Points worstFound(std::int32_t n)
     Points out;
     for (std::int32_t k = 0; k < n; ++k)
         out.push_back(found[static_cast<std::size_t>(k * MaxPositions / n)]);
-    return shuffled(out, 23);
+    return shuffled(out, 23u + seed);
 }
-
-struct Family {
-    std::string_view name;
-    Points (*make)(std::int32_t n);
-};
-
-// Every family, in the benchmark's order.
-inline constexpr std::array<Family, 13> all{{
-    {"random", uniform},
-    {"hline", horizontalLine},
-    {"vline", verticalLine},
-    {"diagonal", diagonal},
-    {"antidiagonal", antiDiagonal},
-    {"grid", grid},
-    {"duplicates", duplicates},
-    {"columns", columns},
-    {"clustered", clustered},
-    {"twoclusters", twoClusters},
-    {"staircases", staircases},
-    {"wallcorner", wallAndCorner},
-    {"worstfound", worstFound},
-}};
 
 } // namespace lacunex::families

@@ -1,0 +1,496 @@
+#include "complexitywindow.h"
+
+#include "positionsfile.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QColor>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSvgGenerator>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace lacunex {
+
+namespace {
+
+constexpr int StartWidth = 900;
+constexpr int StartHeight = 640;
+constexpr int SvgDotsPerInch = 96;
+constexpr qreal ReferencePenWidth = 1.5;
+constexpr qreal CurvePenWidth = 2.0;
+// How far the n axis reaches beyond the smallest and the largest set, as a factor.
+constexpr double AxisMargin = 1.25;
+
+// The kind's name in the legend and the tooltips.
+QString kindLabel(SetKind kind)
+{
+    switch (kind) {
+    case SetKind::Random:
+        return QStringLiteral("aléatoire");
+    case SetKind::Grid:
+        return QStringLiteral("grille");
+    case SetKind::Diagonal:
+        return QStringLiteral("diagonale");
+    case SetKind::Columns:
+        return QStringLiteral("colonnes");
+    case SetKind::WorstFound:
+        return QStringLiteral("pire cas connu");
+    }
+    return {};
+}
+
+// The kind's curve colour: one clearly apart from the others for each kind.
+QColor kindColor(SetKind kind)
+{
+    switch (kind) {
+    case SetKind::Random:
+        return QColor(0x1f, 0x77, 0xb4);
+    case SetKind::Grid:
+        return QColor(0xff, 0x7f, 0x0e);
+    case SetKind::Diagonal:
+        return QColor(0x2c, 0xa0, 0x2c);
+    case SetKind::Columns:
+        return QColor(0x94, 0x67, 0xbd);
+    case SetKind::WorstFound:
+        return QColor(0xd6, 0x27, 0x28);
+    }
+    return Qt::black;
+}
+
+QString measureLabel(Measure measure)
+{
+    switch (measure) {
+    case Measure::Rectangles:
+        return QStringLiteral("Rectangles examinés (démonstration)");
+    case Measure::Iterations:
+        return QStringLiteral("Itérations (démonstration)");
+    case Measure::MaximalRectangles:
+        return QStringLiteral("Rectangles vides maximaux");
+    case Measure::SearchMicroseconds:
+        return QStringLiteral("Temps de la recherche rapide (µs)");
+    }
+    return {};
+}
+
+// A number with a decimal comma, as the window's French texts write it.
+QString decimal(double value, int digits)
+{
+    return QString::number(value, 'f', digits).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// The exponent for a legend: "n^1,18", or "n^?" when it cannot be fitted.
+QString exponentText(double exponent)
+{
+    return std::isnan(exponent) ? QStringLiteral("n^?")
+                                : QStringLiteral("n^") + decimal(exponent, 2);
+}
+
+} // namespace
+
+ComplexityWindow::ComplexityWindow(FileChooser chooseFile, QWidget *parent)
+    : QWidget(parent, Qt::Window), chooseFile_(std::move(chooseFile))
+{
+    setWindowTitle(QStringLiteral("Complexité"));
+    for (const SetKind kind : AllSetKinds)
+        for (const std::int32_t size : experimentSizes())
+            plan_.emplace_back(kind, size);
+    createControls();
+    resize(StartWidth, StartHeight);
+}
+
+ComplexityWindow::~ComplexityWindow() = default;
+
+void ComplexityWindow::createControls()
+{
+    measureChooser_ = new QComboBox(this);
+    for (const Measure measure : AllMeasures)
+        measureChooser_->addItem(measureLabel(measure), static_cast<int>(measure));
+    connect(measureChooser_, &QComboBox::currentIndexChanged, this, &ComplexityWindow::plot);
+
+    seedSpin_ = new QSpinBox(this);
+    seedSpin_->setRange(0, std::numeric_limits<int>::max());
+    seedSpin_->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    seedSpin_->setKeyboardTracking(false);
+    seedSpin_->setValue(static_cast<int>(DefaultExperimentSeed));
+    seedSpin_->setToolTip(QStringLiteral("La même graine redonne les mêmes ensembles."));
+    // A new seed measures new sets.
+    connect(seedSpin_, &QSpinBox::valueChanged, this, &ComplexityWindow::startMeasuring);
+
+    measureButton_ = new QPushButton(QStringLiteral("&Mesurer"), this);
+    connect(measureButton_, &QPushButton::clicked, this, &ComplexityWindow::startMeasuring);
+    cancelButton_ = new QPushButton(QStringLiteral("A&nnuler"), this);
+    cancelButton_->setEnabled(false);
+    connect(cancelButton_, &QPushButton::clicked, this, &ComplexityWindow::cancelMeasuring);
+    progress_ = new QProgressBar(this);
+    progress_->setRange(0, static_cast<int>(plan_.size()));
+    progress_->setValue(0);
+
+    auto *chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chartView_ = new QChartView(chart, this);
+    chartView_->setRenderHint(QPainter::Antialiasing);
+
+    statusLabel_ = new QLabel(this);
+    auto *exportMeasures = new QPushButton(QStringLiteral("Exporter les mesures…"), this);
+    connect(exportMeasures, &QPushButton::clicked, this, &ComplexityWindow::exportMeasurements);
+    auto *exportPicture = new QPushButton(QStringLiteral("Exporter le graphique…"), this);
+    connect(exportPicture, &QPushButton::clicked, this, &ComplexityWindow::exportPlot);
+
+    auto *saveAction = new QAction(this);
+    saveAction->setShortcut(QKeySequence::Save);
+    connect(saveAction, &QAction::triggered, this, &ComplexityWindow::exportMeasurements);
+    addAction(saveAction);
+    auto *exportAction = new QAction(this);
+    exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(exportAction, &QAction::triggered, this, &ComplexityWindow::exportPlot);
+    addAction(exportAction);
+    // F3 closes the window it opened, as Escape does.
+    auto *closeAction = new QAction(this);
+    closeAction->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::Key_Escape)});
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Mesure :"), this));
+    top->addWidget(measureChooser_);
+    top->addSpacing(12);
+    top->addWidget(new QLabel(QStringLiteral("Graine :"), this));
+    top->addWidget(seedSpin_);
+    top->addWidget(measureButton_);
+    top->addWidget(progress_, 1);
+    top->addWidget(cancelButton_);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(statusLabel_, 1);
+    bottom->addWidget(exportMeasures);
+    bottom->addWidget(exportPicture);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(chartView_, 1);
+    layout->addLayout(bottom);
+
+    stepTimer_ = new QTimer(this);
+    stepTimer_->setInterval(0);
+    connect(stepTimer_, &QTimer::timeout, this, &ComplexityWindow::measureNext);
+}
+
+std::uint32_t ComplexityWindow::seed() const
+{
+    return static_cast<std::uint32_t>(seedSpin_->value());
+}
+
+void ComplexityWindow::setSeed(std::uint32_t seed)
+{
+    seedSpin_->setValue(static_cast<int>(
+        std::min<std::uint32_t>(seed, static_cast<std::uint32_t>(seedSpin_->maximum()))));
+}
+
+Measure ComplexityWindow::shownMeasure() const
+{
+    return static_cast<Measure>(measureChooser_->currentData().toInt());
+}
+
+void ComplexityWindow::showMeasure(Measure measure)
+{
+    measureChooser_->setCurrentIndex(measureChooser_->findData(static_cast<int>(measure)));
+}
+
+QChart *ComplexityWindow::chart() const
+{
+    return chartView_->chart();
+}
+
+bool ComplexityWindow::measuring() const
+{
+    return stepTimer_->isActive();
+}
+
+void ComplexityWindow::startMeasuring()
+{
+    table_.clear();
+    measuredSeed_ = seed();
+    nextStep_ = 0;
+    progress_->setValue(0);
+    cancelButton_->setEnabled(true);
+    statusLabel_->setText(QStringLiteral("Mesure en cours…"));
+    plot();
+    stepTimer_->start();
+}
+
+void ComplexityWindow::cancelMeasuring()
+{
+    if (!measuring())
+        return;
+    stepTimer_->stop();
+    cancelButton_->setEnabled(false);
+    statusLabel_->setText(QStringLiteral("Mesure annulée : %1 ensembles sur %2.")
+                              .arg(table_.size())
+                              .arg(plan_.size()));
+}
+
+void ComplexityWindow::measureNext()
+{
+    if (nextStep_ >= plan_.size()) {
+        stepTimer_->stop();
+        return;
+    }
+    const auto [kind, size] = plan_[nextStep_++];
+    table_.push_back(measureSet(kind, size, measuredSeed_));
+    progress_->setValue(static_cast<int>(nextStep_));
+    // Each curve is drawn once it is complete, the last one at the end.
+    const bool done = nextStep_ == plan_.size();
+    if (done || plan_[nextStep_].first != kind)
+        plot();
+    if (done) {
+        stepTimer_->stop();
+        cancelButton_->setEnabled(false);
+        statusLabel_->setText(QStringLiteral("Graine %1, hauteur mini %2. Survol : valeurs ; "
+                                             "clic : ouvre l'ensemble dans la fenêtre principale.")
+                                  .arg(measuredSeed_)
+                                  .arg(StartMinHeight));
+    }
+}
+
+QXYSeries *ComplexityWindow::seriesOf(SetKind kind) const
+{
+    for (QAbstractSeries *series : chart()->series())
+        if (series->property("kind").isValid() &&
+            series->property("kind").toInt() == static_cast<int>(kind))
+            return static_cast<QXYSeries *>(series);
+    return nullptr;
+}
+
+void ComplexityWindow::plot()
+{
+    QChart *c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis *axis : c->axes())
+        c->removeAxis(axis);
+    const Measure measure = shownMeasure();
+    c->setTitle(measureLabel(measure) + QStringLiteral(" en fonction de n"));
+
+    auto *xAxis = new QLogValueAxis;
+    xAxis->setBase(2);
+    xAxis->setLabelFormat(QStringLiteral("%g"));
+    xAxis->setTitleText(QStringLiteral("n (positions)"));
+    auto *yAxis = new QLogValueAxis;
+    yAxis->setBase(10);
+    yAxis->setLabelFormat(QStringLiteral("%g"));
+    yAxis->setTitleText(measureLabel(measure));
+    yAxis->setMinorTickCount(-1);
+    c->addAxis(xAxis, Qt::AlignBottom);
+    c->addAxis(yAxis, Qt::AlignLeft);
+
+    double fewest = experimentSizes().front(); // the smallest set's positions
+    for (const Measurement &m : table_)
+        if (m.count > 0)
+            fewest = std::min<double>(fewest, m.count);
+    double low = std::numeric_limits<double>::infinity();
+    double high = 0;
+    double logSumAtSmallest = 0; // for placing the reference lines among the curves
+    int curvesAtSmallest = 0;
+    const double smallest = experimentSizes().front();
+    const double largest = experimentSizes().back();
+    for (const SetKind kind : AllSetKinds) {
+        auto *series = new QLineSeries;
+        series->setProperty("kind", static_cast<int>(kind));
+        series->setPointsVisible(true);
+        series->setPen(QPen(kindColor(kind), CurvePenWidth));
+        series->setBrush(kindColor(kind));
+        bool first = true;
+        for (const Measurement &m : table_) {
+            const double value = m.value(measure);
+            if (m.kind != kind || value <= 0 || m.count <= 0)
+                continue;
+            series->append(m.count, value);
+            low = std::min(low, value);
+            high = std::max(high, value);
+            if (first) {
+                logSumAtSmallest += std::log(value * smallest / m.count);
+                ++curvesAtSmallest;
+                first = false;
+            }
+        }
+        series->setName(kindLabel(kind) + QStringLiteral(" : ") +
+                        exponentText(fittedExponent(table_, kind, measure)));
+        c->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+        connect(series, &QXYSeries::hovered, this, [this, kind](const QPointF &point, bool state) {
+            showTooltip(kind, point, state);
+        });
+        connect(series, &QXYSeries::clicked, this,
+                [this, kind](const QPointF &point) { openSetAt(kind, point); });
+    }
+
+    // n, n log n and n², through the curves' geometric mean at the smallest n.
+    const double start = curvesAtSmallest > 0 ? std::exp(logSumAtSmallest / curvesAtSmallest) : 1;
+    struct Reference {
+        QString name;
+        Qt::PenStyle style;
+        double (*growth)(double);
+    };
+    const Reference references[] = {
+        {QStringLiteral("n (pointillés)"), Qt::DotLine, [](double n) { return n; }},
+        {QStringLiteral("n log n (tirets)"), Qt::DashLine,
+         [](double n) { return n * std::log2(n); }},
+        {QStringLiteral("n² (tirets-points)"), Qt::DashDotLine, [](double n) { return n * n; }},
+    };
+    for (const Reference &reference : references) {
+        auto *line = new QLineSeries;
+        line->setName(reference.name);
+        line->setPen(QPen(Qt::darkGray, ReferencePenWidth, reference.style));
+        for (double n = smallest; n <= largest; n *= 2) {
+            const double value = start * reference.growth(n) / reference.growth(smallest);
+            line->append(n, value);
+            if (curvesAtSmallest > 0) {
+                low = std::min(low, value);
+                high = std::max(high, value);
+            }
+        }
+        c->addSeries(line);
+        line->attachAxis(xAxis);
+        line->attachAxis(yAxis);
+    }
+    xAxis->setRange(fewest / AxisMargin, largest * AxisMargin);
+    if (high > 0)
+        yAxis->setRange(low / 2, high * 2);
+}
+
+const Measurement *ComplexityWindow::nearestMeasurement(SetKind kind, const QPointF &point) const
+{
+    // Nearest on the log scale the plot shows.
+    const Measurement *nearest = nullptr;
+    double distance = std::numeric_limits<double>::infinity();
+    for (const Measurement &m : table_) {
+        if (m.kind != kind || m.count <= 0 || point.x() <= 0)
+            continue;
+        const double d = std::abs(std::log(m.count / point.x()));
+        if (d < distance) {
+            distance = d;
+            nearest = &m;
+        }
+    }
+    return nearest;
+}
+
+void ComplexityWindow::showTooltip(SetKind kind, const QPointF &point, bool entered)
+{
+    const Measurement *m = entered ? nearestMeasurement(kind, point) : nullptr;
+    if (m == nullptr) {
+        QToolTip::hideText();
+        return;
+    }
+    // A grid may hold fewer positions than asked for: then both are shown.
+    const QString asked =
+        m->count == m->size ? QString() : QStringLiteral(" (%1 demandées)").arg(m->size);
+    const QString text = QStringLiteral("%1, n = %2%3\n"
+                                        "Rectangles examinés : %4\nItérations : %5\n"
+                                        "Rectangles vides maximaux : %6\nRecherche rapide : %7 µs\n"
+                                        "Clic : ouvrir cet ensemble")
+                             .arg(kindLabel(kind))
+                             .arg(m->count)
+                             .arg(asked)
+                             .arg(m->demonstration.rectangles)
+                             .arg(m->demonstration.iterations)
+                             .arg(m->maximalRectangles)
+                             .arg(decimal(m->searchMicroseconds, 1));
+    QToolTip::showText(QCursor::pos(), text, chartView_);
+}
+
+void ComplexityWindow::openSetAt(SetKind kind, const QPointF &point)
+{
+    const Measurement *m = nearestMeasurement(kind, point);
+    if (m != nullptr)
+        emit pointSetChosen(experimentPositions(m->kind, m->size, measuredSeed_));
+}
+
+void ComplexityWindow::closeEvent(QCloseEvent *event)
+{
+    cancelMeasuring();
+    event->accept();
+}
+
+void ComplexityWindow::showFileError(const QString &fileName, const std::string &error)
+{
+    QMessageBox::critical(this, windowTitle(),
+                          QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
+                              QString::fromStdString(error));
+}
+
+void ComplexityWindow::exportMeasurements()
+{
+    const FileDialogSettings settings{
+        FileDialogSettings::Kind::Save, QStringLiteral("Exporter les mesures"),
+        QStringLiteral(".csv"), QStringLiteral("lacunex-mesures-graine-%1.csv").arg(measuredSeed_),
+        QString()};
+    const std::optional<QString> chosen = chooseFile_ ? chooseFile_(settings) : std::nullopt;
+    if (!chosen)
+        return;
+    const QString fileName = withDefaultSuffix(*chosen, settings.defaultSuffix);
+    std::string error;
+    if (!posfile::writeFileSafely(fileName.toStdString(), measurementsCsv(table_, measuredSeed_),
+                                  error))
+        showFileError(fileName, error);
+}
+
+void ComplexityWindow::exportPlot()
+{
+    const FileDialogSettings settings{
+        FileDialogSettings::Kind::Save, QStringLiteral("Exporter le graphique"),
+        QStringLiteral(".png"),
+        QStringLiteral("lacunex-complexite-graine-%1.png").arg(measuredSeed_), QString()};
+    const std::optional<QString> chosen = chooseFile_ ? chooseFile_(settings) : std::nullopt;
+    if (!chosen)
+        return;
+    QString fileName = *chosen;
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
+        fileName += QStringLiteral(".png");
+    // The whole file is made first: a failure leaves an existing file as it was.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    std::string error;
+    bool made = true;
+    if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(chartView_->size());
+        svg.setViewBox(chartView_->rect());
+        svg.setResolution(SvgDotsPerInch);
+        svg.setTitle(windowTitle());
+        QPainter painter(&svg);
+        chartView_->render(&painter);
+    } else {
+        QImageWriter writer(&buffer, "PNG");
+        made = writer.write(chartView_->grab().toImage());
+        if (!made)
+            error = writer.errorString().toStdString();
+    }
+    const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!made || !posfile::writeFileSafely(fileName.toStdString(), content, error))
+        showFileError(fileName, error);
+}
+
+} // namespace lacunex

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "experiment.h"
+#include "filedialog.h"
+
+#include <QWidget>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+class QXYSeries;
+
+namespace lacunex {
+
+// "Complexité": measures how the searches' work grows with the number of positions on
+// several kinds of point sets made from a seed, and plots the chosen measure against n
+// on log-log axes with the n, n log n and n² reference lines and each curve's fitted
+// exponent. Measuring runs one set per event-loop turn, so the window stays responsive
+// and can cancel. A click on a plotted point asks for that very set to be opened.
+class ComplexityWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Shows a file dialog for the window's exports; nothing when cancelled.
+    using FileChooser = std::function<std::optional<QString>(const FileDialogSettings &)>;
+
+    explicit ComplexityWindow(FileChooser chooseFile, QWidget *parent = nullptr);
+    ~ComplexityWindow() override;
+
+    // Measures every kind and size anew with the seed shown, replacing the table.
+    void startMeasuring();
+    // Stops measuring; what was measured stays shown.
+    void cancelMeasuring();
+    bool measuring() const;
+
+    const std::vector<Measurement> &measurements() const { return table_; }
+    std::uint32_t seed() const;
+    void setSeed(std::uint32_t seed);
+    Measure shownMeasure() const;
+    void showMeasure(Measure measure);
+    // The chart, for finding where a plotted point is drawn.
+    QChart *chart() const;
+    QChartView *chartView() const { return chartView_; }
+    // The plotted series of a kind; nullptr before anything is plotted.
+    QXYSeries *seriesOf(SetKind kind) const;
+
+    // Writes the table as CSV to a chosen file ("Exporter les mesures…", Ctrl+S).
+    void exportMeasurements();
+    // Writes the plot as PNG or SVG to a chosen file ("Exporter le graphique…", Ctrl+E).
+    void exportPlot();
+
+signals:
+    // The positions of a plotted set, numbered 0 .. n - 1, to be opened as a file's are.
+    void pointSetChosen(const std::vector<Position> &positions);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void measureNext();
+    // Draws the curves, the reference lines and the axes for the shown measure.
+    void plot();
+    // The measurement of a kind nearest in n to a point of its curve.
+    const Measurement *nearestMeasurement(SetKind kind, const QPointF &point) const;
+    void showTooltip(SetKind kind, const QPointF &point, bool entered);
+    void openSetAt(SetKind kind, const QPointF &point);
+    void showFileError(const QString &fileName, const std::string &error);
+
+    FileChooser chooseFile_;
+    std::vector<Measurement> table_;
+    std::uint32_t measuredSeed_ = DefaultExperimentSeed; // the seed the table was made with
+    std::size_t nextStep_ = 0;
+    std::vector<std::pair<SetKind, std::int32_t>> plan_;
+
+    QChartView *chartView_ = nullptr;
+    QComboBox *measureChooser_ = nullptr;
+    QSpinBox *seedSpin_ = nullptr;
+    QPushButton *measureButton_ = nullptr;
+    QPushButton *cancelButton_ = nullptr;
+    QProgressBar *progress_ = nullptr;
+    QLabel *statusLabel_ = nullptr;
+    QTimer *stepTimer_ = nullptr;
+};
+
+} // namespace lacunex

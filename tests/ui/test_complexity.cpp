@@ -1,0 +1,192 @@
+// The complexity window: F3 opens and closes it, it measures every kind and size without
+// blocking and can cancel, exports its table as CSV, and a click on a plotted point opens
+// that point set in the main window.
+
+#include "uitest.h"
+
+#include "complexitywindow.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXYSeries>
+
+#include <algorithm>
+#include <tuple>
+
+using namespace lacunex;
+using namespace lacunex::test;
+
+namespace {
+
+// Every measurement the window makes: each kind at each size.
+std::size_t fullTableSize()
+{
+    return AllSetKinds.size() * experimentSizes().size();
+}
+
+// Opens the complexity window with F3 and waits until its measuring ended.
+ComplexityWindow *openMeasured(TestWindow &w)
+{
+    if (!showWindow(*w.window))
+        return nullptr;
+    QTest::keyClick(w.window.get(), Qt::Key_F3);
+    auto *lab = w.window->findChild<ComplexityWindow *>();
+    if (lab == nullptr || !QTest::qWaitFor([lab] { return !lab->measuring(); }, 30000))
+        return nullptr;
+    return lab;
+}
+
+// Positions in one order, for comparing sets whatever order a load left them in.
+std::vector<Position> ordered(std::vector<Position> positions)
+{
+    std::sort(positions.begin(), positions.end(), [](const Position &a, const Position &b) {
+        return std::tie(a.x, a.y, a.number) < std::tie(b.x, b.y, b.number);
+    });
+    return positions;
+}
+
+} // namespace
+
+class ComplexityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void f3OpensAMeasuredNonModalWindowAndClosesIt();
+    void cancellingKeepsWhatWasMeasured();
+    void exportsTheTableAsCsvAndThePlotAsPngOrSvg();
+    void clickingAPlottedPointOpensItsSet();
+};
+
+void ComplexityTest::f3OpensAMeasuredNonModalWindowAndClosesIt()
+{
+    TestWindow w = makeWindow();
+    ComplexityWindow *lab = openMeasured(w);
+    QVERIFY(lab != nullptr);
+    QVERIFY(lab->isVisible());
+    QVERIFY(lab->isWindow());
+    QVERIFY(!lab->isModal());
+    QCOMPARE(lab->windowTitle(), QStringLiteral("Complexité"));
+    QCOMPARE(lab->measurements().size(), fullTableSize());
+    QCOMPARE(lab->seed(), DefaultExperimentSeed);
+    // Every curve is plotted, its exponent in its legend.
+    for (const SetKind kind : AllSetKinds) {
+        QXYSeries *series = lab->seriesOf(kind);
+        QVERIFY(series != nullptr);
+        QCOMPARE(series->count(), static_cast<int>(experimentSizes().size()));
+        QVERIFY2(series->name().contains(QStringLiteral("n^")), qPrintable(series->name()));
+    }
+    // F3 in the window closes it; F3 in the main window opens it again.
+    QTest::keyClick(lab, Qt::Key_F3);
+    QVERIFY(!lab->isVisible());
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QTest::keyClick(w.window.get(), Qt::Key_F3);
+    QVERIFY(lab->isVisible());
+    QCOMPARE(w.window->findChildren<ComplexityWindow *>().size(), 1);
+}
+
+void ComplexityTest::cancellingKeepsWhatWasMeasured()
+{
+    TestWindow w = makeWindow();
+    ComplexityWindow *lab = openMeasured(w);
+    QVERIFY(lab != nullptr);
+    // A new seed measures anew; the window handles events meanwhile, and cancel stops it.
+    lab->setSeed(42);
+    QVERIFY(lab->measuring());
+    QVERIFY(lab->measurements().empty());
+    QVERIFY(QTest::qWaitFor([lab] { return lab->measurements().size() >= 3; }));
+    QPushButton *cancel = nullptr;
+    for (QPushButton *button : lab->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("A&nnuler"))
+            cancel = button;
+    QVERIFY(cancel != nullptr && cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(!lab->measuring());
+    const std::size_t measured = lab->measurements().size();
+    QVERIFY(measured >= 3 && measured < fullTableSize());
+    QTest::qWait(50);
+    QCOMPARE(lab->measurements().size(), measured);
+}
+
+void ComplexityTest::exportsTheTableAsCsvAndThePlotAsPngOrSvg()
+{
+    TestWindow w = makeWindow();
+    ComplexityWindow *lab = openMeasured(w);
+    QVERIFY(lab != nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mesures"));
+    w.services->chooser = answer(path);
+    QTest::keyClick(lab, Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(w.services->dialogs.size(), 1);
+    QVERIFY(w.services->dialogs.front().title.contains(QStringLiteral("mesures")));
+    QFile file(path + QStringLiteral(".csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), static_cast<int>(fullTableSize()) + 2); // header, rows, empty end
+    QVERIFY(lines.front().startsWith("kind,size,positions,seed,"));
+    QSet<QByteArray> rows;
+    for (int i = 1; i + 1 < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].trimmed().split(',');
+        QCOMPARE(fields.size(), 8);
+        rows.insert(fields[0] + ',' + fields[1]);
+    }
+    QCOMPARE(rows.size(), static_cast<int>(fullTableSize()));
+
+    // A file that cannot be written is reported and the window goes on.
+    w.services->chooser = answer(dir.filePath(QStringLiteral("missing/mesures.csv")));
+    MessageAnswer message;
+    message.expectBox(lab);
+    lab->exportMeasurements();
+    QVERIFY(message.shown);
+    QVERIFY(message.text.contains(QStringLiteral("missing")));
+
+    // The plot as PNG, or as SVG when the name says so.
+    w.services->chooser = answer(dir.filePath(QStringLiteral("graphique")));
+    lab->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(lab));
+    QTest::keyClick(lab, Qt::Key_E, Qt::ControlModifier);
+    const QImage png(dir.filePath(QStringLiteral("graphique.png")));
+    QCOMPARE(png.size(), lab->chartView()->grab().size());
+    w.services->chooser = answer(dir.filePath(QStringLiteral("graphique.svg")));
+    lab->exportPlot();
+    QFile svg(dir.filePath(QStringLiteral("graphique.svg")));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("<svg"));
+}
+
+void ComplexityTest::clickingAPlottedPointOpensItsSet()
+{
+    TestWindow w = makeWindow();
+    ComplexityWindow *lab = openMeasured(w);
+    QVERIFY(lab != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(lab));
+    lab->showMeasure(Measure::Rectangles);
+    QXYSeries *series = lab->seriesOf(SetKind::WorstFound);
+    QVERIFY(series != nullptr);
+    const Measurement *target = nullptr;
+    for (const Measurement &m : lab->measurements())
+        if (m.kind == SetKind::WorstFound && m.size == 32)
+            target = &m;
+    QVERIFY(target != nullptr);
+
+    const QPointF value(target->count, target->value(Measure::Rectangles));
+    const QPointF scene = lab->chart()->mapToScene(lab->chart()->mapToPosition(value, series));
+    const QPoint viewPoint = lab->chartView()->mapFromScene(scene);
+    QTest::mouseClick(lab->chartView()->viewport(), Qt::LeftButton, {}, viewPoint);
+
+    const std::vector<Position> expected =
+        experimentPositions(SetKind::WorstFound, 32, DefaultExperimentSeed);
+    QVERIFY2(ordered(positionsOf(w.session())) == ordered(expected),
+             qPrintable(describe(positionsOf(w.session()))));
+    QCOMPARE(w.session().countSetting(), 32);
+    QCOMPARE(w.session().mode(), Mode::Positions);
+}
+
+QTEST_MAIN(ComplexityTest)
+#include "test_complexity.moc"
