@@ -26,8 +26,9 @@ void DemoPlayer::begin()
 void DemoPlayer::end()
 {
     paused_ = false;
-    history_ = {};
-    shown_ = 0;
+    // The recorded steps stay until the set changes or another demonstration starts: the
+    // demonstration that just ended can still be exported as an animation.
+    shown_ = history_.empty() ? 0 : history_.size() - 1;
 }
 
 void DemoPlayer::forget()

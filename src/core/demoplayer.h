@@ -83,7 +83,8 @@ public:
 
     // A demonstration starts, nested or not: controls and a history of its own.
     void begin();
-    // The outermost demonstration ended: nothing is paused, the history is given up.
+    // The outermost demonstration ended: nothing is paused, its latest step is shown and
+    // its history stays until forget() or begin().
     void end();
     // The point set changed: the recorded steps refer to the old one.
     void forget();

@@ -32,6 +32,8 @@ void Session::newPositions(std::int32_t count)
     if (count < 0 || count > MaxPositions)
         return;
     best_.clear();
+    bestIsAnswer_ = false;
+    ++preparedSets_;
     if (count > 0) {
         points_.setCount(count);
         // Every new set starts from the current time.
@@ -189,6 +191,7 @@ EditState Session::editState() const
     EditState state;
     state.positions.assign(&points_[0], &points_[0] + points_.count());
     state.pickedNumber = selectedIndex_ >= 0 ? points_[selectedIndex_].number : -1;
+    state.countSetting = countSetting_;
     return state;
 }
 
@@ -198,7 +201,7 @@ void Session::restoreEdit(const EditState &state)
         demonstrationRunning())
         return;
     replacePositions(state.positions);
-    finishEdit(state.pickedNumber);
+    finishEdit(state.pickedNumber, state.countSetting);
 }
 
 void Session::replacePositions(std::span<const Position> positions)
@@ -207,9 +210,9 @@ void Session::replacePositions(std::span<const Position> positions)
     points_.setCount(static_cast<std::int32_t>(positions.size()));
 }
 
-void Session::finishEdit(std::int32_t pickedNumber)
+void Session::finishEdit(std::int32_t pickedNumber, std::int32_t countSetting)
 {
-    countSetting_ = points_.count();
+    countSetting_ = countSetting >= MinCount ? countSetting : std::max(points_.count(), MinCount);
     services_.showCount(countSetting_);
     selectedIndex_ = -1;
     newPositions(0);
@@ -239,6 +242,7 @@ void Session::searchFast()
         const std::uint64_t elapsed = services_.milliseconds() - start;
         services_.setStatusText(std::to_string(elapsed) + " ms");
     }
+    bestIsAnswer_ = true;
     setMode(Mode::Result);
 }
 
@@ -258,6 +262,8 @@ void Session::runDemonstration()
     // interrupts has stopped by the time it ends.
     player_.begin();
     best_.clear();
+    bestIsAnswer_ = false;
+    const std::uint32_t preparedAtStart = preparedSets_;
     sweep::Context c = sweep::startContext(minHeight_);
     demoStep_.leftIndex = -1;
     demoStep_.rect = {};
@@ -277,7 +283,13 @@ void Session::runDemonstration()
         c.splitLow = points_[demoStep_.leftIndex].y;
         c.splitHigh = c.splitLow;
     }
-    services_.setStatusText(std::to_string(c.stepCount) + " itérations");
+    // A command that set another mode stopped it: what it found so far is not the answer,
+    // and the status line says so.
+    const bool interrupted = mode_ != Mode::Demo;
+    services_.setStatusText(std::to_string(c.stepCount) + " itérations" +
+                            (interrupted ? " (interrompue)" : ""));
+    if (!interrupted && preparedSets_ == preparedAtStart)
+        bestIsAnswer_ = true;
     setMode(Mode::Result);
     if (--demoDepth_ == 0)
         player_.end();

@@ -32,6 +32,7 @@ enum class Mode {
 struct EditState {
     std::vector<Position> positions;
     std::int32_t pickedNumber = -1;
+    std::int32_t countSetting = 0; // what "Nb de points" shows; 0: the positions' count
     friend bool operator==(const EditState &, const EditState &) = default;
 };
 
@@ -94,7 +95,8 @@ public:
     // Removes the picked position; the positions numbered after it move down one number,
     // and nothing is picked afterwards. False when nothing is picked or only 2 remain.
     bool removeSelected();
-    // The set and its pick as they stand, and bringing such a state back (undo, redo).
+    // The set, its pick and the count shown as they stand, and bringing such a state
+    // back (undo, redo), also over a set that replaced it.
     EditState editState() const;
     void restoreEdit(const EditState &state);
     // Whether a demonstration runs (or still winds down): editing waits until it ended.
@@ -134,6 +136,10 @@ public:
     Mode mode() const { return mode_; }
     std::int32_t walkIndex() const { return walkIndex_; }
     const BestRect &best() const { return best_; }
+    // Whether the best rectangle is the answer of a search that ran to its end over the
+    // set as it stands: not what an interrupted demonstration found so far, nor what one
+    // found after the set was prepared again during it.
+    bool bestIsAnswer() const { return bestIsAnswer_; }
     const DemoStep &demoStep() const { return demoStep_; }
     // Index of the picked position; -1 while nothing is picked, which makes the marker
     // stand on the left sentinel, the picture's bottom-left corner.
@@ -160,7 +166,7 @@ private:
     // Makes the given positions (at most 256) the real ones, not yet prepared.
     void replacePositions(std::span<const Position> positions);
     // Prepares an edited set: shown count, sorted, drawn, the given number picked.
-    void finishEdit(std::int32_t pickedNumber);
+    void finishEdit(std::int32_t pickedNumber, std::int32_t countSetting = 0);
     std::int32_t random(std::int32_t n);
 
     WindowServices &services_;
@@ -170,6 +176,8 @@ private:
     Mode mode_ = Mode::Idle;
     std::int32_t walkIndex_ = 0;
     BestRect best_;
+    bool bestIsAnswer_ = false;
+    std::uint32_t preparedSets_ = 0; // sets prepared so far: a demonstration's set changed
     DemoStep demoStep_;
     std::int32_t selectedIndex_ = -1;
     std::int32_t demoDepth_ = 0; // demonstrations running, nested ones included

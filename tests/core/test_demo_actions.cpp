@@ -54,7 +54,9 @@ TEST_P(DemonstrationActions, StopOrLetItGoOn)
     session.search(true);
 
     EXPECT_EQ(seen.modeAfterAction, c.modeAfterAction);
-    EXPECT_EQ(fake.status(), std::to_string(c.count) + " itérations");
+    EXPECT_EQ(fake.status(), std::to_string(c.count) + " itérations" +
+                                 (c.modeAfterAction == Mode::Demo ? "" : " (interrompue)"))
+        << "a command that stopped it shows it was interrupted";
     EXPECT_EQ(session.mode(), Mode::Result);
     ASSERT_FALSE(fake.timerCalls.empty());
     EXPECT_TRUE(fake.timerCalls.back()) << "Result runs the timer";
@@ -129,7 +131,7 @@ TEST_F(DemonstrationActionDetails, NewWithCtrlShowsTheFastTimeThenTheCount)
     EXPECT_EQ(session.best(), fast);
     // the step whose events stopped the demonstration does not pause
     EXPECT_EQ(fake.pauses, (std::vector<int>{250}));
-    EXPECT_EQ(fake.status(), "2 itérations");
+    EXPECT_EQ(fake.status(), "2 itérations (interrompue)");
 }
 
 TEST_F(DemonstrationActionDetails, SearchWithoutCtrlPreparesTheSetAgainThenSearches)
@@ -145,10 +147,10 @@ TEST_F(DemonstrationActionDetails, SearchWithoutCtrlPreparesTheSetAgainThenSearc
     session.search(true);
     // statuses of the demonstration up to the click, the fast search's time, the
     // winding down (raise rule before each remaining pass), then the count
-    EXPECT_EQ(
-        fake.statusTexts,
-        (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299", "3 ms",
-                                  "dYmin = 399", "dYmin = 599", "dYmin = 1198", "5 itérations"}));
+    EXPECT_EQ(fake.statusTexts,
+              (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
+                                        "3 ms", "dYmin = 399", "dYmin = 599", "dYmin = 1198",
+                                        "5 itérations (interrompue)"}));
 }
 
 TEST_F(DemonstrationActionDetails, NestedDemonstrationRunsToItsEndFirst)
@@ -166,11 +168,11 @@ TEST_F(DemonstrationActionDetails, NestedDemonstrationRunsToItsEndFirst)
     pauses.insert(pauses.end(), 8, 1000);
     // the outer step whose events ran the nested one does not pause any more
     EXPECT_EQ(fake.pauses, pauses);
-    EXPECT_EQ(
-        fake.statusTexts,
-        (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 20",
-                                  "dYmin = 199", "dYmin = 200", "dYmin = 299", "dYmin = 399",
-                                  "dYmin = 599", "dYmin = 1198", "13 itérations", "2 itérations"}));
+    EXPECT_EQ(fake.statusTexts,
+              (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 20",
+                                        "dYmin = 199", "dYmin = 200", "dYmin = 299", "dYmin = 399",
+                                        "dYmin = 599", "dYmin = 1198", "13 itérations",
+                                        "2 itérations (interrompue)"}));
     // the published step is the nested demonstration's last one
     EXPECT_EQ(session.demoStep().rect, (Rect{600, 0, 1199, 600}));
     EXPECT_FALSE(session.demoStep().better);
@@ -215,9 +217,10 @@ TEST_F(DemonstrationActionDetails, LeftClickWindsDownWithRaiseRuleTexts)
     fake.atEventRound(3, [&] { session.pick({590, 210}); });
     session.search(true);
     // best 900 x 399 = 359100: 359100 div 900 = 399, div 600 = 598, div 300 = 1197
-    EXPECT_EQ(fake.statusTexts, (std::vector<std::string>{
-                                    "dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
-                                    "dYmin = 399", "dYmin = 598", "dYmin = 1197", "5 itérations"}));
+    EXPECT_EQ(fake.statusTexts,
+              (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
+                                        "dYmin = 399", "dYmin = 598", "dYmin = 1197",
+                                        "5 itérations (interrompue)"}));
     EXPECT_EQ(fake.timerCalls, (std::vector<bool>{false, true, true}))
         << "Demo, Positions (click), Result";
     EXPECT_EQ(session.selectedIndex(), 1) << "(600, 200) is the nearest";
@@ -230,7 +233,7 @@ TEST_F(DemonstrationActionDetails, ClosingStopsWithoutAnotherStep)
     fake.atEventRound(1, [&] { session.close(); });
     session.search(true);
     EXPECT_EQ(fake.repaints.size(), 1u);
-    EXPECT_EQ(fake.status(), "1 itérations");
+    EXPECT_EQ(fake.status(), "1 itérations (interrompue)");
     EXPECT_EQ(fake.timerCalls, (std::vector<bool>{false, false, true}))
         << "Demo, Idle (close), Result at the end";
 }
@@ -242,7 +245,7 @@ TEST_F(DemonstrationActionDetails, CountChangeInsideAPointPassWalksTheNewSet)
     loadPoints(session, WorkedExample);
     fake.atEventRound(5, [&] { session.setCount(256); });
     session.search(true);
-    EXPECT_EQ(fake.status(), "9 itérations");
+    EXPECT_EQ(fake.status(), "9 itérations (interrompue)");
     EXPECT_EQ(fake.repaints.size(), 5u);
     EXPECT_EQ(session.count(), 256);
     EXPECT_EQ(session.demoStep().leftIndex, 256);

@@ -29,7 +29,7 @@ TEST_F(DemonstrationNesting, EndsCleanlyAtTheDepthLimit)
     // the innermost one ran to its end, beeping at each of its 8 handlings of events;
     // every outer one then wound down with the one step it had taken
     EXPECT_EQ(fake.beeps, 8);
-    EXPECT_EQ(fake.status(), "1 itérations");
+    EXPECT_EQ(fake.status(), "1 itérations (interrompue)");
     EXPECT_EQ(session.mode(), Mode::Result);
     EXPECT_FALSE(session.demonstrationRunning());
     EXPECT_EQ(fake.pauses.size(), 8u) << "only the innermost one paused";
@@ -207,7 +207,7 @@ TEST_F(DemonstrationControls, EscapeStopsAsAClickOutsideThePicture)
     loadPoints(session, WorkedExample);
     fake.atEventRound(2, [&] { session.stopDemonstration(); });
     session.search(true);
-    EXPECT_EQ(fake.status(), "2 itérations");
+    EXPECT_EQ(fake.status(), "2 itérations (interrompue)");
     EXPECT_EQ(session.mode(), Mode::Result);
     EXPECT_EQ(session.best(), bestRect(0, 0, 600, 400));
 }
@@ -242,7 +242,10 @@ TEST_F(DemonstrationControls, SpeedStaysForTheNextDemonstration)
     EXPECT_TRUE(
         std::all_of(fake.pauses.begin(), fake.pauses.end(), [](int ms) { return ms == 500; }));
     EXPECT_FALSE(session.player().paused());
-    EXPECT_TRUE(session.player().history().empty()) << "the history goes with its demonstration";
+    EXPECT_EQ(session.player().history().size(), 8u) << "the last demonstration's steps stay";
+    EXPECT_FALSE(session.player().reviewing());
+    session.setMinHeight(session.minHeight());
+    EXPECT_TRUE(session.player().history().empty()) << "until the set is prepared again";
 }
 
 // What the window's input does inside a pause: the player's controls act at once and the

@@ -249,7 +249,11 @@ void DemoActionsTest::actionDuringTheDemonstration()
     QVERIFY(modeSeen.has_value());
     QCOMPARE(*modeSeen, modeAfterAction);
     const QString status = w.window->statusText();
-    QVERIFY2(status.endsWith(QStringLiteral(" itérations")), qPrintable(status));
+    // A command that stopped the demonstration leaves it marked as interrupted.
+    const QString ending = modeAfterAction == Mode::Demo
+                               ? QStringLiteral(" itérations")
+                               : QStringLiteral(" itérations (interrompue)");
+    QVERIFY2(status.endsWith(ending), qPrintable(status));
     const int count = status.section(QLatin1Char(' '), 0, 0).toInt();
     if (outcome.count < 0) {
         QVERIFY2(count > 2, qPrintable(status));

@@ -133,7 +133,7 @@ private slots:
         w.services->ctrlForEvent = true;
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
         // stopped in the pause after the first rectangle: one step counted
-        QCOMPARE(w.window->statusText(), QStringLiteral("1 itérations"));
+        QCOMPARE(w.window->statusText(), QStringLiteral("1 itérations (interrompue)"));
         QCOMPARE(s.mode(), Mode::Result);
         QCOMPARE(w.services->pauses, (QList<int>{125}));
     }
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(w.window->size(), smaller);
         QCOMPARE(w.services->pauses.size(), 1);
         QVERIFY(w.services->pausesLeft.value(0) > 0);
-        QCOMPARE(w.window->statusText(), QStringLiteral("1 itérations"));
+        QCOMPARE(w.window->statusText(), QStringLiteral("1 itérations (interrompue)"));
     }
 
     // A click during a pause ends it: the next rectangle is shown, then the click is
@@ -203,7 +203,7 @@ private slots:
         // the 2nd rectangle was painted in the demonstration before the click stopped it
         QVERIFY(!modesAtRepaint.isEmpty());
         QCOMPARE(modesAtRepaint.first(), Mode::Demo);
-        QCOMPARE(w.window->statusText(), QStringLiteral("2 itérations"));
+        QCOMPARE(w.window->statusText(), QStringLiteral("2 itérations (interrompue)"));
         QCOMPARE(s.mode(), Mode::Result);
         QCOMPARE(s.selectedIndex(), 1);
     }
