@@ -1,9 +1,14 @@
 // libFuzzer target for the positions reader: any bytes must give at most MaxPositions
-// positions, all inside the picture and numbered 0, 1, 2 in order, and the same result
-// whether the bytes arrive at once or in small chunks. A violation aborts.
+// positions, all inside the picture and numbered 0, 1, 2 in order (a saved file: numbered
+// 0 .. count - 1 each once, as written), the same result whether the bytes arrive at once
+// or in small chunks, and written out as saving does they must read back unchanged, with
+// their numbers. A violation aborts.
 #include "positionsfile.h"
 #include "positionsreader.h"
 
+#include "pointset.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -44,17 +49,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const lacunex::posfile::ReadResult result = lacunex::posfile::parsePositions(bytes);
     check(result.count >= 0 && result.count <= MaxPositions);
+    std::array<bool, MaxPositions> numberSeen{};
     for (std::int32_t i = 0; i < result.count; ++i) {
         const Position &p = result.positions[static_cast<std::size_t>(i)];
         check(p.x >= 0 && p.x < PictureWidth && p.y >= 0 && p.y < PictureHeight);
-        check(p.number == i);
+        check(result.savedLayout ? p.number < result.count && !numberSeen[p.number]
+                                 : p.number == i);
+        numberSeen[p.number] = true;
     }
+    check(!result.savedLayout || result.count > 0);
+
     const lacunex::posfile::ReadResult chunked = parseInChunks(bytes);
-    check(chunked.count == result.count);
+    check(chunked.count == result.count && chunked.savedLayout == result.savedLayout);
     for (std::size_t i = 0; i < result.positions.size(); ++i) {
         const Position &p = result.positions[i];
         const Position &q = chunked.positions[i];
         check(p.x == q.x && p.y == q.y && p.number == q.number);
+    }
+
+    // Saved as the window saves the set it opened, and read again: the same positions with
+    // the same numbers, in the saved order.
+    if (result.count > 0) {
+        const PointSet set = preparedPointSet(result.accepted());
+        const lacunex::posfile::ReadResult reread =
+            lacunex::posfile::parsePositions(lacunex::posfile::formatPositions(set, BestRect{}));
+        check(reread.savedLayout && reread.count == set.count());
+        for (std::int32_t i = 0; i < set.count(); ++i)
+            check(reread.positions[static_cast<std::size_t>(i)] == set[i]);
     }
     return 0;
 }

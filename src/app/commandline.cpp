@@ -2,8 +2,10 @@
 
 #include "pointset.h"
 #include "positionsfile.h"
+#include "positionsfilereader.h"
 #include "search.h"
 #include "settings.h"
+#include "systemfile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,6 +13,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace lacunex {
@@ -20,6 +24,8 @@ namespace {
 const QString FindName = QStringLiteral("find");
 const QString MinHeightName = QStringLiteral("min-height");
 const QString OutputName = QStringLiteral("output");
+// The name that stands for standard input after --find.
+const QString StandardInputName = QStringLiteral("-");
 
 // The options and arguments, with their French descriptions.
 void describe(QCommandLineParser &parser)
@@ -33,8 +39,8 @@ void describe(QCommandLineParser &parser)
                       QStringLiteral("Affiche la version et quitte.")});
     parser.addOption({FindName,
                       QStringLiteral("Cherche sans fenêtre le plus grand rectangle vide des "
-                                     "positions de FICHIER et écrit ce que « Sauvegarder » "
-                                     "écrirait."),
+                                     "positions de FICHIER (« - » : l'entrée standard) et "
+                                     "écrit ce que « Sauvegarder » écrirait."),
                       QStringLiteral("FICHIER")});
     parser.addOption({MinHeightName,
                       QStringLiteral("Hauteur minimale du rectangle, de 4 à 255 (20 par "
@@ -60,19 +66,17 @@ CommandLine usageError(const QString &error, const QString &helpText)
 
 } // namespace
 
-bool wantsConsole(const QStringList &arguments)
+bool opensWindow(const QStringList &arguments)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        if (arguments[i].startsWith(QLatin1Char('-')))
-            return true;
-    return false;
+    return parseCommandLine(arguments).action == CommandLine::Action::Window;
 }
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     describe(parser);
-    const QString help = parser.helpText();
+    // The help text names the program as the application object has it.
+    const QString help = QCoreApplication::instance() != nullptr ? parser.helpText() : QString();
     if (!parser.parse(arguments))
         return usageError(parser.errorText(), help);
 
@@ -117,12 +121,29 @@ CommandLine parseCommandLine(const QStringList &arguments)
 int runFind(const QString &file, int minHeight, const QString &output, QTextStream &errors)
 {
     const QString shownName = QDir::toNativeSeparators(file);
-    posfile::ReadResult read;
+    posfile::PositionsFileReader reader;
     std::string error;
-    if (!posfile::readPositionsFile(file.toStdString(), read, error)) {
-        errors << "lacunex: " << shownName << ": " << QString::fromStdString(error) << '\n';
-        return ExitUnreadable;
+    if (file == StandardInputName) {
+        reader.openStandardInput();
+    } else {
+        const std::optional<std::string> name = posfile::systemFileName(file);
+        if (!name) {
+            errors << "lacunex: " << shownName << ": " << QString::fromUtf8(UnrepresentableName)
+                   << '\n';
+            return ExitUsage;
+        }
+        if (!reader.open(*name, error)) {
+            errors << "lacunex: " << shownName << ": " << QString::fromStdString(error) << '\n';
+            return ExitUnreadable;
+        }
     }
+    while (!reader.done()) {
+        if (!reader.readSome(std::numeric_limits<std::size_t>::max(), error)) {
+            errors << "lacunex: " << shownName << ": " << QString::fromStdString(error) << '\n';
+            return ExitUnreadable;
+        }
+    }
+    const posfile::ReadResult &read = reader.result();
     if (read.count == 0) {
         errors << "lacunex: " << shownName << ": aucune position lue\n";
         return ExitUnreadable;
@@ -146,7 +167,13 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
         }
         return ExitFound;
     }
-    if (!posfile::writeFileSafely(output.toStdString(), content, error)) {
+    const std::optional<std::string> outputName = posfile::systemFileName(output);
+    if (!outputName) {
+        errors << "lacunex: " << QDir::toNativeSeparators(output) << ": "
+               << QString::fromUtf8(UnrepresentableName) << '\n';
+        return ExitUsage;
+    }
+    if (!posfile::writeFileSafely(*outputName, content, error)) {
         errors << "lacunex: " << QDir::toNativeSeparators(output) << ": "
                << QString::fromStdString(error) << '\n';
         return ExitUnreadable;

@@ -27,21 +27,26 @@ struct CommandLine {
     QString helpText;
 };
 
-// Whether the arguments need no window (an option is present), so that the program can
-// run without a display. argv[0] is the program.
-bool wantsConsole(const QStringList &arguments);
+// Whether the arguments ask for the window; anything else (an option, bad arguments) runs
+// without a display. argv[0] is the program. Needs no application object.
+bool opensWindow(const QStringList &arguments);
 
-// Reads the arguments (argv[0] included). Needs an application object for the texts.
+// Reads the arguments (argv[0] included). "--" ends the options. The help text is made
+// only when an application object exists.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// Message for a file name that the system's encoding cannot represent.
+inline constexpr const char *UnrepresentableName =
+    "nom de fichier impossible à écrire dans le codage du système, refusé";
 
 // Exit codes of a search from the command line.
 inline constexpr int ExitFound = 0;
 inline constexpr int ExitUnreadable = 1; // the file cannot be read or yields no position
 inline constexpr int ExitUsage = 2;      // bad arguments
 
-// Reads the positions file, finds the largest empty rectangle taller than minHeight and
-// writes what "Sauvegarder" would write for that set and result, to `output` (replaced
-// safely) or to standard output. Messages go to `errors`. Returns the exit code.
+// Reads the positions file ("-": standard input), finds the largest empty rectangle taller than
+// minHeight and writes what "Sauvegarder" would write for that set and result, to `output`
+// (replaced safely) or to standard output. Messages go to `errors`. Returns the exit code.
 int runFind(const QString &file, int minHeight, const QString &output, QTextStream &errors);
 
 } // namespace lacunex

@@ -2,9 +2,11 @@
 // starts the application with its one window and runs the event loop.
 #include "commandline.h"
 #include "mainwindow.h"
+#include "systemfile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,7 +14,10 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -79,18 +84,80 @@ int runWithoutWindow(int argc, char *argv[])
     return lacunex::ExitUsage;
 }
 
+// Whether the window certainly cannot appear: Qt's usual platforms on Linux and other
+// Unix systems need a display server, and none is named. A platform chosen in
+// QT_QPA_PLATFORM (offscreen, vnc ...) is left to Qt.
+bool noDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+// While the application object starts: the platform's own reports that precede a failed
+// start are held back, and the failure itself, which would abort, becomes one line and
+// exit code 1.
+void reportFailedStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "lacunex: impossible d'ouvrir la fenêtre, aucun affichage n'a "
+                     "répondu (DISPLAY=%s)\n",
+                     qgetenv("DISPLAY").constData());
+        std::_Exit(1);
+    }
+    if (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0)
+        return;
+    qInstallMessageHandler(nullptr);
+    qt_message_output(type, context, message);
+    qInstallMessageHandler(reportFailedStart);
+}
+
+// Refuses an argument that the program could not hand back to the system unchanged: as a
+// file name it would name another file. True when all are usable.
+bool argumentsRepresentable(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (!lacunex::posfile::isRepresentableName(argv[i])) {
+            std::fprintf(stderr, "lacunex: %s: %s\n",
+                         lacunex::posfile::shownFileName(argv[i]).toUtf8().constData(),
+                         lacunex::UnrepresentableName);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (!argumentsRepresentable(argc, argv))
+        return lacunex::ExitUsage;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (lacunex::wantsConsole(arguments))
+        arguments << QFile::decodeName(argv[i]);
+    if (!lacunex::opensWindow(arguments))
         return runWithoutWindow(argc, argv);
+    if (noDisplay()) {
+        std::fputs("lacunex: pas d'affichage (ni DISPLAY ni WAYLAND_DISPLAY) pour la fenêtre ; "
+                   "« lacunex --find FICHIER » cherche sans fenêtre\n",
+                   stderr);
+        return 1;
+    }
+    // A pipe written by "Sauvegarder" whose reader went away must fail the save, not end
+    // the program.
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 
     // Qt 6 scales the layout, made at 96 pixels per inch, to the screen's density.
+    qInstallMessageHandler(reportFailedStart);
     QApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
     setApplicationNames();
     QApplication::setApplicationDisplayName(QStringLiteral("Lacunex"));
     QApplication::setWindowIcon(applicationIcon());

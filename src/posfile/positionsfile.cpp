@@ -1,14 +1,18 @@
 #include "positionsfile.h"
 
+#include "positionsfilereader.h"
 #include "positionsreader.h"
+#include "systemfile.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
+#include <limits>
+
+#include <sys/stat.h>
 
 namespace lacunex::posfile {
 
@@ -18,8 +22,6 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 // Field separator.
 constexpr char Separator = ';';
-// Bytes read from a file at a time.
-constexpr std::size_t ReadChunkSize = 4096;
 // std::tm counts years from 1900 and months from 0.
 constexpr int TmYearBase = 1900;
 constexpr int TmMonthBase = 1;
@@ -99,33 +101,30 @@ ReadResult parsePositions(std::string_view bytes)
 
 bool readPositionsFile(const std::string &path, ReadResult &result, std::string &error)
 {
-    // Binary: the reader sorts out CR and LF itself, and a text-mode read would drop CRs.
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        error = errorText(file);
+    PositionsFileReader reader;
+    if (!reader.open(path, error))
         return false;
-    }
-    PositionsReader reader;
-    std::array<char, ReadChunkSize> chunk{};
-    // Only as much of the file is read as the reader wants.
-    while (!reader.done()) {
-        const qint64 got = file.read(chunk.data(), static_cast<qint64>(chunk.size()));
-        if (got < 0) {
-            error = errorText(file);
+    while (!reader.done())
+        if (!reader.readSome(std::numeric_limits<std::size_t>::max(), error))
             return false;
-        }
-        if (got == 0)
-            reader.finish();
-        else
-            reader.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
-    }
     result = reader.result();
     return true;
 }
 
 bool writeFileSafely(const std::string &path, std::string_view content, std::string &error)
 {
-    QSaveFile file(QString::fromStdString(path));
+    // A device or a named pipe is written into, never replaced by a file; a folder is
+    // refused. A symbolic link leads to what it names: the safe replace below replaces
+    // the file it names and leaves the link a link.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        if (S_ISDIR(status.st_mode)) {
+            error = notRegularFileText(status.st_mode);
+            return false;
+        }
+        return writeIntoSpecialFile(path, content, error);
+    }
+    QSaveFile file(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
     // Writing straight into the target when no temporary file can be made would destroy
     // the old content on a failure.
     file.setDirectWriteFallback(false);

@@ -21,6 +21,8 @@ constexpr std::int32_t Base16 = 16;
 constexpr std::int32_t FirstLetterDigit = 10;
 // Value returned for a byte that is a digit in no base.
 constexpr std::int32_t NoDigit = 99;
+// Fields of a line of a saved file: number, X, Y (or label, X, Y).
+constexpr std::int32_t SavedFields = 3;
 
 // Value of a digit byte in base 16 or below, or NoDigit.
 std::int32_t digitValue(char c)
@@ -107,14 +109,95 @@ void NumberScanner::putDigit(char c)
     stage_ = Stage::Digits;
 }
 
-std::int32_t NumberScanner::value(std::int32_t fallback) const
+bool NumberScanner::converts() const
 {
     if (stage_ != Stage::Zero && stage_ != Stage::Digits)
-        return fallback;
+        return false;
     const std::int64_t value = negative_ ? -magnitude_ : magnitude_;
-    if (value < -MagnitudeLimit || value >= MagnitudeLimit)
+    return value >= -MagnitudeLimit && value < MagnitudeLimit;
+}
+
+std::int32_t NumberScanner::value(std::int32_t fallback) const
+{
+    if (!converts())
         return fallback;
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(negative_ ? -magnitude_ : magnitude_);
+}
+
+void SavedLayoutReader::putLineByte(char c)
+{
+    if (stage_ == Stage::Broken)
+        return;
+    if (c == ';') {
+        field_ = std::min(field_ + 1, SavedFields);
+        return;
+    }
+    if (field_ >= SavedFields)
+        return;
+    if (field_ == 0) {
+        switch (label_) {
+        case Label::Empty:
+            label_ = c == 'R' ? Label::R : Label::Other;
+            break;
+        case Label::R:
+            label_ = c == '0' ? Label::R0 : (c == '1' ? Label::R1 : Label::Other);
+            break;
+        default:
+            label_ = Label::Other;
+            break;
+        }
+    }
+    fields_[static_cast<std::size_t>(field_)].put(c);
+}
+
+void SavedLayoutReader::endLine()
+{
+    const bool threeFields = field_ == SavedFields - 1;
+    const bool numbers = fields_[1].converts() && fields_[2].converts();
+    if (stage_ == Stage::Broken) {
+        // Nothing to check any more.
+    } else if (!threeFields || stage_ == Stage::AfterSecond) {
+        stage_ = Stage::Broken;
+    } else if (label_ == Label::R0) {
+        const bool follows = stage_ == Stage::Positions && result_.count > 0;
+        stage_ = follows && numbers ? Stage::AfterFirst : Stage::Broken;
+    } else if (label_ == Label::R1) {
+        stage_ = stage_ == Stage::AfterFirst && numbers ? Stage::AfterSecond : Stage::Broken;
+    } else if (stage_ == Stage::Positions) {
+        endPositionLine(fields_[0].value(NotConverted), fields_[1].value(NotConverted),
+                        fields_[2].value(NotConverted));
+    } else {
+        stage_ = Stage::Broken;
+    }
+    for (NumberScanner &field : fields_)
+        field.reset();
+    field_ = 0;
+    label_ = Label::Empty;
+}
+
+void SavedLayoutReader::endPositionLine(std::int32_t number, std::int32_t x, std::int32_t y)
+{
+    if (number < 0 || number >= MaxPositions || !insidePicture({x, y})) {
+        stage_ = Stage::Broken;
+        return;
+    }
+    bool &seen = numberSeen_[static_cast<std::size_t>(number)];
+    // Numbers are distinct and below MaxPositions, so the buffer cannot overflow.
+    if (seen) {
+        stage_ = Stage::Broken;
+        return;
+    }
+    seen = true;
+    highestNumber_ = std::max(highestNumber_, number);
+    result_.positions[static_cast<std::size_t>(result_.count)] = {
+        x, y, static_cast<std::uint8_t>(number)};
+    ++result_.count;
+}
+
+bool SavedLayoutReader::complete() const
+{
+    // Distinct numbers whose highest is count - 1 are exactly 0 .. count - 1.
+    return stage_ == Stage::AfterSecond && result_.count > 0 && highestNumber_ == result_.count - 1;
 }
 
 bool PositionsReader::feed(std::string_view chunk)
@@ -131,10 +214,12 @@ bool PositionsReader::feed(std::string_view chunk)
             continue;
         }
         afterCR_ = c == '\r';
-        if (c == '\r' || c == '\n')
+        if (c == '\r' || c == '\n') {
             endLine();
-        else
+        } else {
+            saved_.putLineByte(c);
             putLineByte(c);
+        }
     }
     return !done_;
 }
@@ -143,6 +228,11 @@ void PositionsReader::finish()
 {
     if (!done_ && lineStarted_)
         endLine();
+    // Reading as a saved file needs the whole text, so it is decided only at its end.
+    if (saved_.complete()) {
+        result_ = saved_.result();
+        result_.savedLayout = true;
+    }
     done_ = true;
 }
 
@@ -164,6 +254,7 @@ void PositionsReader::putLineByte(char c)
 
 void PositionsReader::endLine()
 {
+    saved_.endLine();
     // No ";", or a lone ";" at the start: the line ends the reading.
     if (semicolons_ == 0 || (semicolons_ == 1 && semicolonFirst_)) {
         done_ = true;

@@ -2,6 +2,7 @@
 
 #include "positionsfile.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
     void put(char c);
     // Value of the text taken so far, or `fallback` when it does not convert.
     std::int32_t value(std::int32_t fallback) const;
+    // Whether the text taken so far converts.
+    bool converts() const;
     // Starts a new, empty text.
     void reset() { *this = NumberScanner{}; }
 
@@ -42,8 +45,48 @@ private:
     std::int64_t magnitude_ = 0; // absolute value; stops growing once too large
 };
 
+// Recognises, line by line, the layout that saving writes: "Num;X;Y" lines whose numbers
+// run over 0 .. n - 1 each once and whose positions lie inside the picture, then an
+// "R0;left;top" and an "R1;right;bottom" line, and nothing after them. The positions are
+// kept with the numbers they are written with. Numbers convert as the reader's do.
+class SavedLayoutReader {
+public:
+    // Takes one byte of the current line (not a line end).
+    void putLineByte(char c);
+    // Handles the end of the current line.
+    void endLine();
+    // Whether everything so far has the layout and ends with the two result lines.
+    bool complete() const;
+    // The positions read; meaningful once complete() holds.
+    const ReadResult &result() const { return result_; }
+
+private:
+    // Where in the layout the reading is.
+    enum class Stage : std::uint8_t {
+        Positions,   // position lines, or the "R0" line next
+        AfterFirst,  // after the "R0" line: the "R1" line next
+        AfterSecond, // after the "R1" line: nothing may follow
+        Broken,      // the text does not have the layout
+    };
+    // What the first field of the current line spells so far.
+    enum class Label : std::uint8_t { Empty, R, R0, R1, Other };
+
+    // Handles a complete line of three fields.
+    void endPositionLine(std::int32_t number, std::int32_t x, std::int32_t y);
+
+    ReadResult result_;
+    std::array<bool, MaxPositions> numberSeen_{};
+    std::int32_t highestNumber_ = -1;
+    std::array<NumberScanner, 3> fields_{};
+    std::int32_t field_ = 0; // index of the current field, up to 3 for too many
+    Label label_ = Label::Empty;
+    Stage stage_ = Stage::Positions;
+};
+
 // Reads positions from bytes given in chunks of any size, with the same result as from
-// the whole text at once. Lines end at CR LF, LF or CR; byte 26 ends the data. Reading
+// the whole text at once. A text that has, as a whole, the layout saving writes gives its
+// positions with the numbers it holds (see SavedLayoutReader); any other text is read
+// line by line as follows. Lines end at CR LF, LF or CR; byte 26 ends the data. Reading
 // ends at a line without a usable ";" (none, or only one and first in the line), once
 // MaxPositions lines were accepted, or at byte 26; a last line without a line end counts.
 // Every line that is converted lands in positions[Count], so a dropped line is overwritten by
@@ -66,6 +109,7 @@ private:
     void endLine();
 
     ReadResult result_;
+    SavedLayoutReader saved_;
     NumberScanner field_;         // text after the line's last ";" so far
     std::int32_t firstX_ = -1;    // value of the text before the line's first ";"
     std::int32_t semicolons_ = 0; // ";" seen in the line, counted up to 2

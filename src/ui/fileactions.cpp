@@ -1,8 +1,11 @@
 // Saving a search's positions and result, and loading point sets, from the window.
 #include "mainwindow.h"
 
+#include "filereading.h"
 #include "positionsfile.h"
+#include "positionsfilereader.h"
 #include "qtservices.h"
+#include "systemfile.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,6 +19,11 @@
 namespace lacunex {
 
 namespace {
+
+// Why an opened file changes nothing.
+constexpr const char *NoPositionText = "Aucune position lue dans ce fichier.";
+constexpr const char *UnrepresentableNameText =
+    "Ce nom de fichier ne peut pas s'écrire dans le codage du système.";
 
 // Where the settings keep the folder of the last file chosen in a dialog.
 const QString LastFolderKey = QStringLiteral("dialogs/lastFolder");
@@ -81,8 +89,13 @@ void MainWindow::saveResult()
     if (!chosen)
         return;
     const std::string content = posfile::formatPositions(session_.points(), session_.best());
+    const std::optional<std::string> systemName = posfile::systemFileName(*chosen);
+    if (!systemName) {
+        showFileError(*chosen, UnrepresentableNameText);
+        return;
+    }
     std::string error;
-    if (!posfile::writeFileSafely(chosen->toStdString(), content, error))
+    if (!posfile::writeFileSafely(*systemName, content, error))
         showFileError(*chosen, error);
 }
 
@@ -96,15 +109,35 @@ void MainWindow::openChosenFile()
 
 void MainWindow::openFile(const QString &fileName)
 {
-    posfile::ReadResult read;
+    // One file at a time: while one is read, its progress dialog is up.
+    if (fileDialogOpen_)
+        return;
+    const std::optional<std::string> systemName = posfile::systemFileName(fileName);
+    if (!systemName) {
+        showFileError(fileName, UnrepresentableNameText);
+        return;
+    }
+    posfile::PositionsFileReader reader;
     std::string error;
-    if (!posfile::readPositionsFile(fileName.toStdString(), read, error)) {
+    if (!reader.open(*systemName, error)) {
         showFileError(fileName, error);
         return;
     }
-    // A file without accepted lines changes nothing.
-    if (session_.load(read.accepted()))
-        undoStack_.clear();
+    fileDialogOpen_ = true;
+    const ReadingOutcome outcome = readWithProgress(reader, fileName, this, error);
+    fileDialogOpen_ = false;
+    // A failed or cancelled reading, or a file without positions, changes nothing.
+    if (outcome == ReadingOutcome::Cancelled)
+        return;
+    if (outcome == ReadingOutcome::Failed) {
+        showFileError(fileName, error);
+        return;
+    }
+    if (!session_.load(reader.result().accepted())) {
+        showFileError(fileName, NoPositionText);
+        return;
+    }
+    undoStack_.clear();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

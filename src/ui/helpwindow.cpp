@@ -41,7 +41,8 @@ constexpr KeyLine KeyLines[] = {
     {"Alt+N", "« Nouveau » : tire un nouvel ensemble de « Nb de points » positions."},
     {"Alt+C", "« Chercher » : cherche le plus grand rectangle vide plus haut que "
               "« Hauteur mini »."},
-    {"Alt+O", "« Ouvrir » : lit un fichier de positions."},
+    {"Alt+O", "« Ouvrir » : lit un fichier de positions, ou un fichier sauvegardé avec "
+              "ses numéros."},
     {"Alt+S", "« Sauvegarder » : écrit les positions et le rectangle trouvé (seulement "
               "après une recherche)."},
     {"Ctrl + « Nouveau »", "Nouvel ensemble, puis recherche immédiate."},

@@ -103,7 +103,7 @@ private:
     QTimer *walkTimer_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
     ComplexityWindow *complexityWindow_ = nullptr;
-    bool fileDialogOpen_ = false;
+    bool fileDialogOpen_ = false; // a file dialog is open, or a file is being read
 
     // Edits of the point set, undone and redone with Ctrl+Z and Ctrl+Shift+Z.
     QUndoStack undoStack_;

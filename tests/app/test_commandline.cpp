@@ -6,6 +6,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace lacunex;
 using namespace lacunex::test;
 
@@ -18,9 +21,11 @@ struct Run {
     QByteArray err;
 };
 
-Run runProgram(const QStringList &arguments)
+Run runProgram(const QStringList &arguments, const QString &standardInput = QString())
 {
     QProcess process;
+    if (!standardInput.isEmpty())
+        process.setStandardInputFile(standardInput);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -62,6 +67,10 @@ private slots:
         empty = writeFile(folder.path(), QStringLiteral("saved.csv"),
                           "1;300;400\r\nR0;0;0\r\nR1;0;0\r\n");
         QVERIFY(!three.isEmpty() && !empty.isEmpty());
+        savedBytes = "1;300;400\r\n0;600;200\r\n2;900;600\r\nR0;300;200\r\nR1;1199;600\r\n";
+        numbered = writeFile(folder.path(), QStringLiteral("numbered.csv"), savedBytes);
+        fifo = folder.filePath(QStringLiteral("fifo.csv"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     }
 
     void optionsExitCodesAndOutputs_data()
@@ -105,6 +114,21 @@ private slots:
             << QByteArray() << QByteArray("none.csv: ");
         QTest::newRow("no positions in the file")
             << QStringList{"--find", empty} << 1 << QByteArray() << QByteArray("saved.csv: ");
+        QTest::newRow("a folder") << QStringList{"--find", folder.path()} << 1 << QByteArray()
+                                  << QByteArray("dossier");
+        QTest::newRow("a named pipe without writer")
+            << QStringList{"--find", fifo} << 1 << QByteArray() << QByteArray("tube nommé");
+        QTest::newRow("a saved file reads back as it was")
+            << QStringList{"--find", numbered} << 0 << savedBytes << QByteArray();
+        QTest::newRow("two files") << QStringList{three, three} << 2 << QByteArray()
+                                   << QByteArray("Un seul fichier à la fois");
+        QTest::newRow("find and a file")
+            << find({three}) << 2 << QByteArray() << QByteArray("Argument en trop");
+        // "--" ends the options: the name is a file for the window, which needs a display.
+        QTest::newRow("-- then a name like an option")
+            << QStringList{"--", "-x.csv"} << 1 << QByteArray() << QByteArray("affichage");
+        QTest::newRow("window without a display")
+            << QStringList{three} << 1 << QByteArray() << QByteArray("affichage");
     }
 
     void optionsExitCodesAndOutputs()
@@ -123,6 +147,7 @@ private slots:
         if (exitCode != 0) {
             QVERIFY(run.out.isEmpty());
             QVERIFY2(run.err.count('\n') <= 3, "a short message, not the whole help");
+            QVERIFY2(!run.err.contains("qt."), run.err.constData());
         } else {
             QVERIFY2(run.err.isEmpty(), run.err.constData());
         }
@@ -180,10 +205,48 @@ private slots:
         QVERIFY(run.err.contains("blocked"));
     }
 
+    // "--find -" reads standard input, whatever it is.
+    void findReadsStandardInput()
+    {
+        const Run run = runProgram({QStringLiteral("--find"), QStringLiteral("-")}, three);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.endsWith("R0;300;200\r\nR1;1199;600\r\n"), run.out.constData());
+    }
+
+    // A name the system's encoding cannot represent is refused, never replaced by another
+    // name: neither read nor written. (Arguments of such bytes need a shell to pass them.)
+    void unrepresentableNamesAreRefused()
+    {
+        const QByteArray badName = QFile::encodeName(folder.path()) + "/bad\xff.csv";
+        QFile bad;
+        QVERIFY(bad.open(::open(badName.constData(), O_WRONLY | O_CREAT, 0600),
+                         QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        QVERIFY(bad.write("300;400\r\n600;200\r\n") > 0);
+        bad.close();
+        const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::System);
+        for (const char *script :
+             {"exec \"$0\" --find \"$1/bad$(printf '\\377').csv\"",
+              "exec \"$0\" --find \"$2\" --output \"$1/out$(printf '\\377').csv\""}) {
+            QProcess process;
+            process.start(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"), QString::fromLatin1(script),
+                           qEnvironmentVariable("LACUNEX_PROGRAM"), folder.path(), three});
+            QVERIFY(process.waitForFinished(30000));
+            QCOMPARE(process.exitCode(), 2);
+            const QByteArray err = process.readAllStandardError();
+            QVERIFY2(err.contains("\\xff.csv: ") && err.contains("codage"), err.constData());
+            QVERIFY(process.readAllStandardOutput().isEmpty());
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System), before);
+    }
+
 private:
     QTemporaryDir folder;
     QString three;
     QString empty;
+    QString numbered;
+    QByteArray savedBytes;
+    QString fifo;
 };
 
 QTEST_MAIN(CommandLineTest)

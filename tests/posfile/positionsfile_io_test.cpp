@@ -1,13 +1,18 @@
 // Positions file on disk: reading files, replacing files safely.
 #include "positionsfile.h"
+#include "positionsfilereader.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -161,39 +166,149 @@ TEST_F(PosfileDisk, ReadingAFileGivesWhatTheBytesGive)
     }
 }
 
-TEST_F(PosfileDisk, ReadingAMissingFileOrAFolderFailsWithAText)
+// Makes a node of another kind than a regular file in the test's folder; false when the
+// system does not let this user make it (device nodes need root).
+bool MakeNode(const fs::path &path, const std::string &kind)
 {
-    for (const fs::path &path : {dir_ / "missing.csv", dir_}) {
+    if (kind == "fifo")
+        return mkfifo(path.c_str(), 0600) == 0;
+    if (kind == "folder")
+        return mkdir(path.c_str(), 0700) == 0;
+    if (kind == "null device")
+        return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    if (kind == "full device")
+        return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+    if (kind == "socket") {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || path.string().size() >= sizeof address.sun_path)
+            return false;
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const bool bound = bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        close(fd);
+        return bound;
+    }
+    return false;
+}
+
+TEST_F(PosfileDisk, ReadsOnlyRegularFilesAndSaysWhatElseItFound)
+{
+    // None of these may wait for a writer or read without end: a named pipe without a
+    // writer and a device that never ends (/dev/zero's kind) are refused before reading.
+    const struct {
+        const char *kind;
+        const char *said; // part of the error text, or empty for the system's own
+    } cases[] = {
+        {"missing", ""},      {"folder", "dossier"},           {"fifo", "tube nommé"},
+        {"socket", "socket"}, {"null device", "périphérique"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const fs::path path = dir_ / c.kind;
+        if (std::string(c.kind) != "missing" && !MakeNode(path, c.kind)) {
+            ASSERT_NE(getuid(), 0U)
+                << "only device nodes may be out of reach, and only without root";
+            continue;
+        }
         lacunex::posfile::ReadResult result;
         std::string error;
-        EXPECT_FALSE(lacunex::posfile::readPositionsFile(path.string(), result, error)) << path;
-        EXPECT_FALSE(error.empty()) << path;
+        EXPECT_FALSE(lacunex::posfile::readPositionsFile(path.string(), result, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_NE(error.find(c.said), std::string::npos) << error;
     }
+}
+
+TEST_F(PosfileDisk, ReadsThroughASymbolicLink)
+{
+    WriteAll(dir_ / "target.csv", "10;20\r\n");
+    fs::create_symlink("target.csv", dir_ / "link.csv");
+    lacunex::posfile::ReadResult result;
+    std::string error;
+    ASSERT_TRUE(lacunex::posfile::readPositionsFile((dir_ / "link.csv").string(), result, error))
+        << error;
+    EXPECT_EQ(result.count, 1);
 }
 
 TEST_F(PosfileDisk, ReadingStopsWithoutReadingTheRestOfTheFile)
 {
-    // A writer behind a named pipe offers far more lines than are needed; the reader must
-    // close the pipe after the 256th accepted line instead of draining it.
-    const fs::path pipe = dir_ / "endless.csv";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    constexpr std::size_t Offered = std::size_t{64} << 20;
-    std::size_t written = 0;
-    std::thread writer([&] {
-        std::signal(SIGPIPE, SIG_IGN); // a closed pipe then fails the write with EPIPE
-        std::ofstream out(pipe, std::ios::binary);
-        const std::string line = "1;1\r\n";
-        while (written < Offered &&
-               out.write(line.data(), static_cast<std::streamsize>(line.size())))
-            written += line.size();
-    });
-    lacunex::posfile::ReadResult result;
+    // 300 usable lines, then 8 MB more: the reader stops after the 256th accepted line.
+    std::string bytes;
+    for (int i = 0; i < 300; ++i)
+        bytes += "1;1\r\n";
+    bytes += std::string(std::size_t{8} << 20, '7');
+    WriteAll(dir_ / "long.csv", bytes);
+    lacunex::posfile::PositionsFileReader reader;
     std::string error;
-    const bool ok = lacunex::posfile::readPositionsFile(pipe.string(), result, error);
-    writer.join();
+    ASSERT_TRUE(reader.open((dir_ / "long.csv").string(), error)) << error;
+    EXPECT_EQ(reader.size(), static_cast<std::int64_t>(bytes.size()));
+    while (!reader.done())
+        ASSERT_TRUE(reader.readSome(4096, error)) << error;
+    EXPECT_EQ(reader.result().count, MaxPositions);
+    EXPECT_LT(reader.bytesRead(), std::int64_t{1} << 20);
+}
+
+TEST_F(PosfileDisk, WritingNeverReplacesWhatIsNotARegularFile)
+{
+    const std::string content = "0;1;2\r\nR0;0;0\r\nR1;0;0\r\n";
+    std::string error;
+
+    // A device is written into and stays a device: the null device takes everything, the
+    // full one fails with the system's cause.
+    for (const char *kind : {"null device", "full device"}) {
+        SCOPED_TRACE(kind);
+        const fs::path node = dir_ / kind;
+        if (!MakeNode(node, kind)) {
+            ASSERT_NE(getuid(), 0U);
+            continue;
+        }
+        const bool ok = lacunex::posfile::writeFileSafely(node.string(), content, error);
+        EXPECT_EQ(ok, std::string(kind) == "null device") << error;
+        EXPECT_TRUE(fs::is_character_file(fs::symlink_status(node)));
+        fs::remove(node);
+    }
+
+    // A named pipe with a reader receives the content and stays a pipe.
+    const fs::path pipe = dir_ / "pipe";
+    ASSERT_TRUE(MakeNode(pipe, "fifo"));
+    std::string received;
+    std::thread reader([&] { received = ReadAll(pipe); });
+    // The reader may not have opened the pipe yet: then writing fails at once, and again.
+    bool ok = false;
+    for (int attempt = 0; attempt < 500 && !ok; ++attempt) {
+        ok = lacunex::posfile::writeFileSafely(pipe.string(), content, error);
+        if (!ok)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    reader.join();
     EXPECT_TRUE(ok) << error;
-    EXPECT_EQ(result.count, MaxPositions);
-    EXPECT_LT(written, Offered);
+    EXPECT_EQ(received, content);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+
+    // Without a reader it fails at once instead of waiting; a folder is refused.
+    EXPECT_FALSE(lacunex::posfile::writeFileSafely(pipe.string(), content, error));
+    EXPECT_NE(error.find("tube"), std::string::npos) << error;
+    EXPECT_FALSE(lacunex::posfile::writeFileSafely(dir_.string(), content, error));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+}
+
+TEST_F(PosfileDisk, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
+{
+    const std::string content = "0;1;2\r\nR0;0;0\r\nR1;0;0\r\n";
+    fs::create_directory(dir_ / "sub");
+    WriteAll(dir_ / "sub" / "target.csv", "old");
+    fs::create_symlink("sub/target.csv", dir_ / "link.csv");
+    fs::create_symlink("sub/new.csv", dir_ / "dangling.csv");
+    for (const char *link : {"link.csv", "dangling.csv"}) {
+        SCOPED_TRACE(link);
+        std::string error;
+        ASSERT_TRUE(lacunex::posfile::writeFileSafely((dir_ / link).string(), content, error))
+            << error;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir_ / link)));
+        EXPECT_EQ(ReadAll(dir_ / link), content);
+    }
+    EXPECT_EQ(ReadAll(dir_ / "sub" / "target.csv"), content);
+    EXPECT_EQ(ReadAll(dir_ / "sub" / "new.csv"), content);
 }
 
 } // namespace

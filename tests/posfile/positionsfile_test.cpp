@@ -199,7 +199,9 @@ TEST(ReadingPositions, ReadsLinesAsTheFileRulesSay)
         std::string_view bytes;
         Points expected;
     } cases[] = {
-        {"file written by the writer", WriterExample, {}},
+        {"file written by the writer, without its last result line",
+         WriterExample.substr(0, WriterExample.size() - "R1;1199;600\r\n"sv.size()),
+         {}},
         {"three lines", "300;400\r\n600;200\r\n900;600\r\n", {{300, 400}, {600, 200}, {900, 600}}},
         {"unusable lines dropped", "10;20\r\nabc;5\r\n30;-1\r\n40;50\r\n", {{10, 20}, {40, 50}}},
         {"empty line ends", "10;20\r\n\r\n30;40\r\n", {{10, 20}}},
@@ -290,6 +292,82 @@ TEST(PositionsReader, ReadsLongLinesAndIgnoresBytesAfterTheEnd)
     reader.finish();
     EXPECT_EQ(Accepted(reader.result()),
               (std::vector<std::pair<std::int32_t, std::int32_t>>{{12, 34}}));
+}
+
+// A saved file reads back as its positions with the numbers written in it; anything that
+// is not that layout from start to end reads as lines "X;Y" do.
+TEST(ReadingPositions, ReadsASavedFileWithItsNumbers)
+{
+    using Positions = std::vector<Position>;
+    const Positions example{{300, 400, 1}, {600, 200, 2}, {900, 600, 0}};
+    const struct {
+        const char *name;
+        std::string_view bytes;
+        Positions expected; // with the numbers as read
+        bool saved;
+    } cases[] = {
+        {"the writer's example", WriterExample, example, true},
+        {"LF only, no last line end", "1;300;400\n2;600;200\n0;900;600\nR0;0;0\nR1;0;0", example,
+         true},
+        {"byte 26 after the result",
+         "0;5;6\r\nR0;0;0\r\nR1;0;0\r\n\x1a"
+         "7;8\r\n",
+         {{5, 6, 0}},
+         true},
+        {"number forms of the reader",
+         " $1;0;799\r\n+0;1199;0\r\nR0;-5;0\r\nR1;%1;0\r\n",
+         {{0, 799, 1}, {1199, 0, 0}},
+         true},
+        // Near misses: read as today, which gives nothing for three-field lines.
+        {"no result lines", "1;300;400\r\n0;900;600\r\n", {}, false},
+        {"only R0", "0;300;400\r\nR0;0;0\r\n", {}, false},
+        {"R1 before R0", "0;300;400\r\nR1;0;0\r\nR0;0;0\r\n", {}, false},
+        {"results without positions", "R0;0;0\r\nR1;0;0\r\n", {}, false},
+        {"a line after the result", "0;300;400\r\nR0;0;0\r\nR1;0;0\r\n1;5;5\r\n", {}, false},
+        {"an empty line after the result", "0;300;400\r\nR0;0;0\r\nR1;0;0\r\n\r\n", {}, false},
+        {"a duplicate number", "0;300;400\r\n0;900;600\r\nR0;0;0\r\nR1;0;0\r\n", {}, false},
+        {"a number out of range", "0;300;400\r\n2;900;600\r\nR0;0;0\r\nR1;0;0\r\n", {}, false},
+        {"number 256", "256;300;400\r\nR0;0;0\r\nR1;0;0\r\n", {}, false},
+        {"beyond the picture", "0;1200;400\r\nR0;0;0\r\nR1;0;0\r\n", {}, false},
+        {"a result that is no number", "0;300;400\r\nR0;0;x\r\nR1;0;0\r\n", {}, false},
+        {"R0 with more letters", "0;300;400\r\nR00;0;0\r\nR1;0;0\r\n", {}, false},
+        {"four fields", "0;300;400;1\r\nR0;0;0\r\nR1;0;0\r\n", {}, false},
+        {"a two-field line among them",
+         "0;300;400\r\n600;200\r\n1;900;600\r\nR0;0;0\r\nR1;0;0\r\n",
+         {{600, 200, 0}},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReadResult whole = lacunex::posfile::parsePositions(c.bytes);
+        const auto accepted = whole.accepted();
+        EXPECT_EQ(Positions(accepted.begin(), accepted.end()), c.expected);
+        EXPECT_EQ(whole.savedLayout, c.saved);
+        const ReadResult piecewise = ParseByteByByte(c.bytes);
+        EXPECT_TRUE(SameResult(whole, piecewise));
+        EXPECT_EQ(piecewise.savedLayout, c.saved);
+    }
+}
+
+TEST(ReadingPositions, ReadsBackWhatItWritesNumbersIncluded)
+{
+    // 256 positions numbered in an order unlike the sorted one, duplicates included.
+    std::vector<Position> positions;
+    for (int i = 0; i < MaxPositions; ++i)
+        positions.push_back({(i * 7919) % PictureWidth, (i * 104729) % PictureHeight,
+                             static_cast<std::uint8_t>((i * 37 + 11) % MaxPositions)});
+    positions[10] = {positions[3].x, positions[3].y, positions[10].number};
+    const PointSet set = lacunex::preparedPointSet(positions);
+    const std::string text =
+        lacunex::posfile::formatPositions(set, BestRect{300, 200, 899, 400, 899 * 400});
+
+    const ReadResult read = lacunex::posfile::parsePositions(text);
+    ASSERT_TRUE(read.savedLayout);
+    ASSERT_EQ(read.count, MaxPositions);
+    // In the written order, each with its number (the sort may later exchange the two
+    // equal positions, each keeping its own number).
+    for (std::int32_t i = 0; i < read.count; ++i)
+        EXPECT_EQ(read.positions[static_cast<std::size_t>(i)], set[i]) << i;
 }
 
 } // namespace

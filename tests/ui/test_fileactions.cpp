@@ -8,10 +8,14 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace lacunex;
 using namespace lacunex::test;
@@ -36,6 +40,8 @@ private slots:
     void saveActsOnlyOnAResult();
     void failureIsReportedAndTheWindowGoesOn_data();
     void failureIsReportedAndTheWindowGoesOn();
+    void savedFileReopensWithItsNumbers();
+    void longReadingShowsProgressAndCancelChangesNothing();
 
 private:
     TestWindow w;
@@ -78,6 +84,9 @@ void FileActionsTest::openLoadsThePositions_data()
         twentyLoaded.push_back({50 * i + 10, 30 * i, static_cast<std::uint8_t>(i)});
     }
     QTest::newRow("as many as the field shows") << twenty << 20 << twentyLoaded;
+    QTest::newRow("a saved file: its numbers as written")
+        << QByteArray("1;300;400\r\n2;600;200\r\n0;900;600\r\nR0;300;200\r\nR1;1199;600\r\n") << 3
+        << PositionList{{300, 400, 1}, {600, 200, 2}, {900, 600, 0}};
 }
 
 void FileActionsTest::openLoadsThePositions()
@@ -110,7 +119,7 @@ void FileActionsTest::openWithoutAUsableLineChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: the dialog is cancelled
     QTest::newRow("cancelled") << QByteArray();
-    QTest::newRow("a saved file") << QByteArray("0;300;400\r\nR0;0;0\r\nR1;1199;799\r\n");
+    QTest::newRow("a saved file without its last line") << QByteArray("0;300;400\r\nR0;0;0\r\n");
     QTest::newRow("empty line first") << QByteArray("\r\n300;400\r\n");
 }
 
@@ -129,7 +138,12 @@ void FileActionsTest::openWithoutAUsableLineChangesNothing()
     QCoreApplication::processEvents();
 
     QCOMPARE(w.services->dialogs.size(), 1);
-    QVERIFY2(!message.shown, qPrintable(message.text));
+    // A file that yields no position says so, naming the file; a cancelled dialog is silent.
+    QCOMPARE(message.shown, !content.isEmpty());
+    if (message.shown)
+        QVERIFY2(message.text.contains(QStringLiteral("unusable.csv")) &&
+                     message.text.contains(QStringLiteral("Aucune position")),
+                 qPrintable(message.text));
     QCOMPARE(session.count(), 20);
     QVERIFY(positionsOf(session) == before);
     QCOMPARE(w.ui.countSpin->value(), 20);
@@ -217,15 +231,33 @@ void FileActionsTest::saveActsOnlyOnAResult()
 void FileActionsTest::failureIsReportedAndTheWindowGoesOn_data()
 {
     QTest::addColumn<bool>("saving");
-    QTest::newRow("opening a missing file") << false;
-    QTest::newRow("saving into a missing folder") << true;
+    QTest::addColumn<QString>("kind"); // what stands at the chosen path
+    QTest::addColumn<QString>("said"); // part of the message after the file's name
+    QTest::newRow("opening a missing file") << false << "missing"
+                                            << "";
+    QTest::newRow("opening a folder") << false << "folder"
+                                      << "dossier";
+    QTest::newRow("opening a named pipe") << false << "fifo"
+                                          << "tube nommé";
+    QTest::newRow("saving into a missing folder") << true << "missing"
+                                                  << "";
+    QTest::newRow("saving onto a folder") << true << "folder"
+                                          << "dossier";
 }
 
 void FileActionsTest::failureIsReportedAndTheWindowGoesOn()
 {
     QFETCH(bool, saving);
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
     const Session &session = w.session();
-    const QString path = QDir(folder->path()).filePath(QStringLiteral("missing/positions.csv"));
+    QString path = QDir(folder->path()).filePath(QStringLiteral("missing/positions.csv"));
+    if (kind != QStringLiteral("missing")) {
+        path = QDir(folder->path()).filePath(QStringLiteral("positions.csv"));
+        QVERIFY(kind == QStringLiteral("folder")
+                    ? QDir().mkdir(path)
+                    : mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    }
     const PositionList before = positionsOf(session);
     const BestRect best = session.best();
     w.services->chooser = answer(path);
@@ -234,13 +266,98 @@ void FileActionsTest::failureIsReportedAndTheWindowGoesOn()
     QTest::mouseClick(saving ? w.ui.saveButton : w.ui.openButton, Qt::LeftButton);
 
     QVERIFY(message.shown);
-    QVERIFY(!message.text.isEmpty());
-    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY2(message.text.startsWith(QDir::toNativeSeparators(path)) && message.text.contains(said),
+             qPrintable(message.text));
+    QCOMPARE(QFileInfo::exists(path), kind != QStringLiteral("missing"));
+    QCOMPARE(QFileInfo(path).isDir(), kind == QStringLiteral("folder"));
     QCOMPARE(session.count(), 20);
     QVERIFY(positionsOf(session) == before);
     QCOMPARE(w.ui.countSpin->value(), 20);
     QCOMPARE(session.mode(), Mode::Result);
     QCOMPARE(session.best(), best);
+}
+
+void FileActionsTest::savedFileReopensWithItsNumbers()
+{
+    // Numbers unlike the sorted order, as editing leaves them.
+    Session &session = w.session();
+    QVERIFY(session.load(
+        PositionList{{900, 600, 3}, {300, 400, 0}, {600, 200, 4}, {100, 700, 1}, {1100, 50, 2}}));
+    session.search(false);
+    const PositionList saved = positionsOf(session);
+    const QString path = QDir(folder->path()).filePath(QStringLiteral("saved.csv"));
+    w.services->chooser = answer(path);
+    QTest::mouseClick(w.ui.saveButton, Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(path));
+
+    QTest::mouseClick(w.ui.newButton, Qt::LeftButton);
+    QVERIFY(positionsOf(session) != saved);
+    w.window->openFile(path);
+
+    QVERIFY2(positionsOf(session) == saved, qPrintable(describe(positionsOf(session))));
+    QCOMPARE(w.ui.countSpin->value(), 5);
+    QCOMPARE(session.mode(), Mode::Positions);
+}
+
+void FileActionsTest::longReadingShowsProgressAndCancelChangesNothing()
+{
+    // A large sparse file: only NUL bytes, one endless line that takes seconds to read.
+    const QString path = QDir(folder->path()).filePath(QStringLiteral("sparse.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64{4} << 30));
+    }
+    QVERIFY(showWindow(*w.window));
+    const Session &session = w.session();
+    const PositionList before = positionsOf(session);
+    const BestRect best = session.best();
+
+    // While the file is read: the picture keeps being painted, the dialog appears and is
+    // cancelled with its button.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    const_cast<PictureView &>(w.window->pictureView()).installEventFilter(&counter);
+    bool cancelled = false;
+    QString label;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(top);
+            if (dialog == nullptr || !dialog->isVisible() || cancelled)
+                continue;
+            label = dialog->labelText();
+            auto *cancel = dialog->findChild<QPushButton *>();
+            QVERIFY(cancel != nullptr);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            cancelled = true;
+        }
+    });
+    poll.start();
+    message.expectBox(this);
+
+    w.window->openFile(path);
+    poll.stop();
+
+    QVERIFY(cancelled);
+    QVERIFY2(label.contains(QStringLiteral("sparse.csv")), qPrintable(label));
+    QVERIFY2(counter.paints > 0, "the picture was painted while the file was read");
+    QCoreApplication::processEvents();
+    QVERIFY2(!message.shown, qPrintable(message.text));
+    QVERIFY(positionsOf(session) == before);
+    QCOMPARE(session.best(), best);
+    QCOMPARE(session.mode(), Mode::Result);
+    QCOMPARE(w.ui.countSpin->value(), 20);
+    // The window takes the next file at once.
+    w.window->openFile(writeFile(folder->path(), QStringLiteral("one.csv"), "600;400\r\n"));
+    QCOMPARE(session.count(), 1);
 }
 
 QTEST_MAIN(FileActionsTest)

@@ -1,0 +1,100 @@
+#include "positionsfilereader.h"
+
+#include "systemfile.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lacunex::posfile {
+
+namespace {
+
+// Bytes read from the system at a time.
+constexpr std::size_t ReadChunkSize = 64 * 1024;
+
+} // namespace
+
+PositionsFileReader::~PositionsFileReader()
+{
+    close();
+}
+
+void PositionsFileReader::close()
+{
+    if (ownsFd_ && fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    ownsFd_ = false;
+}
+
+bool PositionsFileReader::open(const std::string &path, std::string &error)
+{
+    close();
+    // The kind is looked at before opening: opening a device can already act on it.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        error = notRegularFileText(status.st_mode);
+        return false;
+    }
+    // O_NONBLOCK: should a named pipe have taken the file's place meanwhile, opening it
+    // does not wait for a writer; the check below then refuses it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = systemErrorText(errno);
+        return false;
+    }
+    if (::fstat(fd, &status) != 0) {
+        error = systemErrorText(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = notRegularFileText(status.st_mode);
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    ownsFd_ = true;
+    size_ = status.st_size;
+    return true;
+}
+
+void PositionsFileReader::openStandardInput()
+{
+    close();
+    fd_ = STDIN_FILENO;
+    size_ = 0;
+}
+
+bool PositionsFileReader::readSome(std::size_t maxBytes, std::string &error)
+{
+    std::array<char, ReadChunkSize> chunk{};
+    std::size_t left = maxBytes;
+    while (!reader_.done() && left > 0) {
+        const ssize_t got = ::read(fd_, chunk.data(), std::min(left, chunk.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = systemErrorText(errno);
+            return false;
+        }
+        if (got == 0) {
+            reader_.finish();
+            break;
+        }
+        const auto size = static_cast<std::size_t>(got);
+        reader_.feed(std::string_view(chunk.data(), size));
+        bytesRead_ += got;
+        left -= size;
+    }
+    if (reader_.done())
+        close();
+    return true;
+}
+
+} // namespace lacunex::posfile

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+// Files as the system sees them: names in the system's encoding, the kind of a file, and
+// the system's own texts for its errors.
+namespace lacunex::posfile {
+
+// The bytes that name the file on the system, or nothing when the name cannot be written
+// in the system's encoding: any bytes chosen for it would name another file.
+std::optional<std::string> systemFileName(const QString &name);
+
+// Whether bytes given as a file name (a command-line argument) come back unchanged through
+// the program's text form, so that the file they name can be found again.
+bool isRepresentableName(std::string_view bytes);
+
+// The name as the program shows it: invalid bytes as \xHH, the rest as it stands.
+QString shownFileName(std::string_view bytes);
+
+// The system's text for an error number (in the user's language where the system has it),
+// as UTF-8; never empty.
+std::string systemErrorText(int errorNumber);
+
+// Why a file of this kind (st_mode) is not read or replaced: a folder, a named pipe, a
+// device, a socket. Empty for a regular file.
+std::string notRegularFileText(mode_t mode);
+
+// Writes the content straight into an existing file that is not a regular one (a device,
+// a named pipe), as a shell redirection would: nothing is replaced. False with the cause
+// in `error`; a named pipe nobody reads fails at once instead of waiting.
+bool writeIntoSpecialFile(const std::string &path, std::string_view content, std::string &error);
+
+} // namespace lacunex::posfile
