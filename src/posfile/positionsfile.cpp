@@ -134,10 +134,19 @@ bool writeFileSafely(const std::string &path, std::string_view content, std::str
         return false;
     }
     const auto size = static_cast<qint64>(content.size());
+    // A short write (a nearly full disk) names no error: writing the rest again makes the
+    // system say why it stops.
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 n = file.write(content.data() + written, size - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
     // commit() alone can report success after a failed buffered write (a full disk), so
     // the write and the flush are checked first; the error text is taken before
     // cancelWriting() replaces it.
-    if (file.write(content.data(), size) != size || !file.flush()) {
+    if (written != size || !file.flush()) {
         error = errorText(file);
         abandonSave(file);
         return false;
