@@ -129,13 +129,13 @@ bool writeFileSafely(const std::string &path, std::string_view content, std::str
     // Writing straight into the target when no temporary file can be made would destroy
     // the old content on a failure.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, each write reaches the system at once: a short one (a nearly full disk)
+    // names no error, and writing the rest again makes the system say why it stops.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = errorText(file);
         return false;
     }
     const auto size = static_cast<qint64>(content.size());
-    // A short write (a nearly full disk) names no error: writing the rest again makes the
-    // system say why it stops.
     qint64 written = 0;
     while (written < size) {
         const qint64 n = file.write(content.data() + written, size - written);

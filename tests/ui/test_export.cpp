@@ -18,7 +18,12 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -140,6 +145,7 @@ private slots:
     void svgExportIsDrawnInShapesAndTexts();
     void failedExportKeepsTheFileAndIsReported_data();
     void failedExportKeepsTheFileAndIsReported();
+    void shortWriteSaysWhy();
 
     void dotsAndNumbersAreDrawnAtTheScreensResolution();
     void positionsShowAtTheSameLogicalPlace_data();
@@ -435,6 +441,31 @@ void ExportTest::failedExportKeepsTheFileAndIsReported()
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
     exportTo(next);
     QVERIFY(QFileInfo(next).isFile());
+}
+
+void ExportTest::shortWriteSaysWhy()
+{
+    // A file size limit stops the write part way, as a nearly full disk does; the message
+    // gives the system's reason, not an unknown error.
+    showResult();
+    const QString path = QDir(folder->path()).filePath(QStringLiteral("carte.png"));
+    rlimit before{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 1024;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    message.expectBox(this);
+
+    exportTo(path);
+
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY(message.shown);
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    QVERIFY2(message.text.contains(reason), qPrintable(message.text));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void ExportTest::dotsAndNumbersAreDrawnAtTheScreensResolution()
