@@ -2,8 +2,8 @@
 // the demonstration's recorded steps as an animated GIF.
 #include "mainwindow.h"
 
+#include "demoanimation.h"
 #include "gifanimation.h"
-#include "picturepainter.h"
 #include "pictureview.h"
 #include "positionsfile.h"
 
@@ -139,27 +139,9 @@ bool MainWindow::confirmReplacing(const QString &chosen, const QString &fileName
 // out itself; until then they are read from the session's history. ---
 AnimationFrames MainWindow::recordedDemonstration() const
 {
-    AnimationFrames frames;
-    const std::vector<DemoFrame> &history = session_.history();
-    if (history.empty())
-        return frames;
-    // Each frame shows for the pause at the speed in force; a last one shows the best
-    // rectangle found, as a finished search does.
-    frames.delaysMs.assign(history.size() + 1, session_.pauseMilliseconds(false));
-    const QImage picture = pictureView_->picture();
-    const PointSet points = session_.points();
-    constexpr Rect whole{0, 0, PictureWidth, PictureHeight};
-    frames.paint = [history, picture, points, whole](int index, QImage &frame) {
-        QPainter painter(&frame);
-        painter.drawImage(0, 0, picture);
-        const auto i = static_cast<std::size_t>(index);
-        if (i < history.size())
-            PicturePainter::drawDemoStep(painter, history[i].step, history[i].best, points,
-                                         QString(), whole, PictureWidth);
-        else if (history.back().best.area > 0)
-            PicturePainter::drawResult(painter, history.back().best, whole);
-    };
-    return frames;
+    // Each frame shows for the pause at the speed in force.
+    return demonstrationFrames(pictureView_->picture(), session_.points(), session_.history(),
+                               session_.pauseMilliseconds(false));
 }
 
 void MainWindow::exportAnimation()
