@@ -128,15 +128,24 @@ bool writeFileSafely(const std::string &path, std::string_view content, std::str
     // Writing straight into the target when no temporary file can be made would destroy
     // the old content on a failure.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, each write reaches the system at once: a short one (a nearly full disk)
+    // names no error, and writing the rest again makes the system say why it stops.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = errorText(file);
         return false;
     }
     const auto size = static_cast<qint64>(content.size());
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 n = file.write(content.data() + written, size - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
     // commit() alone can report success after a failed buffered write (a full disk), so
     // the write and the flush are checked first; the error text is taken before
     // cancelWriting() replaces it.
-    if (file.write(content.data(), size) != size || !file.flush()) {
+    if (written != size || !file.flush()) {
         error = errorText(file);
         abandonSave(file);
         return false;

@@ -12,7 +12,10 @@ std::optional<QString> showFileDialog(const FileDialogSettings &settings, QWidge
         dialog.setDirectory(settings.folder);
     if (settings.kind == FileDialogSettings::Kind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
+        // The dialog adds the suffix itself, so that it asks about the name it returns.
+        if (settings.confirmOverwrite && settings.defaultSuffix.startsWith(QLatin1Char('.')))
+            dialog.setDefaultSuffix(settings.defaultSuffix.mid(1));
         if (!settings.proposedName.isEmpty()) {
             const QFileInfo proposed(settings.proposedName);
             if (proposed.isAbsolute())

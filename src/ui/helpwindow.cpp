@@ -47,8 +47,12 @@ constexpr KeyLine KeyLines[] = {
               "après une recherche)."},
     {"Ctrl + « Nouveau »", "Nouvel ensemble, puis recherche immédiate."},
     {"Ctrl + « Chercher »", "La démonstration : la recherche pas à pas, animée."},
-    {"Ctrl+C", "Copie l'image affichée."},
-    {"Ctrl+E", "Exporte l'image en PNG ou SVG."},
+    {"Ctrl+C", "Copie l'image affichée, à sa taille de 1200 × 800, sans les bandes autour."},
+    {"Ctrl+E", "Exporte l'image en PNG ou SVG, à sa taille de 1200 × 800."},
+    {"Ctrl+Maj+E", "Exporte la démonstration en GIF animé : une image par étape enregistrée "
+                   "(démonstration en cours ou en pause), puis le meilleur rectangle, "
+                   "tenu 2 s ; l'animation tourne en boucle."},
+    {"F11", "Plein écran ; F11 ou Échap (hors démonstration) rend la taille d'avant."},
     {"F1", "Cette aide ; F1 ou Échap la referme."},
     {"F3", "« Complexité » : mesure le travail de la recherche sur des ensembles de 8 à 256 "
            "positions de plusieurs formes et le trace face à n, n log n et n² ; un clic sur "

@@ -8,6 +8,7 @@
 #include "pictureview.h"
 #include "pointsetedit.h"
 #include "qtservices.h"
+#include "windowplacement.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -67,6 +69,9 @@ constexpr int OpenSpacing = 4;
 constexpr int SaveSpacing = 6;
 // Room the largest window leaves around the picture.
 constexpr int MaxSizeSlack = 20;
+// The window manager's frame around the window, as commonly drawn, before the window
+// shows and the real one is known.
+constexpr QMargins AssumedFrame{4, 32, 4, 4};
 
 QSpinBox *makeSpin(QWidget *parent, int min, int max, int value, const QFont &font)
 {
@@ -95,8 +100,7 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
     setMinimumSize(WindowMinWidth, WindowMinHeight);
     createControls();
     services_->attach({walkTimer_, controlBar_, pictureView_, countSpin_});
-    resize(WindowWidth, WindowHeight);
-    move(WindowLeft, WindowTop);
+    placeOnScreen();
     placeControls();
     // The picture area starts at its layout size: showing the window resizes nothing.
     pictureView_->acceptCurrentSize();
@@ -116,6 +120,34 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::placeOnScreen()
+{
+    // On a screen too small for the designed window (a 1024 x 768 projector) it is moved
+    // and shrunk to fit, the picture shrinking with it, so that every control shows.
+    const QRect placed = placeWindow(QRect(WindowLeft, WindowTop, WindowWidth, WindowHeight),
+                                     screen()->availableGeometry(), AssumedFrame);
+    setMinimumSize(std::min(minimumWidth(), placed.width()),
+                   std::min(minimumHeight(), placed.height()));
+    resize(placed.size());
+    move(placed.topLeft());
+}
+
+void MainWindow::toggleFullScreen()
+{
+    // The largest window size keeps the window from filling a large screen: lifted while
+    // in full screen, put back after.
+    if (isFullScreen()) {
+        setMaximumSize(maximumBeforeFullScreen_);
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        restoreGeometry(geometryBeforeFullScreen_);
+    } else {
+        maximumBeforeFullScreen_ = maximumSize();
+        geometryBeforeFullScreen_ = saveGeometry();
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
+}
 
 void MainWindow::createControls()
 {
@@ -266,6 +298,14 @@ void MainWindow::createActions()
     exportImage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(exportImage, &QAction::triggered, this, &MainWindow::exportPicture);
     addAction(exportImage);
+    auto *exportDemonstration = new QAction(QStringLiteral("Exporter l'animation…"), this);
+    exportDemonstration->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    connect(exportDemonstration, &QAction::triggered, this, &MainWindow::exportAnimation);
+    addAction(exportDemonstration);
+    auto *fullScreen = new QAction(QStringLiteral("Plein écran"), this);
+    fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    connect(fullScreen, &QAction::triggered, this, &MainWindow::toggleFullScreen);
+    addAction(fullScreen);
 
     // Window-wide keys; a numeric field with the focus keeps them for its own text.
     auto *undo = new QAction(QStringLiteral("Annuler"), this);
@@ -372,6 +412,11 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         EditState before = session_.editState();
         if (session_.removeSelected())
             recordEdit(std::move(before), QStringLiteral("Supprimer le point"));
+        return;
+    }
+    // During a demonstration Escape stops it and never gets here.
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        toggleFullScreen();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "gifanimation.h"
 #include "qtservices.h"
 #include "session.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QString>
 #include <QUndoStack>
@@ -67,10 +69,22 @@ private:
     // Makes a point set chosen in the complexity window the session's, as opening a
     // positions file does.
     void loadExperimentSet(const std::vector<Position> &positions);
-    // Copies the picture area as shown to the clipboard (Ctrl+C).
+    // Copies the picture with what is drawn on it to the clipboard (Ctrl+C).
     void copyPicture();
-    // Saves the picture area as shown to a PNG or SVG file (Ctrl+E).
+    // Saves the picture with what is drawn on it to a PNG or SVG file (Ctrl+E).
     void exportPicture();
+    // Saves the demonstration's recorded steps as an animated GIF (Ctrl+Shift+E).
+    void exportAnimation();
+    // The frames of the demonstration's recorded steps, then the best rectangle found;
+    // no frames when nothing is recorded.
+    AnimationFrames recordedDemonstration() const;
+    // Asks before replacing `fileName` when the dialog's choice was another name (an
+    // export adds its suffix); true to go on.
+    bool confirmReplacing(const QString &chosen, const QString &fileName);
+    // Puts the window in full screen or back to its size before (F11).
+    void toggleFullScreen();
+    // Where the window opens: its designed place and size, fitted to its screen.
+    void placeOnScreen();
     // Acts on a key of the demonstration's controls.
     void handleDemonstrationKey(const QKeyEvent &key);
     void onPictureClicked(Qt::MouseButton button, QPoint viewPoint);
@@ -104,6 +118,9 @@ private:
     HelpWindow *helpWindow_ = nullptr;
     ComplexityWindow *complexityWindow_ = nullptr;
     bool fileDialogOpen_ = false; // a file dialog is open, or a file is being read
+    // The window's largest size, lifted in full screen, and its place and size before.
+    QSize maximumBeforeFullScreen_;
+    QByteArray geometryBeforeFullScreen_;
 
     // Edits of the point set, undone and redone with Ctrl+Z and Ctrl+Shift+Z.
     QUndoStack undoStack_;

@@ -1,6 +1,9 @@
-// Sharing the picture area as shown: the clipboard, PNG and SVG files.
+// Sharing the picture with what is drawn on it: the clipboard, PNG and SVG files, and
+// the demonstration's recorded steps as an animated GIF.
 #include "mainwindow.h"
 
+#include "demoanimation.h"
+#include "gifanimation.h"
 #include "pictureview.h"
 #include "positionsfile.h"
 
@@ -8,11 +11,15 @@
 #include <QByteArray>
 #include <QClipboard>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QMessageBox>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QStringList>
 #include <QSvgGenerator>
 
 #include <cstddef>
@@ -23,29 +30,42 @@ namespace lacunex {
 
 namespace {
 
-// SVG lengths in millimetres that a browser shows at the picture area's logical size.
+// SVG lengths in millimetres that a browser shows at the picture's logical size.
 constexpr int SvgDotsPerInch = 96;
+// The progress of an animation's export shows once writing it takes longer than this.
+constexpr int ProgressDelayMs = 500;
 
 const QString PngSuffix = QStringLiteral("png");
 const QString SvgSuffix = QStringLiteral("svg");
+const QString GifSuffix = QStringLiteral("gif");
 
 // The proposed export name, from the local date and time: "lacunex-2024-03-05-14h07.png".
-QString proposedExportName()
+QString proposedExportName(const QString &suffix)
 {
     return QStringLiteral("lacunex-") +
-           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HH'h'mm.")) + PngSuffix;
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HH'h'mm.")) + suffix;
 }
 
-// The chosen name, with ".png" added unless it already ends in ".png" or ".svg".
-QString exportFileName(const QString &chosen)
+// The chosen name, with "." and the first suffix added unless it already ends in one of
+// the suffixes (in any case).
+QString exportFileName(const QString &chosen, const QStringList &suffixes)
 {
     const QString suffix = QFileInfo(chosen).suffix().toLower();
-    if (suffix == PngSuffix || suffix == SvgSuffix)
+    if (suffixes.contains(suffix))
         return chosen;
-    return chosen + QLatin1Char('.') + PngSuffix;
+    return chosen + QLatin1Char('.') + suffixes.constFirst();
 }
 
-// The picture area as a PNG file's bytes; false with the reason in `error`.
+// The settings of an export's file dialog, which asks before replacing a file.
+FileDialogSettings exportDialog(const QString &title, const QString &suffix)
+{
+    FileDialogSettings settings{FileDialogSettings::Kind::Save, title, QLatin1Char('.') + suffix,
+                                proposedExportName(suffix), QString()};
+    settings.confirmOverwrite = true;
+    return settings;
+}
+
+// The picture as a PNG file's bytes; false with the reason in `error`.
 bool pngBytes(const QImage &image, QByteArray &bytes, std::string &error)
 {
     QBuffer buffer(&bytes);
@@ -56,20 +76,20 @@ bool pngBytes(const QImage &image, QByteArray &bytes, std::string &error)
     return false;
 }
 
-// The picture area in shapes and texts as an SVG file's bytes.
+// The picture in shapes and texts as an SVG file's bytes, at the picture's size.
 QByteArray svgBytes(PictureView &view, const QString &title)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(view.size());
-    svg.setViewBox(view.rect());
+    svg.setSize(QSize(PictureWidth, PictureHeight));
+    svg.setViewBox(QRect(0, 0, PictureWidth, PictureHeight));
     svg.setResolution(SvgDotsPerInch);
     svg.setTitle(title);
     {
         QPainter painter(&svg);
-        view.paintShownShapes(painter);
+        view.paintPictureShapes(painter);
     }
     return bytes;
 }
@@ -79,18 +99,18 @@ QByteArray svgBytes(PictureView &view, const QString &title)
 void MainWindow::copyPicture()
 {
     QGuiApplication::clipboard()->setImage(
-        pictureView_->shownImage(pictureView_->devicePixelRatio()));
+        pictureView_->pictureImage(pictureView_->devicePixelRatio()));
 }
 
 void MainWindow::exportPicture()
 {
-    const FileDialogSettings settings{FileDialogSettings::Kind::Save,
-                                      QStringLiteral("Exporter l'image"), QString(),
-                                      proposedExportName(), QString()};
-    const std::optional<QString> chosen = chooseFile(settings);
+    const std::optional<QString> chosen =
+        chooseFile(exportDialog(QStringLiteral("Exporter l'image"), PngSuffix));
     if (!chosen)
         return;
-    const QString fileName = exportFileName(*chosen);
+    const QString fileName = exportFileName(*chosen, {PngSuffix, SvgSuffix});
+    if (!confirmReplacing(*chosen, fileName))
+        return;
     // The whole file is made first: a failure to write it leaves an existing file as it was.
     QByteArray bytes;
     std::string error;
@@ -98,10 +118,72 @@ void MainWindow::exportPicture()
     if (QFileInfo(fileName).suffix().toLower() == SvgSuffix)
         bytes = svgBytes(*pictureView_, windowTitle());
     else
-        made = pngBytes(pictureView_->shownImage(pictureView_->devicePixelRatio()), bytes, error);
+        made = pngBytes(pictureView_->pictureImage(pictureView_->devicePixelRatio()), bytes, error);
     const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!made || !posfile::writeFileSafely(fileName.toStdString(), content, error))
         showFileError(fileName, error);
+}
+
+bool MainWindow::confirmReplacing(const QString &chosen, const QString &fileName)
+{
+    // The dialog asked about the name it gave; one with a suffix added was not asked about.
+    if (fileName == chosen || !QFileInfo::exists(fileName))
+        return true;
+    return QMessageBox::question(this, windowTitle(),
+                                 QDir::toNativeSeparators(fileName) +
+                                     QStringLiteral(" existe déjà.\nVoulez-vous le remplacer ?")) ==
+           QMessageBox::Yes;
+}
+
+// --- Recorded frames of the demonstration. The demonstration's player will hand these
+// out itself; until then they are read from the session's history. ---
+AnimationFrames MainWindow::recordedDemonstration() const
+{
+    // Each frame shows for the pause at the speed in force.
+    return demonstrationFrames(pictureView_->picture(), session_.points(), session_.player().history(),
+                               session_.player().pauseMilliseconds(false));
+}
+
+void MainWindow::exportAnimation()
+{
+    const AnimationFrames frames = recordedDemonstration();
+    if (frames.delaysMs.empty()) {
+        QMessageBox::information(
+            this, windowTitle(),
+            QStringLiteral("Aucune étape de démonstration à exporter : lancez d'abord une "
+                           "démonstration (Ctrl + Chercher)."));
+        return;
+    }
+    const std::optional<QString> chosen =
+        chooseFile(exportDialog(QStringLiteral("Exporter l'animation"), GifSuffix));
+    if (!chosen)
+        return;
+    const QString fileName = exportFileName(*chosen, {GifSuffix});
+    if (!confirmReplacing(*chosen, fileName))
+        return;
+    const int count = static_cast<int>(frames.delaysMs.size());
+    QProgressDialog progress(QStringLiteral("Écriture de l'animation…"), QStringLiteral("Annuler"),
+                             0, count, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(ProgressDelayMs);
+    progress.setValue(0);
+    std::string error;
+    const AnimationOutcome outcome = writeGifAnimation(
+        fileName, frames,
+        [&progress](int done, int /*total*/) {
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        },
+        error);
+    progress.reset();
+    if (outcome == AnimationOutcome::Failed) {
+        showFileError(fileName, error);
+    } else if (outcome == AnimationOutcome::Cancelled) {
+        QMessageBox::information(this, windowTitle(),
+                                 QDir::toNativeSeparators(fileName) +
+                                     QStringLiteral("\n\nExportation annulée : ce fichier n'a "
+                                                    "pas été écrit ni modifié."));
+    }
 }
 
 } // namespace lacunex

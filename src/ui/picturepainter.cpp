@@ -76,9 +76,14 @@ void PicturePainter::drawOverlay(QPainter &painter, const Session &session, cons
 }
 
 void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session, const Rect &dest,
-                                      Point marker, int viewWidth) const
+                                      Point marker, int viewWidth, const Rect &shownDest) const
 {
     CanvasState state = lastOverlayStart_;
+    if (dest != shownDest) {
+        const Point p = viewToPictureClamped(shownDest, state.penPos.x(), state.penPos.y());
+        const Point moved = pictureToView(dest, p.x, p.y);
+        state.penPos = QPoint(moved.x, moved.y);
+    }
     Canvas canvas(painter, state);
     drawMode(canvas, session, dest, marker, viewWidth);
 }
@@ -92,10 +97,12 @@ void PicturePainter::drawMode(Canvas &canvas, const Session &session, const Rect
         break;
     case Mode::Result:
         if (session.best().area > 0)
-            drawResult(canvas, session, dest);
+            drawResult(canvas, session.best(), dest);
         break;
     case Mode::Demo:
-        drawDemoStep(canvas, session, dest, viewWidth);
+        // While the user walks back through the recorded steps, one of those is shown.
+        drawDemoStep(canvas, session.shownStep(), session.shownBest(), session.points(),
+                     demonstrationCaption(session), dest, viewWidth);
         break;
     case Mode::Idle:
     case Mode::Search:
@@ -128,9 +135,15 @@ void PicturePainter::drawWalk(Canvas &canvas, const Session &session, const Rect
     canvas.moveTo(p.x, p.y);
 }
 
-void PicturePainter::drawResult(Canvas &canvas, const Session &session, const Rect &dest)
+void PicturePainter::drawResult(QPainter &painter, const BestRect &best, const Rect &dest)
 {
-    const BestRect &best = session.best();
+    CanvasState state;
+    Canvas canvas(painter, state);
+    drawResult(canvas, best, dest);
+}
+
+void PicturePainter::drawResult(Canvas &canvas, const BestRect &best, const Rect &dest)
+{
     const Point a = pictureToView(dest, best.x, best.y);
     const Point b = pictureToView(dest, best.x + best.width, best.y + best.height);
     canvas.setBrushColor(White);
@@ -160,11 +173,19 @@ QString demonstrationCaption(const Session &session)
     return parts.join(QStringLiteral(" · "));
 }
 
-void PicturePainter::drawDemoStep(Canvas &canvas, const Session &session, const Rect &dest,
+void PicturePainter::drawDemoStep(QPainter &painter, const DemoStep &step, const BestRect &best,
+                                  const PointSet &points, const QString &caption, const Rect &dest,
                                   int viewWidth)
 {
-    // While the user walks back through the recorded steps, one of those is shown.
-    const DemoStep &step = session.shownStep();
+    CanvasState state;
+    Canvas canvas(painter, state);
+    drawDemoStep(canvas, step, best, points, caption, dest, viewWidth);
+}
+
+void PicturePainter::drawDemoStep(Canvas &canvas, const DemoStep &step, const BestRect &best,
+                                  const PointSet &points, const QString &caption, const Rect &dest,
+                                  int viewWidth)
+{
     // The examined rectangle, 2 pixels in from its left side and 1 from the others.
     const Point a = pictureToView(dest, step.rect.left + 2, step.rect.top + 1);
     const Point b = pictureToView(dest, step.rect.right - 1, step.rect.bottom - 1);
@@ -179,10 +200,9 @@ void PicturePainter::drawDemoStep(Canvas &canvas, const Session &session, const 
         canvas.setBrushColor(DarkRed);
         canvas.rectangle(a.x, a.y, b.x, b.y);
         canvas.setBrushColor(BestGrey);
-        frameBest(canvas, session.shownBest(), dest);
+        frameBest(canvas, best, dest);
     }
     // A finished nested demonstration can leave the index one past the last entry.
-    const PointSet &points = session.points();
     if (step.leftIndex >= 0 && step.leftIndex <= PointSet::LastIndex) {
         const Position &left = points[step.leftIndex];
         const Point p = pictureToView(dest, left.x, left.y);
@@ -191,7 +211,6 @@ void PicturePainter::drawDemoStep(Canvas &canvas, const Session &session, const 
     }
     // Paused or at another speed: a caption in the picture's top-right corner says so,
     // away from the sweep, which starts at the left.
-    const QString caption = demonstrationCaption(session);
     if (!caption.isEmpty()) {
         const QString text = QLatin1Char(' ') + caption + QLatin1Char(' ');
         canvas.setBrushColor(Black);

@@ -12,6 +12,8 @@ namespace lacunex {
 
 class PointSet;
 class Session;
+struct BestRect;
+struct DemoStep;
 
 // What the demonstration's caption says: "pause", "étape 12", "×2", or nothing at all
 // while it runs at the normal speed.
@@ -38,17 +40,27 @@ public:
     void drawOverlay(QPainter &painter, const Session &session, const Rect &dest, Point marker,
                      int viewWidth);
     // Draws the overlay again as the last drawOverlay did, from the drawing state that
-    // paint started with, and leaves the kept state alone: for copies of the picture area
-    // as it is shown.
+    // paint started with, and leaves the kept state alone: for copies of the picture. The
+    // last paint showed the picture in `shownDest`; the kept pen position (the walking
+    // highlight's trail) is carried from there to `dest`.
     void drawOverlayAgain(QPainter &painter, const Session &session, const Rect &dest, Point marker,
-                          int viewWidth) const;
+                          int viewWidth, const Rect &shownDest) const;
+
+    // One recorded step of a demonstration as the overlay shows it, with `best` the best
+    // rectangle at that step and `caption` the demonstration's caption (empty: none).
+    static void drawDemoStep(QPainter &painter, const DemoStep &step, const BestRect &best,
+                             const PointSet &points, const QString &caption, const Rect &dest,
+                             int viewWidth);
+    // The best rectangle as a finished search shows it, framed with its sides' coordinates.
+    static void drawResult(QPainter &painter, const BestRect &best, const Rect &dest);
 
 private:
     static void drawMode(Canvas &canvas, const Session &session, const Rect &dest, Point marker,
                          int viewWidth);
     static void drawWalk(Canvas &canvas, const Session &session, const Rect &dest, Point marker);
-    static void drawResult(Canvas &canvas, const Session &session, const Rect &dest);
-    static void drawDemoStep(Canvas &canvas, const Session &session, const Rect &dest,
+    static void drawResult(Canvas &canvas, const BestRect &best, const Rect &dest);
+    static void drawDemoStep(Canvas &canvas, const DemoStep &step, const BestRect &best,
+                             const PointSet &points, const QString &caption, const Rect &dest,
                              int viewWidth);
 
     CanvasState pictureState_;

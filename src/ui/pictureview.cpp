@@ -15,10 +15,13 @@ namespace {
 // Where the marker stands before anything was picked: off the picture's corner.
 constexpr Point NoMarker{-16, -16};
 
+// Where a picture of its own size shows the picture: all of it, one to one.
+constexpr Rect WholePicture{0, 0, PictureWidth, PictureHeight};
+
 } // namespace
 
 PictureView::PictureView(const Session &session, QWidget *parent)
-    : QWidget(parent), session_(session), marker_(NoMarker)
+    : QWidget(parent), session_(session), marker_(NoMarker), pictureMarker_(NoMarker)
 {
     // The window's background shows beside the picture.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -44,11 +47,13 @@ void PictureView::updateMarker()
 {
     const Position &picked = session_.points()[session_.selectedIndex()];
     marker_ = pictureToView(picked.x, picked.y);
+    pictureMarker_ = Point{picked.x, picked.y};
 }
 
 void PictureView::resetMarker()
 {
     marker_ = NoMarker;
+    pictureMarker_ = NoMarker;
 }
 
 Rect PictureView::destination() const
@@ -78,35 +83,31 @@ void PictureView::paintEvent(QPaintEvent * /*event*/)
     painter_.drawOverlay(painter, session_, destination(), marker_, width());
 }
 
-QImage PictureView::shownImage(qreal ratio)
+QImage PictureView::pictureImage(qreal ratio)
 {
-    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(palette().color(backgroundRole()));
+    QImage image;
+    if (qFuzzyCompare(ratio, 1.0))
+        image = picture_.copy();
+    else
+        image = makeShown((QSizeF(PictureWidth, PictureHeight) * ratio).toSize(), ratio);
     QPainter painter(&image);
-    paintPicture(painter);
-    painter_.drawOverlayAgain(painter, session_, destination(), marker_, width());
+    painter_.drawOverlayAgain(painter, session_, WholePicture, pictureMarker_, PictureWidth,
+                              destination());
     return image;
 }
 
-void PictureView::paintShownShapes(QPainter &painter)
+void PictureView::paintPictureShapes(QPainter &painter)
 {
     // Other programs know the screen's font by its own name, or else take their sans-serif
     // one: both stand in the texts' font family.
     QFont font = painter.font();
     font.setFamily(QFontInfo(font).family() + QStringLiteral(", sans-serif"));
     painter.setFont(font);
-    painter.fillRect(rect(), palette().color(backgroundRole()));
-    const Rect dest = destination();
-    if (dest.right > dest.left && dest.bottom > dest.top) {
-        painter.save();
-        painter.translate(dest.left, dest.top);
-        painter.scale(static_cast<qreal>(dest.right - dest.left) / PictureWidth,
-                      static_cast<qreal>(dest.bottom - dest.top) / PictureHeight);
-        painter_.drawPicture(painter, pictured_);
-        painter.restore();
-    }
-    painter_.drawOverlayAgain(painter, session_, dest, marker_, width());
+    painter.save();
+    painter_.drawPicture(painter, pictured_);
+    painter.restore();
+    painter_.drawOverlayAgain(painter, session_, WholePicture, pictureMarker_, PictureWidth,
+                              destination());
 }
 
 void PictureView::paintPicture(QPainter &painter)

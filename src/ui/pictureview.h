@@ -49,12 +49,13 @@ public:
     // The nearest picture point, for points outside the picture too.
     Point viewToPictureClamped(std::int32_t x, std::int32_t y) const;
 
-    // The picture area as its last paint showed it, at the given device pixel ratio, with
-    // the background around the picture; the view's own drawing state is left alone.
-    QImage shownImage(qreal ratio);
+    // The picture at its own size, 1200 x 800 logical pixels at the given device pixel
+    // ratio, with what the last paint drew over it (the overlay, the caption, the marker)
+    // and nothing of the view around it; the view's own drawing state is left alone.
+    QImage pictureImage(qreal ratio);
     // The same in shapes and texts, drawn with a painter on a vector device (an SVG) in
-    // view coordinates.
-    void paintShownShapes(QPainter &painter);
+    // picture coordinates.
+    void paintPictureShapes(QPainter &painter);
 
     const QImage &picture() const { return picture_; }
     Point marker() const { return marker_; }
@@ -92,6 +93,7 @@ private:
     QImage shown_;      // the picture at its shown size and density; made again when stale
     QSize knownSize_;   // the size last reported
     Point marker_;
+    Point pictureMarker_; // the marker's place in picture coordinates
 };
 
 } // namespace lacunex

@@ -1,7 +1,8 @@
-// Sharing the picture area: Ctrl+C copies it as shown to the clipboard, Ctrl+E saves it
-// as a PNG or an SVG file. And how the picture area draws on a high-density screen: the
-// same program runs at device pixel ratios 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR), and
-// every test holds at each of them.
+// Sharing the picture: Ctrl+C copies it with what is drawn on it to the clipboard, Ctrl+E
+// saves it as a PNG or an SVG file, always at the picture's own size and without the
+// view's bands. And how the picture area draws on a high-density screen: the same program
+// runs at device pixel ratios 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR), and every test holds
+// at each of them.
 
 #include "sessionsteps.h"
 #include "uitest.h"
@@ -18,7 +19,12 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -131,14 +137,16 @@ private slots:
     void init();
     void cleanup();
 
-    void copyPutsTheAreaAsShownOnTheClipboard_data();
-    void copyPutsTheAreaAsShownOnTheClipboard();
+    void copyPutsThePictureAsShownOnTheClipboard_data();
+    void copyPutsThePictureAsShownOnTheClipboard();
     void exportSavesThePngAsShown();
+    void exportsAskBeforeReplacingSavingDoesNot();
     void exportNameChoosesTheFormat_data();
     void exportNameChoosesTheFormat();
     void svgExportIsDrawnInShapesAndTexts();
     void failedExportKeepsTheFileAndIsReported_data();
     void failedExportKeepsTheFileAndIsReported();
+    void shortWriteSaysWhy();
 
     void dotsAndNumbersAreDrawnAtTheScreensResolution();
     void positionsShowAtTheSameLogicalPlace_data();
@@ -147,6 +155,17 @@ private slots:
 private:
     // The picture area as a paint now shows it, at the screen's resolution.
     QImage shown() const { return rgb(w.ui.pictureView->grab().toImage()); }
+    // The picture's own part of that, when the picture stands on whole device pixels
+    // there (ratios 1 and 2); a null image otherwise.
+    QImage shownPicture(const QImage &area) const
+    {
+        const QRectF place(QPointF(ShownLeft, ShownTop) * ratio,
+                           QSizeF(PictureWidth, PictureHeight) * ratio);
+        if (place.toRect() != place)
+            return {};
+        return area.copy(place.toRect());
+    }
+    QSize pictureSize() const { return (QSizeF(PictureWidth, PictureHeight) * ratio).toSize(); }
     void press(Qt::Key key) { QTest::keyClick(w.window.get(), key, Qt::ControlModifier); }
     // Shows a search result of five positions.
     void showResult();
@@ -191,14 +210,14 @@ void ExportTest::showResult()
     QCOMPARE(w.session().best(), ThreePositionsBest);
 }
 
-void ExportTest::copyPutsTheAreaAsShownOnTheClipboard_data()
+void ExportTest::copyPutsThePictureAsShownOnTheClipboard_data()
 {
     QTest::addColumn<bool>("walking");
     QTest::newRow("search result") << false;
     QTest::newRow("walk with its trail") << true;
 }
 
-void ExportTest::copyPutsTheAreaAsShownOnTheClipboard()
+void ExportTest::copyPutsThePictureAsShownOnTheClipboard()
 {
     QFETCH(bool, walking);
     QGuiApplication::clipboard()->clear();
@@ -223,8 +242,17 @@ void ExportTest::copyPutsTheAreaAsShownOnTheClipboard()
     press(Qt::Key_C);
 
     const QImage copied = rgb(QGuiApplication::clipboard()->image());
-    QCOMPARE(copied.size(), (QSizeF(w.ui.pictureView->size()) * ratio).toSize());
-    QVERIFY(copied == expected);
+    QCOMPARE(copied.size(), pictureSize());
+    const QImage picture = shownPicture(expected);
+    if (!picture.isNull())
+        QVERIFY(copied == picture);
+    // The picture's border, and no band beside it.
+    QCOMPARE(rgbAt(copied, QPoint(0, copied.height() / 2)), 0x808080u);
+    QCOMPARE(rgbAt(copied, QPoint(copied.width() - 1, copied.height() / 2)), 0x808080u);
+    if (walking)
+        QCOMPARE(rgbAt(copied, onDevice(QRect(400, 200, 1, 1), ratio).center()), Aqua);
+    else
+        QCOMPARE(rgbAt(copied, onDevice(QRect(300, 300, 1, 1), ratio).center()), White);
     // Copying changed nothing on the screen: the next paint is as it would have been.
     if (walking)
         QVERIFY(shown() != expected);
@@ -250,9 +278,25 @@ void ExportTest::exportSavesThePngAsShown()
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage saved = rgb(reader.read());
-    QCOMPARE(saved.size(), (QSizeF(w.ui.pictureView->size()) * ratio).toSize());
-    QVERIFY(saved == expected);
+    QCOMPARE(saved.size(), pictureSize());
+    const QImage picture = shownPicture(expected);
+    if (!picture.isNull())
+        QVERIFY(saved == picture);
+    press(Qt::Key_C);
+    QVERIFY(saved == rgb(QGuiApplication::clipboard()->image()));
     QCOMPARE(w.session().mode(), Mode::Result);
+}
+
+void ExportTest::exportsAskBeforeReplacingSavingDoesNot()
+{
+    showResult();
+    press(Qt::Key_E);
+    w.ui.saveButton->click();
+
+    QCOMPARE(w.services->dialogs.size(), 2);
+    QCOMPARE(w.services->dialogs[0].title, QStringLiteral("Exporter l'image"));
+    QVERIFY(w.services->dialogs[0].confirmOverwrite);
+    QVERIFY(!w.services->dialogs[1].confirmOverwrite);
 }
 
 void ExportTest::exportNameChoosesTheFormat_data()
@@ -305,12 +349,12 @@ void ExportTest::svgExportIsDrawnInShapesAndTexts()
     for (const char *label : {">1199<", ">600<", ">300<", ">200<", ">4<"})
         QVERIFY2(svg.contains(label), label);
 
-    // Drawn back, it shows the picture area at its logical size: each mark on its
-    // position, the result's frame on its sides.
+    // Drawn back, it shows the picture at its logical size: each mark on its position,
+    // the result's frame on its sides, the border and no band around it.
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBox(), w.ui.pictureView->rect());
-    QImage image(w.ui.pictureView->size(), QImage::Format_RGB32);
+    QCOMPARE(renderer.viewBox(), QRect(0, 0, PictureWidth, PictureHeight));
+    QImage image(PictureWidth, PictureHeight, QImage::Format_RGB32);
     image.fill(Qt::blue);
     {
         QPainter painter(&image);
@@ -320,14 +364,16 @@ void ExportTest::svgExportIsDrawnInShapesAndTexts()
     for (const Position &p : FivePositions) {
         int red = 0;
         for (const QPoint centre : {QPoint(-1, -1), QPoint(0, -1), QPoint(-1, 0), QPoint(0, 0)})
-            red += rgbAt(image, QPoint(ShownLeft + p.x, ShownTop + p.y) + centre) == Red ? 1 : 0;
+            red += rgbAt(image, QPoint(p.x, p.y) + centre) == Red ? 1 : 0;
         QVERIFY2(red >= 2, qPrintable(QStringLiteral("mark at %1, %2").arg(p.x).arg(p.y)));
     }
-    QCOMPARE(rgbAt(image, {ShownLeft + 300, ShownTop + 300}), White);
-    QCOMPARE(rgbAt(image, {ShownLeft + 1198, ShownTop + 300}), White);
-    QCOMPARE(rgbAt(image, {ShownLeft + 1000, ShownTop + 200}), White);
-    QCOMPARE(rgbAt(image, {ShownLeft + 301, ShownTop + 300}), 0u);
-    QCOMPARE(rgbAt(image, {ShownLeft / 2, ShownTop + 300}), 0x808080u);
+    QCOMPARE(rgbAt(image, {300, 300}), White);
+    QCOMPARE(rgbAt(image, {1198, 300}), White);
+    QCOMPARE(rgbAt(image, {1000, 200}), White);
+    QCOMPARE(rgbAt(image, {301, 300}), 0u);
+    QCOMPARE(rgbAt(image, {0, 300}), 0x808080u);
+    QCOMPARE(rgbAt(image, {1199, 300}), 0x808080u);
+    QCOMPARE(rgbAt(image, {1, 300}), 0u);
 }
 
 void ExportTest::failedExportKeepsTheFileAndIsReported_data()
@@ -396,6 +442,31 @@ void ExportTest::failedExportKeepsTheFileAndIsReported()
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
     exportTo(next);
     QVERIFY(QFileInfo(next).isFile());
+}
+
+void ExportTest::shortWriteSaysWhy()
+{
+    // A file size limit stops the write part way, as a nearly full disk does; the message
+    // gives the system's reason, not an unknown error.
+    showResult();
+    const QString path = QDir(folder->path()).filePath(QStringLiteral("carte.png"));
+    rlimit before{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 1024;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    message.expectBox(this);
+
+    exportTo(path);
+
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY(message.shown);
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    QVERIFY2(message.text.contains(reason), qPrintable(message.text));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void ExportTest::dotsAndNumbersAreDrawnAtTheScreensResolution()

@@ -137,6 +137,8 @@ void HelpWindowTest::namesTheKeys_data()
     row("Ctrl+Maj+Z ou Ctrl+Y", "Rétablir");
     row("Ctrl+C", "Copie l'image affichée");
     row("Ctrl+E", "Exporte l'image en PNG ou SVG");
+    row("Ctrl+Maj+E", "Exporte la démonstration en GIF animé");
+    row("F11", "Plein écran");
     row("F1", "Cette aide");
     row("Glisser-déposer", "Un fichier déposé sur la fenêtre est ouvert");
     row("Ligne de commande", "lacunex <fichier>");

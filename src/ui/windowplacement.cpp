@@ -1,0 +1,26 @@
+#include "windowplacement.h"
+
+#include <algorithm>
+
+namespace lacunex {
+
+QRect placeWindow(const QRect &designed, const QRect &available, const QMargins &frame)
+{
+    const QRect outer(designed.topLeft(), designed.size().grownBy(frame));
+    if (available.contains(outer))
+        return designed;
+    const int width =
+        std::max(1, std::min(designed.width(), available.width() - frame.left() - frame.right()));
+    const int height =
+        std::max(1, std::min(designed.height(), available.height() - frame.top() - frame.bottom()));
+    const int outerWidth = width + frame.left() + frame.right();
+    const int outerHeight = height + frame.top() + frame.bottom();
+    // Kept as near its designed place as the screen allows.
+    const int left = std::clamp(designed.left(), available.left(),
+                                std::max(available.left(), available.right() + 1 - outerWidth));
+    const int top = std::clamp(designed.top(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - outerHeight));
+    return {left, top, width, height};
+}
+
+} // namespace lacunex

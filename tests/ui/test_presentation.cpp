@@ -1,0 +1,326 @@
+// Taking the lesson to class: the demonstration exported as an animated GIF, full screen
+// with F11, and a window that fits a small screen.
+
+#include "uitest.h"
+
+#include "gifanimation.h"
+#include "windowplacement.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <gif_lib.h>
+
+#include <memory>
+
+using namespace lacunex;
+using namespace lacunex::test;
+
+using PositionList = std::vector<Position>;
+
+namespace {
+
+// A GIF file as giflib reads it back; null when it cannot.
+struct GifDeleter {
+    void operator()(GifFileType *gif) const { DGifCloseFile(gif, nullptr); }
+};
+using GifFile = std::unique_ptr<GifFileType, GifDeleter>;
+
+GifFile readGif(const QString &path)
+{
+    int error = 0;
+    GifFile gif(DGifOpenFileName(QFile::encodeName(path).constData(), &error));
+    if (gif && DGifSlurp(gif.get()) != GIF_OK)
+        gif.reset();
+    return gif;
+}
+
+// The frame delays in hundredths of a second.
+QList<int> delaysOf(GifFileType *gif)
+{
+    QList<int> delays;
+    for (int i = 0; i < gif->ImageCount; ++i) {
+        GraphicsControlBlock control{};
+        DGifSavedExtensionToGCB(gif, i, &control);
+        delays << control.DelayTime;
+    }
+    return delays;
+}
+
+// Whether the first frame carries the extension that loops forever.
+bool loopsForever(GifFileType *gif)
+{
+    const SavedImage &first = gif->SavedImages[0];
+    for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
+        const ExtensionBlock &b = first.ExtensionBlocks[i];
+        const ExtensionBlock &next = first.ExtensionBlocks[i + 1];
+        if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
+            QByteArray(reinterpret_cast<const char *>(b.Bytes), 11) == "NETSCAPE2.0")
+            return next.ByteCount == 3 && next.Bytes[0] == 1 && next.Bytes[1] == 0 &&
+                   next.Bytes[2] == 0;
+    }
+    return false;
+}
+
+QRect areaOf(const SavedImage &image)
+{
+    const GifImageDesc &d = image.ImageDesc;
+    return QRect(d.Left, d.Top, d.Width, d.Height);
+}
+
+// Frames of a white square moving 10 pixels right at each frame over a black picture.
+AnimationFrames movingSquare(int count, int delayMs)
+{
+    AnimationFrames frames;
+    frames.delaysMs.assign(static_cast<std::size_t>(count), delayMs);
+    frames.paint = [](int index, QImage &frame) {
+        frame.fill(Qt::black);
+        QPainter(&frame).fillRect(100 + 10 * index, 200, 20, 20, Qt::white);
+    };
+    return frames;
+}
+
+} // namespace
+
+class PresentationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void animationOfTheRecordedSteps();
+    void animationFramesAreCutToWhatChanged();
+    void cancelledOrFailedAnimationKeepsTheFile();
+
+    void f11TogglesFullScreen_data();
+    void f11TogglesFullScreen();
+
+    void placementFitsTheScreen_data();
+    void placementFitsTheScreen();
+    void windowOpensInsideItsScreen();
+
+private:
+    QString inFolder(const QString &name) const { return QDir(folder->path()).filePath(name); }
+
+    TestWindow w;
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void PresentationTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    w = makeWindow();
+    QVERIFY(w.ui.found());
+    QVERIFY(showWindow(*w.window));
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+}
+
+void PresentationTest::cleanup()
+{
+    w = {};
+    folder.reset();
+}
+
+void PresentationTest::animationOfTheRecordedSteps()
+{
+    // Exported at the demonstration's fifth pause, the GIF holds every step recorded so
+    // far and then the best rectangle found.
+    QVERIFY(w.session().load(ThreePositions));
+    const QString path = inFolder(QStringLiteral("démonstration"));
+    w.services->chooser = answer(path);
+    std::size_t recorded = 0;
+    int pauses = 0;
+    w.services->onPause = [&](int) {
+        if (++pauses != 5)
+            return;
+        QMetaObject::invokeMethod(
+            w.window.get(),
+            [&] {
+                recorded = w.session().player().history().size();
+                QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+            },
+            Qt::QueuedConnection);
+    };
+    w.services->ctrlForEvent = true;
+    w.ui.searchButton->click();
+    QCOMPARE(pauses, 8);
+    // The step after that pause was recorded before the export ran.
+    QVERIFY(recorded >= 5);
+    const int frames = static_cast<int>(recorded) + 1;
+
+    QCOMPARE(w.services->dialogs.size(), 1);
+    QCOMPARE(w.services->dialogs[0].title, QStringLiteral("Exporter l'animation"));
+    QVERIFY(w.services->dialogs[0].confirmOverwrite);
+    QVERIFY(w.services->dialogs[0].proposedName.endsWith(QStringLiteral(".gif")));
+    const QString written = path + QStringLiteral(".gif");
+    const GifFile gif = readGif(written);
+    QVERIFY(gif);
+    QCOMPARE(gif->ImageCount, frames);
+    QCOMPARE(QSize(gif->SWidth, gif->SHeight), QSize(1200, 800));
+    QList<int> delays(frames - 1, 25);
+    delays << 200;
+    QCOMPARE(delaysOf(gif.get()), delays);
+    QVERIFY(loopsForever(gif.get()));
+    QCOMPARE(areaOf(gif->SavedImages[0]), QRect(0, 0, 1200, 800));
+
+    // Qt reads it as well: the first step's examined rectangle (0, 0) to (300, 799) beat
+    // the best one and is dark grey; the last frame frames the best rectangle in white.
+    QImageReader reader(written);
+    QCOMPARE(reader.imageCount(), frames);
+    QCOMPARE(reader.loopCount(), -1);
+    QImage frame = reader.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(frame.size(), QSize(1200, 800));
+    QCOMPARE(frame.pixel(150, 600) & RGB_MASK, 0x404040u);
+    for (int i = 1; i < frames; ++i)
+        frame = reader.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(frame.pixel(300, 500) & RGB_MASK, 0xFFFFFFu);
+    QCOMPARE(frame.pixel(750, 200) & RGB_MASK, 0xFFFFFFu);
+    QCOMPARE(frame.pixel(750, 300) & RGB_MASK, 0u);
+}
+
+void PresentationTest::animationFramesAreCutToWhatChanged()
+{
+    QByteArray bytes;
+    std::string error;
+    QList<int> progress;
+    const auto outcome = encodeGifAnimation(
+        movingSquare(4, 62),
+        [&](int done, int total) {
+            progress << done;
+            return total == 4;
+        },
+        bytes, error);
+    QCOMPARE(outcome, AnimationOutcome::Written);
+    QCOMPARE(progress, (QList<int>{1, 2, 3, 4}));
+    QFile file(inFolder(QStringLiteral("carré.gif")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    const GifFile gif = readGif(file.fileName());
+    QVERIFY(gif);
+    QCOMPARE(gif->ImageCount, 4);
+    QCOMPARE(delaysOf(gif.get()), (QList<int>{6, 6, 6, 200}));
+    QCOMPARE(areaOf(gif->SavedImages[0]), QRect(0, 0, 1200, 800));
+    // Each later frame covers where the square left and where it came.
+    for (int i = 1; i < 4; ++i)
+        QCOMPARE(areaOf(gif->SavedImages[i]), QRect(100 + 10 * (i - 1), 200, 30, 20));
+}
+
+void PresentationTest::cancelledOrFailedAnimationKeepsTheFile()
+{
+    const QString path = inFolder(QStringLiteral("ancienne.gif"));
+    QVERIFY(!writeFile(folder->path(), QStringLiteral("ancienne.gif"), "older").isEmpty());
+    std::string error;
+
+    QCOMPARE(writeGifAnimation(
+                 path, movingSquare(5, 250), [](int done, int) { return done < 3; }, error),
+             AnimationOutcome::Cancelled);
+    QCOMPARE(writeGifAnimation(inFolder(QStringLiteral("manque/carré.gif")), movingSquare(2, 250),
+                               nullptr, error),
+             AnimationOutcome::Failed);
+    QVERIFY(!error.empty());
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("dossier.gif")));
+    error.clear();
+    QCOMPARE(writeGifAnimation(inFolder(QStringLiteral("dossier.gif")), movingSquare(2, 250),
+                               nullptr, error),
+             AnimationOutcome::Failed);
+    QVERIFY(!error.empty());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("older"));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("ancienne.gif")});
+}
+
+void PresentationTest::f11TogglesFullScreen_data()
+{
+    QTest::addColumn<Qt::Key>("leave");
+    QTest::newRow("F11") << Qt::Key_F11;
+    QTest::newRow("Escape") << Qt::Key_Escape;
+}
+
+void PresentationTest::f11TogglesFullScreen()
+{
+    QFETCH(Qt::Key, leave);
+    const QRect before = w.window->geometry();
+    const QSize screen = w.window->screen()->geometry().size();
+
+    QTest::keyClick(w.window.get(), Qt::Key_F11);
+    QTRY_VERIFY(w.window->isFullScreen());
+    QTRY_COMPARE(w.window->size(), screen);
+    // The bar spans the screen, the picture grows up to its own size, centred.
+    QTRY_COMPARE(w.ui.controlBar->width(), screen.width() - 8);
+    const Rect dest = w.view().destination();
+    QCOMPARE(dest.right - dest.left, std::min(1200, w.ui.pictureView->width()));
+
+    QTest::keyClick(w.window.get(), leave);
+    QTRY_VERIFY(!w.window->isFullScreen());
+    QTRY_COMPARE(w.window->geometry(), before);
+    QCOMPARE(w.window->maximumSize(), QSize(1220, 878));
+}
+
+void PresentationTest::placementFitsTheScreen_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+    // The designed window: 1108 x 870 inside, its frame's corner at (371, 250).
+    QTest::newRow("large screen: as designed")
+        << QRect(0, 0, 1920, 1200) << QRect(371, 250, 1108, 870);
+    QTest::newRow("1920 x 1080 with a panel: moved up")
+        << QRect(0, 0, 1920, 1050) << QRect(371, 144, 1108, 870);
+    QTest::newRow("1280 x 800: moved and shrunk")
+        << QRect(0, 0, 1280, 800) << QRect(164, 0, 1108, 764);
+    QTest::newRow("1024 x 768: moved and shrunk")
+        << QRect(0, 0, 1024, 768) << QRect(0, 0, 1016, 732);
+    QTest::newRow("second screen with a top panel")
+        << QRect(1920, 28, 1024, 740) << QRect(1920, 28, 1016, 704);
+}
+
+void PresentationTest::placementFitsTheScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+    const QMargins frame(4, 32, 4, 4);
+    const QRect designed(371, 250, 1108, 870);
+
+    const QRect result = placeWindow(designed, available, frame);
+
+    QCOMPARE(result, placed);
+    QVERIFY(available.contains(QRect(result.topLeft(), result.size().grownBy(frame))));
+}
+
+void PresentationTest::windowOpensInsideItsScreen()
+{
+    // Run on the large test screen and again on a 1024 x 768 one: every control shows.
+    const auto window = std::make_unique<MainWindow>(std::make_unique<TestServices>());
+    const QRect available = window->screen()->availableGeometry();
+    QVERIFY(showWindow(*window));
+    if (available.contains(QRect(371, 250, 1200, 1000))) {
+        QCOMPARE(window->pos(), QPoint(371, 250));
+        QCOMPARE(window->size(), QSize(1108, 870));
+        return;
+    }
+    QVERIFY2(available.contains(QRect(window->pos(), window->size())),
+             qPrintable(QStringLiteral("%1 x %2").arg(window->width()).arg(window->height())));
+    const Controls ui(*window);
+    QVERIFY(ui.found());
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             ui.newButton, ui.searchButton, ui.openButton, ui.saveButton, ui.countSpin,
+             ui.minHeightSpin, ui.pictureView}) {
+        const QRect inWindow(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+        QVERIFY2(window->rect().contains(inWindow), qPrintable(control->objectName()));
+    }
+    // The picture shrinks as it does when the window is made smaller.
+    const Rect dest = window->pictureView().destination();
+    QVERIFY(dest.right - dest.left < 1200);
+    QVERIFY(dest.bottom - dest.top > 600);
+}
+
+QTEST_MAIN(PresentationTest)
+#include "test_presentation.moc"
