@@ -5,9 +5,9 @@
 // BM_WriteDemonstrationGif/20: the 20 positions the program starts with;
 // BM_WriteDemonstrationGif/256: 256 random positions.
 #include "demoanimation.h"
-#include "pointfamilies.h"
 #include "gifanimation.h"
 #include "picturepainter.h"
+#include "pointfamilies.h"
 #include "session.h"
 #include "windowservices.h"
 

@@ -77,26 +77,34 @@ std::optional<QString> MainWindow::chooseFile(const FileDialogSettings &settings
     return chosen;
 }
 
-void MainWindow::saveResult()
+bool MainWindow::saveResult()
 {
-    // Only a finished search has something to save.
-    if (session_.mode() != Mode::Result)
-        return;
+    // During a demonstration nothing is saved. Otherwise what is saved is always the
+    // answer for the set on screen: without one (after an edit, a new set, an
+    // interrupted demonstration), the fast search runs first, as "Chercher" does.
+    if (session_.demonstrationRunning())
+        return false;
+    if (session_.mode() != Mode::Result || !session_.bestIsAnswer())
+        session_.search(false);
     const FileDialogSettings settings{FileDialogSettings::Kind::Save,
                                       QStringLiteral("Enregistrer position et résultat"), QString(),
                                       proposedSaveName(), QString()};
     const std::optional<QString> chosen = chooseFile(settings);
     if (!chosen)
-        return;
+        return false;
     const std::string content = posfile::formatPositions(session_.points(), session_.best());
     const std::optional<std::string> systemName = posfile::systemFileName(*chosen);
     if (!systemName) {
         showFileError(*chosen, UnrepresentableNameText);
-        return;
+        return false;
     }
     std::string error;
-    if (!posfile::writeFileSafely(*systemName, content, error))
+    if (!posfile::writeFileSafely(*systemName, content, error)) {
         showFileError(*chosen, error);
+        return false;
+    }
+    undoStack_.setClean();
+    return true;
 }
 
 void MainWindow::openChosenFile()
@@ -133,11 +141,9 @@ void MainWindow::openFile(const QString &fileName)
         showFileError(fileName, error);
         return;
     }
-    if (!session_.load(reader.result().accepted())) {
+    const auto positions = reader.result().accepted();
+    if (!replaceSet(QStringLiteral("Ouvrir un fichier"), [&] { return session_.load(positions); }))
         showFileError(fileName, NoPositionText);
-        return;
-    }
-    undoStack_.clear();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -69,6 +69,10 @@ constexpr int OpenSpacing = 4;
 constexpr int SaveSpacing = 6;
 // Room the largest window leaves around the picture.
 constexpr int MaxSizeSlack = 20;
+// Edits and replaced sets the undo stack keeps.
+constexpr int UndoLimit = 200;
+// How often a close request made during a demonstration looks whether it has ended.
+constexpr int CloseRetryMs = 10;
 // The window manager's frame around the window, as commonly drawn, before the window
 // shows and the real one is known.
 constexpr QMargins AssumedFrame{4, 32, 4, 4};
@@ -91,7 +95,11 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
     : QWidget(parent), services_(services ? std::move(services) : std::make_unique<QtServices>()),
       session_(*services_)
 {
-    setWindowTitle(QStringLiteral("Lacunex"));
+    // The title marks a set edited since it was last saved, opened or made.
+    setWindowTitle(QStringLiteral("Lacunex[*]"));
+    undoStack_.setUndoLimit(UndoLimit);
+    connect(&undoStack_, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(WindowColor));
     setPalette(pal);
@@ -218,18 +226,23 @@ void MainWindow::createControls()
 
 void MainWindow::connectControls()
 {
-    // A new set, another count or a loaded file ends the history of edits.
+    // A new set, another count or a loaded file can be undone like an edit.
     connect(newButton_, &QPushButton::clicked, this, [this] {
-        undoStack_.clear();
-        session_.newSet(services_->isCtrlDownForEvent());
+        const bool ctrl = services_->isCtrlDownForEvent();
+        replaceSet(QStringLiteral("Nouveau jeu"), [&] {
+            session_.newSet(ctrl);
+            return true;
+        });
     });
     connect(searchButton_, &QPushButton::clicked, this,
             [this] { session_.search(services_->isCtrlDownForEvent()); });
     connect(openButton_, &QPushButton::clicked, this, &MainWindow::openChosenFile);
     connect(saveButton_, &QPushButton::clicked, this, &MainWindow::saveResult);
     connect(countSpin_, &QSpinBox::valueChanged, this, [this](int n) {
-        undoStack_.clear();
-        session_.setCount(n);
+        replaceSet(QStringLiteral("Nombre de points"), [&] {
+            session_.setCount(n);
+            return true;
+        });
     });
     connect(minHeightSpin_, &QSpinBox::valueChanged, this,
             [this](int n) { session_.setMinHeight(n); });
@@ -275,9 +288,59 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing is always allowed; a running demonstration stops at its next step.
+    // A running demonstration stops at its next step.
     session_.close();
-    event->accept();
+    if (!isWindowModified()) {
+        event->accept();
+        return;
+    }
+    if (session_.demonstrationRunning()) {
+        // The question comes once the demonstration has wound down.
+        event->ignore();
+        closeWhenDemonstrationEnded();
+        return;
+    }
+    if (askToSaveBeforeClosing())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::closeWhenDemonstrationEnded()
+{
+    QTimer::singleShot(CloseRetryMs, this, [this] {
+        if (session_.demonstrationRunning())
+            closeWhenDemonstrationEnded();
+        else
+            close();
+    });
+}
+
+bool MainWindow::askToSaveBeforeClosing()
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lacunex"),
+                    QStringLiteral("Les positions modifiées n'ont pas été enregistrées."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setInformativeText(QStringLiteral("Les enregistrer avant de fermer ?"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return saveResult();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::replaceSet(const QString &text, const std::function<bool()> &command)
+{
+    EditState before = session_.editState();
+    if (!command())
+        return false;
+    undoStack_.push(new PointSetEdit(session_, std::move(before), session_.editState(), text));
+    undoStack_.setClean();
+    return true;
 }
 
 void MainWindow::createActions()
@@ -355,8 +418,7 @@ void MainWindow::toggleComplexityWindow()
 
 void MainWindow::loadExperimentSet(const std::vector<Position> &positions)
 {
-    if (session_.load(positions))
-        undoStack_.clear();
+    replaceSet(QStringLiteral("Jeu de l'expérience"), [&] { return session_.load(positions); });
 }
 
 void MainWindow::onPictureClicked(Qt::MouseButton button, QPoint viewPoint)
@@ -497,7 +559,7 @@ QString MainWindow::statusText() const
 
 void MainWindow::showFileError(const QString &fileName, const std::string &error)
 {
-    QMessageBox::critical(this, windowTitle(),
+    QMessageBox::critical(this, QStringLiteral("Lacunex"),
                           QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
                               QString::fromStdString(error));
 }

@@ -10,6 +10,7 @@
 #include <QUndoStack>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -96,7 +97,16 @@ private:
     // Shows a file dialog through the services; nothing when cancelled or when another
     // file dialog is already open.
     std::optional<QString> chooseFile(const FileDialogSettings &settings);
-    void saveResult();
+    // "Sauvegarder": searches first when the answer is not on screen; true once saved.
+    bool saveResult();
+    // Runs a command that replaces the point set (a new set, another count, an opened
+    // file, a set of the complexity window) and puts it on the undo stack; the set it
+    // leaves has nothing unsaved of the user's. The command says whether it replaced it.
+    bool replaceSet(const QString &text, const std::function<bool()> &command);
+    // Asks whether to save the edited set before closing; true when the window may close.
+    bool askToSaveBeforeClosing();
+    // Closes the window once the running demonstration has wound down.
+    void closeWhenDemonstrationEnded();
     void openChosenFile();
     // Reports a failed file operation: the file, then the system's text for the failure.
     void showFileError(const QString &fileName, const std::string &error);

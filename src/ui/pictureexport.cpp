@@ -116,7 +116,7 @@ void MainWindow::exportPicture()
     std::string error;
     bool made = true;
     if (QFileInfo(fileName).suffix().toLower() == SvgSuffix)
-        bytes = svgBytes(*pictureView_, windowTitle());
+        bytes = svgBytes(*pictureView_, QStringLiteral("Lacunex"));
     else
         made = pngBytes(pictureView_->pictureImage(pictureView_->devicePixelRatio()), bytes, error);
     const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -129,7 +129,7 @@ bool MainWindow::confirmReplacing(const QString &chosen, const QString &fileName
     // The dialog asked about the name it gave; one with a suffix added was not asked about.
     if (fileName == chosen || !QFileInfo::exists(fileName))
         return true;
-    return QMessageBox::question(this, windowTitle(),
+    return QMessageBox::question(this, QStringLiteral("Lacunex"),
                                  QDir::toNativeSeparators(fileName) +
                                      QStringLiteral(" existe déjà.\nVoulez-vous le remplacer ?")) ==
            QMessageBox::Yes;
@@ -140,7 +140,8 @@ bool MainWindow::confirmReplacing(const QString &chosen, const QString &fileName
 AnimationFrames MainWindow::recordedDemonstration() const
 {
     // Each frame shows for the pause at the speed in force.
-    return demonstrationFrames(pictureView_->picture(), session_.points(), session_.player().history(),
+    return demonstrationFrames(pictureView_->picture(), session_.points(),
+                               session_.player().history(),
                                session_.player().pauseMilliseconds(false));
 }
 
@@ -149,7 +150,7 @@ void MainWindow::exportAnimation()
     const AnimationFrames frames = recordedDemonstration();
     if (frames.delaysMs.empty()) {
         QMessageBox::information(
-            this, windowTitle(),
+            this, QStringLiteral("Lacunex"),
             QStringLiteral("Aucune étape de démonstration à exporter : lancez d'abord une "
                            "démonstration (Ctrl + Chercher)."));
         return;
@@ -179,7 +180,7 @@ void MainWindow::exportAnimation()
     if (outcome == AnimationOutcome::Failed) {
         showFileError(fileName, error);
     } else if (outcome == AnimationOutcome::Cancelled) {
-        QMessageBox::information(this, windowTitle(),
+        QMessageBox::information(this, QStringLiteral("Lacunex"),
                                  QDir::toNativeSeparators(fileName) +
                                      QStringLiteral("\n\nExportation annulée : ce fichier n'a "
                                                     "pas été écrit ni modifié."));

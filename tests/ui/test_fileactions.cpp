@@ -36,8 +36,12 @@ private slots:
     void openWithoutAUsableLineChangesNothing();
     void openingLeavesTheKeyboardFocusInTheCountField();
     void saveWritesThePositionsAndTheResult();
-    void saveActsOnlyOnAResult_data();
-    void saveActsOnlyOnAResult();
+    void saveSearchesFirstWithoutAnAnswer_data();
+    void saveSearchesFirstWithoutAnAnswer();
+    void saveAfterAnEditSavesItsAnswer();
+    void saveAfterAnInterruptedDemonstrationSearchesFirst();
+    void closeAsksAboutUnsavedEdits_data();
+    void closeAsksAboutUnsavedEdits();
     void failureIsReportedAndTheWindowGoesOn_data();
     void failureIsReportedAndTheWindowGoesOn();
     void savedFileReopensWithItsNumbers();
@@ -206,26 +210,143 @@ void FileActionsTest::saveWritesThePositionsAndTheResult()
     QCOMPARE(session.best(), ThreePositionsBest);
 }
 
-void FileActionsTest::saveActsOnlyOnAResult_data()
+void FileActionsTest::saveSearchesFirstWithoutAnAnswer_data()
 {
     QTest::addColumn<Mode>("mode");
-    QTest::addColumn<bool>("asks");
-    QTest::newRow("positions shown") << Mode::Positions << false;
-    QTest::newRow("idle") << Mode::Idle << false;
-    QTest::newRow("result, cancelled") << Mode::Result << true;
+    QTest::newRow("positions shown") << Mode::Positions;
+    QTest::newRow("idle") << Mode::Idle;
+    QTest::newRow("result") << Mode::Result;
 }
 
-void FileActionsTest::saveActsOnlyOnAResult()
+// Outside a demonstration "Sauvegarder" always offers to save the answer for the set on
+// screen: without one on screen, the fast search runs first.
+void FileActionsTest::saveSearchesFirstWithoutAnAnswer()
 {
     QFETCH(Mode, mode);
-    QFETCH(bool, asks);
-    SessionSteps::setMode(w.session(), mode);
+    QVERIFY(w.session().load(ThreePositions));
+    if (mode == Mode::Result)
+        w.session().search(false);
+    else
+        SessionSteps::setMode(w.session(), mode);
+
+    QTest::mouseClick(w.ui.saveButton, Qt::LeftButton); // the dialog is cancelled
+
+    QCOMPARE(w.services->dialogs.size(), 1);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(w.session().mode(), Mode::Result);
+    QCOMPARE(w.session().best(), ThreePositionsBest);
+    QVERIFY(w.session().bestIsAnswer());
+}
+
+// The contents of a saved file, as a list of its lines.
+static QStringList savedLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// After an edit one click saves the edited set with its largest empty rectangle, and
+// the window no longer counts the set as modified.
+void FileActionsTest::saveAfterAnEditSavesItsAnswer()
+{
+    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(!w.window->isWindowModified());
+    QTest::mouseDClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                       pictureToViewPoint(w, 600, 700));
+    QCOMPARE(w.session().count(), 4);
+    QVERIFY(w.window->isWindowModified());
+    const QString path = QDir(folder->path()).filePath(QStringLiteral("edited.csv"));
+    w.services->chooser = answer(path);
 
     QTest::mouseClick(w.ui.saveButton, Qt::LeftButton);
 
-    QCOMPARE(!w.services->dialogs.isEmpty(), asks);
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-    QCOMPARE(w.session().mode(), mode);
+    const std::vector<Point> points = {{300, 400}, {600, 200}, {900, 600}, {600, 700}};
+    const Rect answerRect = findLargestEmptyRect(points, StartMinHeight);
+    const QStringList lines = savedLines(path);
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[4], QStringLiteral("R0;%1;%2").arg(answerRect.left).arg(answerRect.top));
+    QCOMPARE(lines[5], QStringLiteral("R1;%1;%2").arg(answerRect.right).arg(answerRect.bottom));
+    QVERIFY(!w.window->isWindowModified());
+}
+
+// A demonstration stopped by a click shows its best rectangle so far, marked as
+// interrupted; saving then runs the search, so the file holds the answer.
+void FileActionsTest::saveAfterAnInterruptedDemonstrationSearchesFirst()
+{
+    QVERIFY(w.session().load(ThreePositions));
+    int pauses = 0;
+    w.services->onPause = [&](int) {
+        if (++pauses == 1)
+            QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                              pictureToViewPoint(w, 100, 100));
+    };
+    w.services->ctrlForEvent = true;
+    QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+    w.services->ctrlForEvent = false;
+    QCOMPARE(w.window->statusText(), QStringLiteral("1 itérations (interrompue)"));
+    QCOMPARE(w.session().mode(), Mode::Result);
+    QVERIFY(w.session().best() != ThreePositionsBest);
+    QVERIFY(!w.session().bestIsAnswer());
+    const QString path = QDir(folder->path()).filePath(QStringLiteral("stopped.csv"));
+    w.services->chooser = answer(path);
+
+    QTest::mouseClick(w.ui.saveButton, Qt::LeftButton);
+
+    const QStringList lines = savedLines(path);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[3], QStringLiteral("R0;300;200"));
+    QCOMPARE(lines[4], QStringLiteral("R1;1199;600"));
+    QCOMPARE(w.session().best(), ThreePositionsBest);
+}
+
+void FileActionsTest::closeAsksAboutUnsavedEdits_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("button"); // QMessageBox::StandardButton
+    QTest::addColumn<bool>("saveDialogAnswers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("not edited: closes without a question")
+        << false << int(QMessageBox::NoButton) << false << true << false;
+    QTest::newRow("save") << true << int(QMessageBox::Save) << true << true << true;
+    QTest::newRow("save, file dialog cancelled")
+        << true << int(QMessageBox::Save) << false << false << false;
+    QTest::newRow("do not save") << true << int(QMessageBox::Discard) << false << true << false;
+    QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << false << false << false;
+}
+
+void FileActionsTest::closeAsksAboutUnsavedEdits()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, button);
+    QFETCH(bool, saveDialogAnswers);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    QVERIFY(w.session().load(ThreePositions));
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    if (edited)
+        QTest::mouseDClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                           pictureToViewPoint(w, 600, 700));
+    const std::vector<Position> before = positionsOf(w.session());
+    const QString path = QDir(folder->path()).filePath(QStringLiteral("closing.csv"));
+    if (saveDialogAnswers)
+        w.services->chooser = answer(path);
+    message.button = static_cast<QMessageBox::StandardButton>(button);
+    message.expectBox(w.window.get());
+
+    const bool closed = w.window->close();
+
+    QCOMPARE(message.shown, edited);
+    QCOMPARE(closed, closes);
+    QCOMPARE(w.window->isVisible(), !closes);
+    QCOMPARE(QFileInfo::exists(path), saved);
+    if (!closes) {
+        QCOMPARE(positionsOf(w.session()), before);
+        QVERIFY(w.window->isWindowModified());
+    }
 }
 
 void FileActionsTest::failureIsReportedAndTheWindowGoesOn_data()

@@ -15,13 +15,6 @@ using namespace lacunex::test;
 
 namespace {
 
-// The view point of a picture point.
-QPoint at(const TestWindow &w, std::int32_t x, std::int32_t y)
-{
-    const Point p = w.view().pictureToView(x, y);
-    return {p.x, p.y};
-}
-
 // Runs an action after every paint of a widget.
 class PaintWatch : public QObject {
 public:
@@ -191,7 +184,7 @@ private slots:
             QTimer::singleShot(50, w.window.get(), [&] {
                 modesAtRepaint.clear();
                 QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
-                                  at(w, 602, 203));
+                                  pictureToViewPoint(w, 602, 203));
                 // held back: nothing picked yet, still the demonstration
                 QCOMPARE(s.mode(), Mode::Demo);
             });
@@ -220,13 +213,16 @@ private slots:
     void plainClickOnlyPicks()
     {
         const std::vector<Position> before = positionsOf(w.session());
-        QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier, at(w, 602, 203));
+        QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                          pictureToViewPoint(w, 602, 203));
         QCOMPARE(w.session().selectedIndex(), 1);
         QCOMPARE(positionsOf(w.session()), before);
         // a press and release within the drag distance moves nothing either
-        QTest::mousePress(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier, at(w, 602, 203));
-        QTest::mouseMove(w.ui.pictureView, at(w, 603, 204));
-        QTest::mouseRelease(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier, at(w, 603, 204));
+        QTest::mousePress(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                          pictureToViewPoint(w, 602, 203));
+        QTest::mouseMove(w.ui.pictureView, pictureToViewPoint(w, 603, 204));
+        QTest::mouseRelease(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                            pictureToViewPoint(w, 603, 204));
         QCOMPARE(positionsOf(w.session()), before);
     }
 
@@ -236,17 +232,20 @@ private slots:
         const std::vector<Position> start = positionsOf(s);
 
         // drag (600, 200) to (100, 700)
-        QTest::mousePress(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier, at(w, 600, 200));
-        QTest::mouseMove(w.ui.pictureView, at(w, 400, 500));
-        QTest::mouseMove(w.ui.pictureView, at(w, 100, 700));
-        QTest::mouseRelease(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier, at(w, 100, 700));
+        QTest::mousePress(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                          pictureToViewPoint(w, 600, 200));
+        QTest::mouseMove(w.ui.pictureView, pictureToViewPoint(w, 400, 500));
+        QTest::mouseMove(w.ui.pictureView, pictureToViewPoint(w, 100, 700));
+        QTest::mouseRelease(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                            pictureToViewPoint(w, 100, 700));
         const std::vector<Position> moved{{100, 700, 1}, {300, 400, 0}, {900, 600, 2}};
         QCOMPARE(positionsOf(s), moved);
         QCOMPARE(s.selectedIndex(), 0);
         QCOMPARE(w.ui.countSpin->value(), 3);
 
         // double-click adds number 3 there and picks it
-        QTest::mouseDClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier, at(w, 1000, 50));
+        QTest::mouseDClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                           pictureToViewPoint(w, 1000, 50));
         QCOMPARE(s.count(), 4);
         QCOMPARE(s.points()[s.selectedIndex()], (Position{1000, 50, 3}));
         QCOMPARE(w.ui.countSpin->value(), 4);
@@ -277,11 +276,27 @@ private slots:
         QCOMPARE(s.mode(), Mode::Positions);
         QCOMPARE(s.best(), BestRect{});
 
-        // a new set ends the history
+        // a new set, another count and an opened file can be undone too: each brings
+        // back the set before it with its count, and redone the set it made
+        const std::vector<Position> edited = positionsOf(s);
+        QVERIFY(w.window->isWindowModified());
         QTest::mouseClick(w.ui.newButton, Qt::LeftButton);
+        QVERIFY2(!w.window->isWindowModified(), "a new random set has nothing to lose");
         const std::vector<Position> fresh = positionsOf(s);
+        w.ui.countSpin->setValue(7);
+        QCOMPARE(s.count(), 7);
         QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(positionsOf(s), fresh);
+        QCOMPARE(w.ui.countSpin->value(), 4);
+        QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(positionsOf(s), edited);
+        QCOMPARE(w.ui.countSpin->value(), 4);
+        QVERIFY2(w.window->isWindowModified(), "the edited set is back, still unsaved");
+        QTest::keyClick(w.window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(positionsOf(s), fresh);
+        QTest::keyClick(w.window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(s.count(), 7);
+        QCOMPARE(w.ui.countSpin->value(), 7);
     }
 
     // While one file dialog is open, the file buttons, their keys and a drop open no

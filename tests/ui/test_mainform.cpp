@@ -110,7 +110,8 @@ void MainWindowTest::showingTheWindowPicksNothing()
 void MainWindowTest::startsWithItsTextsAndFieldSettings()
 {
     const Controls &ui = w.ui;
-    QCOMPARE(w.window->windowTitle(), QStringLiteral("Lacunex"));
+    QCOMPARE(w.window->windowTitle(), QStringLiteral("Lacunex[*]"));
+    QVERIFY(!w.window->isWindowModified());
     QCOMPARE(ui.newButton->text(), QStringLiteral("&Nouveau"));
     QCOMPARE(ui.searchButton->text(), QStringLiteral("&Chercher"));
     QCOMPARE(ui.openButton->text(), QStringLiteral("&Ouvrir"));

@@ -13,6 +13,7 @@
 #include "search.h"
 #include "session.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -222,6 +223,13 @@ inline TestWindow makeWindow()
     return {std::move(window), servicesPtr, ui};
 }
 
+// The view point where the picture point is shown.
+inline QPoint pictureToViewPoint(const TestWindow &w, std::int32_t x, std::int32_t y)
+{
+    const Point p = w.view().pictureToView(x, y);
+    return {p.x, p.y};
+}
+
 // Advances the walk by the given number of timer steps.
 inline void walk(Session &session, int steps)
 {
@@ -281,6 +289,8 @@ inline bool showWindowAt(MainWindow &window, QSize size)
 struct MessageAnswer {
     bool shown = false;
     QString text;
+    // The standard button to press; none: the box is accepted.
+    QMessageBox::StandardButton button = QMessageBox::NoButton;
 
     // Arms the answer for the next box; context owns the single-shot timer.
     void expectBox(QObject *context)
@@ -293,7 +303,10 @@ struct MessageAnswer {
                 return;
             shown = true;
             text = box->text();
-            box->accept();
+            if (button != QMessageBox::NoButton && box->button(button) != nullptr)
+                box->button(button)->click();
+            else
+                box->accept();
         });
     }
 };
