@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's pictures of the real window under Xvfb, from a fixed positions
 # file: a search result (docs/screenshots/result.png), a step of the demonstration
-# (docs/screenshots/demonstration.png) and the "Complexité" window once it measured
-# (docs/screenshots/complexity.png). Builds the program first when needed.
+# (docs/screenshots/demonstration.png), the "Complexité" window once it measured
+# (docs/screenshots/complexity.png) and the "Explications" panel beside a paused
+# demonstration (docs/screenshots/explanation.png). Builds the program first when needed.
 # Usage: scripts/screenshots.sh [PROGRAM]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,6 +54,30 @@ xdotool windowraise "$lab"
 sleep 3
 import -window "$lab" "$out/complexity.png"
 
+# F3 closes "Complexité". The main window is made smaller so that the "Explications"
+# panel (F2) fits beside it; a demonstration then runs and is paused at a step.
+xdotool windowfocus --sync "$lab" key F3
+xdotool windowsize --sync "$window" 900 660
+xdotool windowfocus --sync "$window" key F2
+panel=""
+for _ in $(seq 50); do
+    panel=$(xdotool search --onlyvisible --pid "$pid" --name '^Explications$' 2>/dev/null | head -n 1) || true
+    [ -n "$panel" ] && break
+    sleep 0.1
+done
+[ -n "$panel" ] || { echo "the Explications panel did not show" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+main_x=$X main_y=$Y main_w=$WIDTH main_h=$HEIGHT
+xdotool windowmove --sync "$panel" $((main_x + main_w)) "$main_y"
+xdotool windowsize --sync "$panel" 680 "$main_h"
+search_x=$((main_x + 4 + 151 + 67))
+search_y=$((main_y + main_h - 4 - 58 + 9 + 20))
+xdotool mousemove --sync "$search_x" "$search_y" keydown ctrl click 1 keyup ctrl mousemove 0 0
+sleep 2.9
+xdotool windowfocus --sync "$window" key space
+sleep 0.8
+import -window root -crop "$((main_w + 680))x${main_h}+${main_x}+${main_y}" +repage "$out/explanation.png"
+
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-echo "made $out/result.png, $out/demonstration.png and $out/complexity.png"
+echo "made $out/result.png, $out/demonstration.png, $out/complexity.png and $out/explanation.png"

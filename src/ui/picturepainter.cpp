@@ -1,6 +1,7 @@
 #include "picturepainter.h"
 
 #include "colors.h"
+#include "explanationtext.h"
 #include "picturecoords.h"
 #include "picturemarks.h"
 #include "pointset.h"
@@ -73,6 +74,8 @@ void PicturePainter::drawOverlay(QPainter &painter, const Session &session, cons
     lastOverlayStart_ = overlayState_;
     Canvas canvas(painter, overlayState_);
     drawMode(canvas, session, dest, marker, viewWidth);
+    if (boundingMarks_)
+        drawBoundingMarks(canvas, session, dest);
 }
 
 void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session, const Rect &dest,
@@ -81,6 +84,23 @@ void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session,
     CanvasState state = lastOverlayStart_;
     Canvas canvas(painter, state);
     drawMode(canvas, session, dest, marker, viewWidth);
+    if (boundingMarks_)
+        drawBoundingMarks(canvas, session, dest);
+}
+
+void PicturePainter::drawBoundingMarks(Canvas &canvas, const Session &session, const Rect &dest)
+{
+    const PointSet &points = session.points();
+    for (const std::int32_t i : shownBoundingPositions(session)) {
+        const Position &p = points[i];
+        const Point v = pictureToView(dest, p.x, p.y);
+        drawPositionMark(canvas, v.x, v.y, p.number, p.x > PictureWidth / 2,
+                         p.y > PictureHeight / 2);
+        canvas.setPenColor(Yellow);
+        canvas.setBrushStyle(BrushStyle::Clear);
+        canvas.ellipse(v.x - HighlightRadius, v.y - HighlightRadius, v.x + HighlightRadius,
+                       v.y + HighlightRadius);
+    }
 }
 
 void PicturePainter::drawMode(Canvas &canvas, const Session &session, const Rect &dest,

@@ -43,7 +43,13 @@ public:
     void drawOverlayAgain(QPainter &painter, const Session &session, const Rect &dest, Point marker,
                           int viewWidth) const;
 
+    // While the explanation panel is open: rings round the positions that bound the shown
+    // rectangle, with their numbers drawn again over its fill.
+    void setBoundingMarks(bool on) { boundingMarks_ = on; }
+    bool boundingMarks() const { return boundingMarks_; }
+
 private:
+    static void drawBoundingMarks(Canvas &canvas, const Session &session, const Rect &dest);
     static void drawMode(Canvas &canvas, const Session &session, const Rect &dest, Point marker,
                          int viewWidth);
     static void drawWalk(Canvas &canvas, const Session &session, const Rect &dest, Point marker);
@@ -54,6 +60,7 @@ private:
     CanvasState pictureState_;
     CanvasState overlayState_;
     CanvasState lastOverlayStart_; // the overlay's state when the last paint began
+    bool boundingMarks_ = false;
 };
 
 } // namespace lacunex
