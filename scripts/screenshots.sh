@@ -21,7 +21,7 @@ points=$root/docs/screenshots/points.csv
 out=$root/docs/screenshots
 
 source "$root/tests/xvfb/xvfb.sh"
-start_xvfb 1600x1200
+start_xvfb 2000x1200
 # A settings folder of its own: the pictures do not depend on the user's settings.
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
@@ -54,29 +54,32 @@ xdotool windowraise "$lab"
 sleep 3
 import -window "$lab" "$out/complexity.png"
 
-# F3 closes "Complexité". The main window is made smaller so that the "Explications"
-# panel (F2) fits beside it; a demonstration then runs and is paused at a step.
+# F3 closes "Complexité". The main window goes to the screen's corner and the
+# "Explications" panel (F2) beside it; a demonstration then runs and is paused at a step.
 xdotool windowfocus --sync "$lab" key F3
-xdotool windowsize --sync "$window" 900 660
+xdotool windowmove --sync "$window" 0 0
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$window")"
+main_w=$WIDTH main_h=$HEIGHT panel_w=780
 xdotool windowfocus --sync "$window" key F2
 panel=""
 for _ in $(seq 50); do
-    panel=$(xdotool search --onlyvisible --pid "$pid" --name '^Explications$' 2>/dev/null | head -n 1) || true
+    for w in $(xdotool search --onlyvisible --pid "$pid" --name . 2>/dev/null); do
+        [[ $(xdotool getwindowname "$w") == Explications* ]] && panel=$w
+    done
     [ -n "$panel" ] && break
     sleep 0.1
 done
 [ -n "$panel" ] || { echo "the Explications panel did not show" >&2; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$window")"
-main_x=$X main_y=$Y main_w=$WIDTH main_h=$HEIGHT
-xdotool windowmove --sync "$panel" $((main_x + main_w)) "$main_y"
-xdotool windowsize --sync "$panel" 680 "$main_h"
-search_x=$((main_x + 4 + 151 + 67))
-search_y=$((main_y + main_h - 4 - 58 + 9 + 20))
-xdotool mousemove --sync "$search_x" "$search_y" keydown ctrl click 1 keyup ctrl mousemove 0 0
+xdotool windowmove --sync "$panel" "$main_w" 0
+xdotool windowsize --sync "$panel" "$panel_w" "$main_h"
+sleep 0.3
+xdotool mousemove --sync $((4 + 151 + 67)) $((main_h - 4 - 58 + 9 + 20)) \
+        keydown ctrl click 1 keyup ctrl mousemove "$main_w" "$main_h"
 sleep 2.9
 xdotool windowfocus --sync "$window" key space
 sleep 0.8
-import -window root -crop "$((main_w + 680))x${main_h}+${main_x}+${main_y}" +repage "$out/explanation.png"
+import -window root -crop "$((main_w + panel_w))x${main_h}+0+0" +repage "$out/explanation.png"
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true

@@ -14,28 +14,32 @@ namespace {
 // The sweep's pseudocode, one entry per SweepLine, in their order.
 const char *const Pseudocode[SweepLineCount] = {
     "meilleur ← aucun ; dYmin ← « Hauteur mini »",
-    "pour G = le bord gauche (x = 0), puis chaque position de gauche à droite :",
-    "    si (1200 − x de G) × (dYmin + 1) ≤ meilleure aire : dYmin ← meilleure aire ÷ (1200 − "
-    "x de G)",
-    "    balayer(G, haut = 0, bas = 799)",
+    "pour G = le bord gauche (x = 0), puis chaque position par x croissant :",
+    "  si (1200 − xG) × (dYmin + 1) ≤ meilleure aire : dYmin ← meilleure aire ÷ (1200 − xG)",
+    "  balayer(G, haut = 0, bas = 799)",
     "réponse : le meilleur rectangle",
-    "balayer(G, haut, bas) :    ← chaque passage ici est une itération",
-    "    si bas − haut ≤ dYmin : abandonner, l'intervalle est trop bas",
-    "    D ← la première position après G (dans l'ordre des x) dont l'y est strictement "
-    "entre haut et bas, sinon le bord droit",
-    "    examiner le rectangle de G à D et de haut à bas : aire = largeur × hauteur",
-    "    si aire > meilleure aire : c'est le nouveau meilleur ; relever dYmin comme en 3",
-    "    si D est le bord droit : fin de cet intervalle",
-    "    si y de D > y de G (toujours depuis le bord) : balayer(G, haut, y de D)   ← la partie "
-    "du haut d'abord",
-    "    si y de D < y de G (toujours depuis le bord) : haut ← y de D, reprendre en 7   ← puis "
-    "la partie du bas",
-    "    sinon : fin de cet intervalle (la partie qui contient G est finie)",
+    "balayer(G, haut, bas) :   ← chaque passage ici est une itération",
+    "  si bas − haut ≤ dYmin : abandonner (trop bas)",
+    "  D ← 1re position après G (par x) où haut < y < bas, sinon le bord droit",
+    "  examiner le rectangle G…D × haut…bas : aire = largeur × hauteur",
+    "  si aire > meilleure aire : nouveau meilleur ; relever dYmin comme en 3",
+    "  si D est le bord droit : fini",
+    "  si yD > yG ou G = bord : balayer(G, haut, yD)   ← la partie du haut d'abord",
+    "  si yD < yG ou G = bord : haut ← yD ; reprendre en 7   ← puis celle du bas",
+    "  sinon : fini (la partie qui contient G est faite)",
 };
 
 QString num(std::int64_t value)
 {
     return QString::number(value);
+}
+
+// Whole microseconds, or one decimal (with a French comma) below 10.
+QString microsecondsText(double microseconds)
+{
+    if (microseconds >= 10)
+        return num(std::llround(microseconds));
+    return QString::number(microseconds, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString escaped(const QString &text)
@@ -142,10 +146,9 @@ QString minHeightMeaning(std::int32_t minHeight)
                "<p><b>dYmin = %1</b> : la hauteur qu'un intervalle doit dépasser pour être "
                "examiné, la moindre hauteur qui puisse encore battre le meilleur sur la largeur "
                "qui reste. Il part de « Hauteur mini » et ne fait que monter : quand un "
-               "meilleur rectangle est trouvé, ou qu'un passage commence plus à droite, un "
-               "rectangle qui part de G a moins de 1200 − x de G de large ; il ne peut battre "
-               "la meilleure aire qu'en étant plus haut que meilleure aire ÷ (1200 − x de "
-               "G).</p>")
+               "meilleur rectangle est trouvé, ou qu'un passage commence plus à droite : un "
+               "rectangle qui part de G a moins de 1200 − xG de large, il ne peut battre la "
+               "meilleure aire qu'en étant plus haut que meilleure aire ÷ (1200 − xG).</p>")
         .arg(minHeight);
 }
 
@@ -162,6 +165,13 @@ QString sincePreviousHtml(const PointSet &points, const StepExplanation &e)
     if (!e.sincePreviousKnown)
         return QString();
     QStringList says;
+    if (e.tooLowSincePrevious == 1)
+        says << QStringLiteral("1 intervalle abandonné parce que trop bas (hauteur ≤ dYmin, "
+                               "ligne 7), sans dessin");
+    else if (e.tooLowSincePrevious > 1)
+        says << QStringLiteral("%1 intervalles abandonnés parce que trop bas (hauteur ≤ dYmin, "
+                               "ligne 7), sans dessin")
+                    .arg(e.tooLowSincePrevious);
     if (e.passesEndedSincePrevious > 0) {
         const std::int32_t first = e.passIndex - e.passesEndedSincePrevious;
         if (e.passesEndedSincePrevious == 1)
@@ -176,10 +186,6 @@ QString sincePreviousHtml(const PointSet &points, const StepExplanation &e)
                         .arg(passName(points, first))
                         .arg(passName(points, e.passIndex - 1));
     }
-    if (e.tooLowSincePrevious > 0)
-        says << QStringLiteral("%1 intervalle(s) abandonné(s) parce que trop bas (hauteur ≤ "
-                               "dYmin, ligne 7), sans dessin")
-                    .arg(e.tooLowSincePrevious);
     if (e.raisedAtPassStart)
         says << QStringLiteral("au début de ce passage dYmin est monté à %1 (ligne 3)")
                     .arg(e.testedMinHeight);
@@ -205,7 +211,14 @@ QString stepHtml(const PointSet &points, const StepExplanation &e)
                 .arg(e.sides[RightSide].border ? QStringLiteral("le bord droit (x = 1199)")
                                                : boundName(points, e.sides[RightSide]));
     html += sidesHtml(points, e.rect, e.sides);
-    if (!e.passedOver.empty())
+    if (e.passedOver.size() == 1)
+        html += QStringLiteral("<p>La position %1, entre G et D dans l'ordre des x, ne "
+                               "l'arrête pas : son y n'est pas strictement entre %2 et %3 "
+                               "(au-dessus, au-dessous ou sur un côté).</p>")
+                    .arg(numberList(points, e.passedOver))
+                    .arg(e.rect.top)
+                    .arg(e.rect.bottom);
+    else if (e.passedOver.size() > 1)
         html += QStringLiteral("<p>Les positions %1, entre G et D dans l'ordre des x, ne "
                                "l'arrêtent pas : leur y n'est pas strictement entre %2 et %3 "
                                "(au-dessus, au-dessous ou sur un côté).</p>")
@@ -324,7 +337,7 @@ QString resultHtml(const Session &session, std::optional<double> microseconds)
         html += QStringLiteral("<p>Durée de la recherche : <b>%1 µs</b> (médiane de "
                                "recherches identiques sur ces %2 positions, mesurée par ce "
                                "panneau ; la ligne d'état compte en millisecondes).</p>")
-                    .arg(std::llround(*microseconds))
+                    .arg(microsecondsText(*microseconds))
                     .arg(points.count());
     html += QStringLiteral("<p>La recherche rapide fait le même balayage que la "
                            "démonstration, sans rien dessiner ; depuis le bord gauche elle "

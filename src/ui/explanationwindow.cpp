@@ -17,11 +17,11 @@ namespace lacunex {
 
 namespace {
 
-constexpr int WindowWidth = 620;
+constexpr int WindowWidth = 760;
 constexpr int WindowHeight = 760;
 // The font: one point per this many pixels of the panel's width, within these limits;
 // each zoom step adds or takes ZoomPoints.
-constexpr int PixelsPerPoint = 48;
+constexpr int PixelsPerPoint = 60;
 constexpr int MinPoints = 9;
 constexpr int MaxPoints = 48;
 constexpr int ZoomPoints = 2;

@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lacunex {
 
 namespace {
@@ -90,16 +93,28 @@ void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session,
 
 void PicturePainter::drawBoundingMarks(Canvas &canvas, const Session &session, const Rect &dest)
 {
-    const PointSet &points = session.points();
+    // The numbers go where the picture has them, at the picture's scale, so that they
+    // cover the picture's own where the examined rectangle's fill leaves them.
+    const double scale = static_cast<double>(dest.right - dest.left) / PictureWidth;
+    const int points = std::max(1, static_cast<int>(std::lround(TextPoints * scale)));
+    const PointSet &shown = session.points();
     for (const std::int32_t i : shownBoundingPositions(session)) {
-        const Position &p = points[i];
+        const Position &p = shown[i];
         const Point v = pictureToView(dest, p.x, p.y);
-        drawPositionMark(canvas, v.x, v.y, p.number, p.x > PictureWidth / 2,
-                         p.y > PictureHeight / 2);
+        const bool left = p.x > PictureWidth / 2;
+        const bool above = p.y > PictureHeight / 2;
+        const Point label = pictureToView(dest, p.x + (left ? -NumberFar : NumberNear),
+                                          p.y + (above ? -NumberFar : NumberNear));
+        canvas.setPenColor(Red);
+        canvas.setBrushColor(Red);
+        canvas.setBrushStyle(BrushStyle::Solid);
+        canvas.ellipse(v.x - MarkRadius, v.y - MarkRadius, v.x + MarkRadius, v.y + MarkRadius);
         canvas.setPenColor(Yellow);
         canvas.setBrushStyle(BrushStyle::Clear);
         canvas.ellipse(v.x - HighlightRadius, v.y - HighlightRadius, v.x + HighlightRadius,
                        v.y + HighlightRadius);
+        canvas.setFont(points, Yellow);
+        canvas.textOut(label.x, label.y, QString::number(p.number));
     }
 }
 

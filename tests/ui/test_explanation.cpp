@@ -76,7 +76,7 @@ private slots:
         QVERIFY(texts[0].contains(QStringLiteral("nouveau meilleur")));
         // the third came after two intervals too low
         QVERIFY(texts[2].contains(QStringLiteral("Rectangle examiné n° 3 (itération 5)")));
-        QVERIFY(texts[2].contains(QStringLiteral("2 intervalle(s) abandonné(s)")));
+        QVERIFY(texts[2].contains(QStringLiteral("2 intervalles abandonnés")));
         // a step back shows the second rectangle again
         QVERIFY2(texts[3].contains(QStringLiteral("Rectangle examiné n° 2 (itération 2)")),
                  qPrintable(texts[3]));
