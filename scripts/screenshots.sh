@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's pictures of the real window under Xvfb, from a fixed positions
 # file: a search result (docs/screenshots/result.png), a step of the demonstration
-# (docs/screenshots/demonstration.png) and the "Complexité" window once it measured
-# (docs/screenshots/complexity.png). Builds the program first when needed.
+# (docs/screenshots/demonstration.png), the "Complexité" window once it measured
+# (docs/screenshots/complexity.png) and the "Explications" panel beside a paused
+# demonstration (docs/screenshots/explanation.png). Builds the program first when needed.
 # Usage: scripts/screenshots.sh [PROGRAM]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +21,7 @@ points=$root/docs/screenshots/points.csv
 out=$root/docs/screenshots
 
 source "$root/tests/xvfb/xvfb.sh"
-start_xvfb 1600x1200
+start_xvfb 2000x1200
 # A settings folder of its own: the pictures do not depend on the user's settings.
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
@@ -53,6 +54,33 @@ xdotool windowraise "$lab"
 sleep 3
 import -window "$lab" "$out/complexity.png"
 
+# F3 closes "Complexité". The main window goes to the screen's corner and the
+# "Explications" panel (F2) beside it; a demonstration then runs and is paused at a step.
+xdotool windowfocus --sync "$lab" key F3
+xdotool windowmove --sync "$window" 0 0
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$window")"
+main_w=$WIDTH main_h=$HEIGHT panel_w=780
+xdotool windowfocus --sync "$window" key F2
+panel=""
+for _ in $(seq 50); do
+    for w in $(xdotool search --onlyvisible --pid "$pid" --name . 2>/dev/null); do
+        [[ $(xdotool getwindowname "$w") == Explications* ]] && panel=$w
+    done
+    [ -n "$panel" ] && break
+    sleep 0.1
+done
+[ -n "$panel" ] || { echo "the Explications panel did not show" >&2; exit 1; }
+xdotool windowmove --sync "$panel" "$main_w" 0
+xdotool windowsize --sync "$panel" "$panel_w" "$main_h"
+sleep 0.3
+xdotool mousemove --sync $((4 + 151 + 67)) $((main_h - 4 - 58 + 9 + 20)) \
+        keydown ctrl click 1 keyup ctrl mousemove "$main_w" "$main_h"
+sleep 2.9
+xdotool windowfocus --sync "$window" key space
+sleep 0.8
+import -window root -crop "$((main_w + panel_w))x${main_h}+0+0" +repage "$out/explanation.png"
+
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-echo "made $out/result.png, $out/demonstration.png and $out/complexity.png"
+echo "made $out/result.png, $out/demonstration.png, $out/complexity.png and $out/explanation.png"

@@ -21,12 +21,29 @@ struct DemoStep {
 };
 
 // One examined rectangle of a demonstration as it was shown: the step, the best
-// rectangle so far, the working minimum height in the status line and the step count.
+// rectangle so far, the working minimum height in the status line and the step count;
+// for explaining the step, also the entry found as its right side, the rectangles
+// examined so far (this one included), the working minimum height its height was tested
+// against and the best area before it.
 struct DemoFrame {
     DemoStep step;
     BestRect best;
     std::int32_t workingMinHeight = 0;
     std::int32_t stepCount = 0;
+    std::int32_t rightIndex = 0;
+    std::int32_t examinedCount = 0;
+    std::int32_t testedMinHeight = 0;
+    std::int32_t previousBestArea = 0;
+};
+
+// How the last search that ended in the result mode went: the demonstration's totals, or
+// all zero after a fast search.
+struct DemoTotals {
+    bool demonstration = false; // false: the fast search
+    bool interrupted = false;   // a command stopped it before its last pass ended
+    std::int32_t stepCount = 0;
+    std::int32_t examinedCount = 0;
+    std::int32_t workingMinHeight = 0;
 };
 
 // Pauses of the demonstration after each examined rectangle, without and with Ctrl held,

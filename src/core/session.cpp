@@ -235,6 +235,7 @@ void Session::searchFast()
     setMode(Mode::Search);
     const std::uint64_t start = services_.milliseconds();
     best_ = sweepFast(points_, minHeight_);
+    lastSearch_ = {};
     if (best_.area < 1) {
         services_.beep();
         services_.setStatusText("");
@@ -290,6 +291,7 @@ void Session::runDemonstration()
                             (interrupted ? " (interrompue)" : ""));
     if (!interrupted && preparedSets_ == preparedAtStart)
         bestIsAnswer_ = true;
+    lastSearch_ = {true, interrupted, c.stepCount, c.examinedCount, c.workingMinHeight};
     setMode(Mode::Result);
     if (--demoDepth_ == 0)
         player_.end();
@@ -307,10 +309,14 @@ void Session::sweepDemo(sweep::Context &c, std::int32_t index, std::int32_t top,
             return;
         index = sweep::nextInside(points_, index, top, bottom);
         demoStep_.rect = {c.leftX, top, points_[index].x, bottom};
+        const std::int32_t bestAreaBefore = best_.area;
+        const std::int32_t testedMinHeight = c.workingMinHeight;
         demoStep_.better = sweep::recordIfLarger(best_, c, top, points_[index].x - c.leftX, height);
         if (demoStep_.better && sweep::raiseMinHeight(c, best_))
             showWorkingMinHeight(c);
-        player_.record({demoStep_, best_, c.workingMinHeight, c.stepCount});
+        ++c.examinedCount;
+        player_.record({demoStep_, best_, c.workingMinHeight, c.stepCount, index, c.examinedCount,
+                        testedMinHeight, bestAreaBefore});
         services_.repaintNow();
         services_.processPendingEvents();
         // A demonstration stopped by the events above unwinds at once, however deeply

@@ -127,6 +127,9 @@ public:
         return f != nullptr ? f->stepCount : player_.latestStepCount();
     }
 
+    // The totals of the last search that ended in the result mode.
+    const DemoTotals &lastSearch() const { return lastSearch_; }
+
     // --- state, read by the window and its painter ---
 
     const PointSet &points() const { return points_; }
@@ -179,6 +182,7 @@ private:
     bool bestIsAnswer_ = false;
     std::uint32_t preparedSets_ = 0; // sets prepared so far: a demonstration's set changed
     DemoStep demoStep_;
+    DemoTotals lastSearch_;
     std::int32_t selectedIndex_ = -1;
     std::int32_t demoDepth_ = 0; // demonstrations running, nested ones included
     DemoPlayer player_{services_, [this] { return mode_ == Mode::Demo; }};

@@ -18,6 +18,7 @@ struct Context {
     std::int32_t splitHigh = 0;        // upper split bound of the current pass
     std::int32_t workingMinHeight = 0; // only taller intervals are examined; never lowered
     std::int32_t stepCount = 0;        // steps taken by a demonstration
+    std::int32_t examinedCount = 0;    // rectangles a demonstration examined and showed
 };
 
 // The values a search starts from: border-pass split bounds outside every position's y.

@@ -54,6 +54,11 @@ constexpr KeyLine KeyLines[] = {
                    "tenu 2 s ; l'animation tourne en boucle."},
     {"F11", "Plein écran ; F11 ou Échap (hors démonstration) rend la taille d'avant."},
     {"F1", "Cette aide ; F1 ou Échap la referme."},
+    {"F2", "« Explications » : dit pas à pas ce que fait la recherche et pourquoi (pseudo-code "
+           "avec la ligne en cours, le rectangle montré, ce qui borne chaque côté, compteurs, "
+           "fin, résultat de la recherche rapide en µs) ; l'image cerne alors les positions "
+           "qui bornent le rectangle. Ctrl++ / Ctrl+− dans le panneau grossissent ou "
+           "réduisent le texte. F2 ou Échap le referme."},
     {"F3", "« Complexité » : mesure le travail de la recherche sur des ensembles de 8 à 256 "
            "positions de plusieurs formes et le trace face à n, n log n et n² ; un clic sur "
            "un point ouvre son ensemble. F3 ou Échap la referme."},
@@ -63,6 +68,13 @@ constexpr KeyLine KeyLines[] = {
     {"Flèche droite", "Une étape en avant."},
     {"Flèche gauche", "Une étape en arrière (met en pause)."},
     {"+ / −", "Vitesse ×2 / ÷2, de ×¼ à ×4."},
+    {"« dYmin = 141 »", "La ligne d'état montre la hauteur minimale de travail : un intervalle "
+                        "n'est examiné que s'il est plus haut. Elle part de « Hauteur mini » et "
+                        "monte quand un meilleur rectangle est trouvé ou qu'un passage commence "
+                        "plus à droite, car un rectangle plus étroit doit être plus haut pour "
+                        "battre la meilleure aire."},
+    {"« étape 12 », « 13 itérations »", "Comptent les itérations du balayage, trop basses "
+                                        "comprises, et non les rectangles montrés."},
     {"Échap", "Arrête la démonstration."},
     {"Clic sur l'image, « Nouveau », « Chercher »",
      "Arrêtent aussi la démonstration, comme un nouveau « Nb de points » ou la fermeture "

@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "complexitywindow.h"
 #include "controlbar.h"
+#include "explanationwindow.h"
 #include "helpwindow.h"
 #include "imagebutton.h"
 #include "pictureview.h"
@@ -353,6 +354,10 @@ void MainWindow::createActions()
     complexity->setShortcut(QKeySequence(Qt::Key_F3));
     connect(complexity, &QAction::triggered, this, &MainWindow::toggleComplexityWindow);
     addAction(complexity);
+    auto *explain = new QAction(QStringLiteral("Explications"), this);
+    explain->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(explain, &QAction::triggered, this, &MainWindow::toggleExplanationWindow);
+    addAction(explain);
     auto *copy = new QAction(QStringLiteral("Copier l'image"), this);
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &MainWindow::copyPicture);
@@ -414,6 +419,26 @@ void MainWindow::toggleComplexityWindow()
     complexityWindow_->activateWindow();
     if (complexityWindow_->measurements().empty() && !complexityWindow_->measuring())
         complexityWindow_->startMeasuring();
+}
+
+void MainWindow::toggleExplanationWindow()
+{
+    if (explanationWindow_ == nullptr) {
+        explanationWindow_ = new ExplanationWindow(session_, this);
+        connect(explanationWindow_, &ExplanationWindow::visibilityChanged, pictureView_,
+                &PictureView::setBoundingMarks);
+        // The panel says what each paint of the picture shows.
+        connect(pictureView_, &PictureView::painted, explanationWindow_, [this] {
+            if (explanationWindow_->isVisible())
+                explanationWindow_->follow();
+        });
+    }
+    if (explanationWindow_->isVisible()) {
+        explanationWindow_->close();
+        return;
+    }
+    explanationWindow_->show();
+    explanationWindow_->raise();
 }
 
 void MainWindow::loadExperimentSet(const std::vector<Position> &positions)

@@ -23,6 +23,7 @@ namespace lacunex {
 
 class ComplexityWindow;
 class ControlBar;
+class ExplanationWindow;
 class HelpWindow;
 class ImageButton;
 class PictureView;
@@ -42,6 +43,8 @@ public:
     Session &session() { return session_; }
     const Session &session() const { return session_; }
     const PictureView &pictureView() const { return *pictureView_; }
+    // The "Explications" panel (F2); nullptr until first opened.
+    const ExplanationWindow *explanationWindow() const { return explanationWindow_; }
     // The status line.
     QString statusText() const;
 
@@ -67,6 +70,9 @@ private:
     void showHelp();
     // Opens or closes the complexity experiment's window (F3), made at its first use.
     void toggleComplexityWindow();
+    // Opens or closes the explanation panel (F2), made at its first use; the picture marks
+    // the positions bounding the shown rectangle while it is open.
+    void toggleExplanationWindow();
     // Makes a point set chosen in the complexity window the session's, as opening a
     // positions file does.
     void loadExperimentSet(const std::vector<Position> &positions);
@@ -127,6 +133,7 @@ private:
     QTimer *walkTimer_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
     ComplexityWindow *complexityWindow_ = nullptr;
+    ExplanationWindow *explanationWindow_ = nullptr;
     bool fileDialogOpen_ = false; // a file dialog is open, or a file is being read
     // The window's largest size, lifted in full screen, and its place and size before.
     QSize maximumBeforeFullScreen_;

@@ -1,6 +1,7 @@
 #include "picturepainter.h"
 
 #include "colors.h"
+#include "explanationtext.h"
 #include "picturecoords.h"
 #include "picturemarks.h"
 #include "pointset.h"
@@ -9,6 +10,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lacunex {
 
@@ -73,6 +77,8 @@ void PicturePainter::drawOverlay(QPainter &painter, const Session &session, cons
     lastOverlayStart_ = overlayState_;
     Canvas canvas(painter, overlayState_);
     drawMode(canvas, session, dest, marker, viewWidth);
+    if (boundingMarks_)
+        drawBoundingMarks(canvas, session, dest);
 }
 
 void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session, const Rect &dest,
@@ -86,6 +92,35 @@ void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session,
     }
     Canvas canvas(painter, state);
     drawMode(canvas, session, dest, marker, viewWidth);
+    if (boundingMarks_)
+        drawBoundingMarks(canvas, session, dest);
+}
+
+void PicturePainter::drawBoundingMarks(Canvas &canvas, const Session &session, const Rect &dest)
+{
+    // The numbers go where the picture has them, at the picture's scale, so that they
+    // cover the picture's own where the examined rectangle's fill leaves them.
+    const double scale = static_cast<double>(dest.right - dest.left) / PictureWidth;
+    const int points = std::max(1, static_cast<int>(std::lround(TextPoints * scale)));
+    const PointSet &shown = session.points();
+    for (const std::int32_t i : shownBoundingPositions(session)) {
+        const Position &p = shown[i];
+        const Point v = pictureToView(dest, p.x, p.y);
+        const bool left = p.x > PictureWidth / 2;
+        const bool above = p.y > PictureHeight / 2;
+        const Point label = pictureToView(dest, p.x + (left ? -NumberFar : NumberNear),
+                                          p.y + (above ? -NumberFar : NumberNear));
+        canvas.setPenColor(Red);
+        canvas.setBrushColor(Red);
+        canvas.setBrushStyle(BrushStyle::Solid);
+        canvas.ellipse(v.x - MarkRadius, v.y - MarkRadius, v.x + MarkRadius, v.y + MarkRadius);
+        canvas.setPenColor(Yellow);
+        canvas.setBrushStyle(BrushStyle::Clear);
+        canvas.ellipse(v.x - HighlightRadius, v.y - HighlightRadius, v.x + HighlightRadius,
+                       v.y + HighlightRadius);
+        canvas.setFont(points, Yellow);
+        canvas.textOut(label.x, label.y, QString::number(p.number));
+    }
 }
 
 void PicturePainter::drawMode(Canvas &canvas, const Session &session, const Rect &dest,

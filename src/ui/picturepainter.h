@@ -54,7 +54,13 @@ public:
     // The best rectangle as a finished search shows it, framed with its sides' coordinates.
     static void drawResult(QPainter &painter, const BestRect &best, const Rect &dest);
 
+    // While the explanation panel is open: rings round the positions that bound the shown
+    // rectangle, with their numbers drawn again over its fill.
+    void setBoundingMarks(bool on) { boundingMarks_ = on; }
+    bool boundingMarks() const { return boundingMarks_; }
+
 private:
+    static void drawBoundingMarks(Canvas &canvas, const Session &session, const Rect &dest);
     static void drawMode(Canvas &canvas, const Session &session, const Rect &dest, Point marker,
                          int viewWidth);
     static void drawWalk(Canvas &canvas, const Session &session, const Rect &dest, Point marker);
@@ -66,6 +72,7 @@ private:
     CanvasState pictureState_;
     CanvasState overlayState_;
     CanvasState lastOverlayStart_; // the overlay's state when the last paint began
+    bool boundingMarks_ = false;
 };
 
 } // namespace lacunex

@@ -81,6 +81,15 @@ void PictureView::paintEvent(QPaintEvent * /*event*/)
     QPainter painter(this);
     paintPicture(painter);
     painter_.drawOverlay(painter, session_, destination(), marker_, width());
+    emit painted();
+}
+
+void PictureView::setBoundingMarks(bool on)
+{
+    if (painter_.boundingMarks() == on)
+        return;
+    painter_.setBoundingMarks(on);
+    update();
 }
 
 QImage PictureView::pictureImage(qreal ratio)

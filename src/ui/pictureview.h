@@ -57,6 +57,10 @@ public:
     // picture coordinates.
     void paintPictureShapes(QPainter &painter);
 
+    // Marks the positions bounding the shown rectangle, while the explanation panel is
+    // open; the picture is drawn as always otherwise.
+    void setBoundingMarks(bool on);
+
     const QImage &picture() const { return picture_; }
     Point marker() const { return marker_; }
 
@@ -71,6 +75,8 @@ signals:
     void doubleClicked(QPoint viewPoint);
     // The view's size changed.
     void resized();
+    // A paint has just shown the session's state.
+    void painted();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -140,6 +140,8 @@ void HelpWindowTest::namesTheKeys_data()
     row("Ctrl+Maj+E", "Exporte la démonstration en GIF animé");
     row("F11", "Plein écran");
     row("F1", "Cette aide");
+    row("F2", "« Explications » : dit pas à pas ce que fait la recherche");
+    row("« dYmin = 141 »", "La ligne d'état montre la hauteur minimale de travail");
     row("Glisser-déposer", "Un fichier déposé sur la fenêtre est ouvert");
     row("Ligne de commande", "lacunex <fichier>");
 }

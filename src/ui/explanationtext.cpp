@@ -1,0 +1,402 @@
+#include "explanationtext.h"
+
+#include "session.h"
+#include "stepexplanation.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace lacunex {
+
+namespace {
+
+// The sweep's pseudocode, one entry per SweepLine, in their order.
+const char *const Pseudocode[SweepLineCount] = {
+    "meilleur ← aucun ; dYmin ← « Hauteur mini »",
+    "pour G = le bord gauche (x = 0), puis chaque position par x croissant :",
+    "  si (1200 − xG) × (dYmin + 1) ≤ meilleure aire : dYmin ← meilleure aire ÷ (1200 − xG)",
+    "  balayer(G, haut = 0, bas = 799)",
+    "réponse : le meilleur rectangle",
+    "balayer(G, haut, bas) :   ← chaque passage ici est une itération",
+    "  si bas − haut ≤ dYmin : abandonner (trop bas)",
+    "  D ← 1re position après G (par x) où haut < y < bas, sinon le bord droit",
+    "  examiner le rectangle G…D × haut…bas : aire = largeur × hauteur",
+    "  si aire > meilleure aire : nouveau meilleur ; relever dYmin comme en 3",
+    "  si D est le bord droit : fini",
+    "  si yD > yG ou G = bord : balayer(G, haut, yD)   ← la partie du haut d'abord",
+    "  si yD < yG ou G = bord : haut ← yD ; reprendre en 7   ← puis celle du bas",
+    "  sinon : fini (la partie qui contient G est faite)",
+};
+
+QString num(std::int64_t value)
+{
+    return QString::number(value);
+}
+
+// Whole microseconds, or one decimal (with a French comma) below 10.
+QString microsecondsText(double microseconds)
+{
+    if (microseconds >= 10)
+        return num(std::llround(microseconds));
+    return QString::number(microseconds, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString pseudocodeHtml(std::optional<SweepLine> lit)
+{
+    QString html = QStringLiteral("<h3>Le balayage</h3><table cellspacing=\"0\" "
+                                  "cellpadding=\"1\">");
+    for (int i = 0; i < SweepLineCount; ++i) {
+        const bool on = lit.has_value() && static_cast<int>(*lit) == i + 1;
+        const QString code =
+            escaped(QString::fromUtf8(Pseudocode[i])).replace(QLatin1Char(' '), QChar(0xA0));
+        const QString row =
+            on ? QStringLiteral("<tr style=\"background-color:#ffe066\"><td><b>%1</b></td>"
+                                "<td><b><tt>%2</tt></b></td></tr>")
+               : QStringLiteral("<tr><td>%1</td><td><tt>%2</tt></td></tr>");
+        html += row.arg(i + 1).arg(code);
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// "la position 3 (300, 400)".
+QString positionName(const PointSet &points, std::int32_t index)
+{
+    const Position &p = points[index];
+    return QStringLiteral("la position %1 (%2, %3)").arg(p.number).arg(p.x).arg(p.y);
+}
+
+// "3, 5 et 7"; the first `limit` numbers and "…" beyond.
+QString numberList(const PointSet &points, const std::vector<std::int32_t> &indices,
+                   std::size_t limit = 8)
+{
+    QStringList parts;
+    for (std::size_t i = 0; i < indices.size() && i < limit; ++i)
+        parts << num(points[indices[i]].number);
+    if (indices.size() > limit)
+        return parts.join(QStringLiteral(", ")) +
+               QStringLiteral(" … (%1 en tout)").arg(indices.size());
+    if (parts.size() < 2)
+        return parts.join(QString());
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
+}
+
+// What bounds one side: "le bord", "la position 3 (…)", "les positions 3 et 5".
+QString boundName(const PointSet &points, const SideBound &side)
+{
+    if (side.border)
+        return QStringLiteral("le bord de l'image");
+    if (side.positions.empty())
+        return QStringLiteral("rien");
+    if (side.positions.size() == 1)
+        return positionName(points, side.positions.front());
+    return QStringLiteral("les positions ") + numberList(points, side.positions);
+}
+
+QString sidesHtml(const PointSet &points, const Rect &r, const SideBounds &sides)
+{
+    return QStringLiteral("<ul><li>gauche x = %1 : %2</li><li>haut y = %3 : %4</li>"
+                          "<li>droite x = %5 : %6</li><li>bas y = %7 : %8</li></ul>")
+        .arg(r.left)
+        .arg(boundName(points, sides[LeftSide]))
+        .arg(r.top)
+        .arg(boundName(points, sides[TopSide]))
+        .arg(r.right)
+        .arg(boundName(points, sides[RightSide]))
+        .arg(r.bottom)
+        .arg(boundName(points, sides[BottomSide]));
+}
+
+QString passName(const PointSet &points, std::int32_t passIndex)
+{
+    if (passIndex < 0)
+        return QStringLiteral("le bord gauche de l'image (x = 0)");
+    return positionName(points, passIndex);
+}
+
+QString sizeText(std::int32_t width, std::int32_t height)
+{
+    return QStringLiteral("largeur %1 × hauteur %2 = aire %3")
+        .arg(width)
+        .arg(height)
+        .arg(num(std::int64_t{width} * height));
+}
+
+QString bestText(const BestRect &best)
+{
+    if (best.area <= 0)
+        return QStringLiteral("aucun pour l'instant");
+    return QStringLiteral("aire %1, de x = %2 à %3 et de y = %4 à %5")
+        .arg(best.area)
+        .arg(best.x)
+        .arg(std::int64_t{best.x} + best.width)
+        .arg(best.y)
+        .arg(std::int64_t{best.y} + best.height);
+}
+
+QString minHeightMeaning(std::int32_t minHeight)
+{
+    return QStringLiteral(
+               "<p><b>dYmin = %1</b> : la hauteur qu'un intervalle doit dépasser pour être "
+               "examiné, la moindre hauteur qui puisse encore battre le meilleur sur la largeur "
+               "qui reste. Il part de « Hauteur mini » et ne fait que monter : quand un "
+               "meilleur rectangle est trouvé, ou qu'un passage commence plus à droite : un "
+               "rectangle qui part de G a moins de 1200 − xG de large, il ne peut battre la "
+               "meilleure aire qu'en étant plus haut que meilleure aire ÷ (1200 − xG).</p>")
+        .arg(minHeight);
+}
+
+QString iterationMeaning()
+{
+    return QStringLiteral(
+        "Une itération est un passage à la ligne 6 : un intervalle regardé, qu'il soit "
+        "examiné ou abandonné parce que trop bas. C'est le nombre que montre « étape » en "
+        "pause et, à la fin, la ligne d'état (« itérations »).");
+}
+
+QString sincePreviousHtml(const PointSet &points, const StepExplanation &e)
+{
+    if (!e.sincePreviousKnown)
+        return QString();
+    QStringList says;
+    if (e.tooLowSincePrevious == 1)
+        says << QStringLiteral("1 intervalle abandonné parce que trop bas (hauteur ≤ dYmin, "
+                               "ligne 7), sans dessin");
+    else if (e.tooLowSincePrevious > 1)
+        says << QStringLiteral("%1 intervalles abandonnés parce que trop bas (hauteur ≤ dYmin, "
+                               "ligne 7), sans dessin")
+                    .arg(e.tooLowSincePrevious);
+    if (e.passesEndedSincePrevious > 0) {
+        const std::int32_t first = e.passIndex - e.passesEndedSincePrevious;
+        if (e.passesEndedSincePrevious == 1)
+            says << QStringLiteral("le passage depuis %1 est fini : il n'avait plus "
+                                   "d'intervalle à chercher")
+                        .arg(passName(points, first));
+        else
+            says << QStringLiteral("%1 passages sont finis, de celui depuis %2 à celui depuis "
+                                   "%3 ; ceux qui n'ont rien dessiné avaient tous leurs "
+                                   "intervalles trop bas")
+                        .arg(e.passesEndedSincePrevious)
+                        .arg(passName(points, first))
+                        .arg(passName(points, e.passIndex - 1));
+    }
+    if (e.raisedAtPassStart)
+        says << QStringLiteral("au début de ce passage dYmin est monté à %1 (ligne 3)")
+                    .arg(e.testedMinHeight);
+    if (says.isEmpty())
+        return QString();
+    return QStringLiteral("<p>Depuis le rectangle précédent : ") +
+           says.join(QStringLiteral(" ; ")) + QStringLiteral(".</p>");
+}
+
+QString stepHtml(const PointSet &points, const StepExplanation &e)
+{
+    QString html = QStringLiteral("<h3>Rectangle examiné n° %1 (itération %2)</h3>")
+                       .arg(e.examinedCount)
+                       .arg(e.stepCount);
+    html += sincePreviousHtml(points, e);
+    html += QStringLiteral("<p>Passage depuis %1. L'intervalle va de y = %2 à y = %3 (hauteur "
+                           "%4 &gt; dYmin %5) ; son côté droit D est %6.</p>")
+                .arg(passName(points, e.passIndex))
+                .arg(e.rect.top)
+                .arg(e.rect.bottom)
+                .arg(e.height)
+                .arg(e.testedMinHeight)
+                .arg(e.sides[RightSide].border ? QStringLiteral("le bord droit (x = 1199)")
+                                               : boundName(points, e.sides[RightSide]));
+    html += sidesHtml(points, e.rect, e.sides);
+    if (e.passedOver.size() == 1)
+        html += QStringLiteral("<p>La position %1, entre G et D dans l'ordre des x, ne "
+                               "l'arrête pas : son y n'est pas strictement entre %2 et %3 "
+                               "(au-dessus, au-dessous ou sur un côté).</p>")
+                    .arg(numberList(points, e.passedOver))
+                    .arg(e.rect.top)
+                    .arg(e.rect.bottom);
+    else if (e.passedOver.size() > 1)
+        html += QStringLiteral("<p>Les positions %1, entre G et D dans l'ordre des x, ne "
+                               "l'arrêtent pas : leur y n'est pas strictement entre %2 et %3 "
+                               "(au-dessus, au-dessous ou sur un côté).</p>")
+                    .arg(numberList(points, e.passedOver))
+                    .arg(e.rect.top)
+                    .arg(e.rect.bottom);
+    html += QStringLiteral("<p>%1. ").arg(sizeText(e.width, e.height));
+    if (e.verdict == StepVerdict::NewBest) {
+        html += e.previousBestArea > 0
+                    ? QStringLiteral("Plus grand que le meilleur jusqu'ici (aire %1) : c'est le "
+                                     "<b>nouveau meilleur</b> (ligne 10).")
+                          .arg(e.previousBestArea)
+                    : QStringLiteral("C'est le premier : le <b>nouveau meilleur</b> (ligne 10).");
+        if (e.workingMinHeight > e.testedMinHeight)
+            html += QStringLiteral(" dYmin monte de %1 à %2 : %3 ÷ %4.")
+                        .arg(e.testedMinHeight)
+                        .arg(e.workingMinHeight)
+                        .arg(e.area)
+                        .arg(PictureWidth - e.rect.left);
+    } else if (e.area == e.previousBestArea) {
+        html += QStringLiteral("Aussi grand que le meilleur jusqu'ici (aire %1), pas plus : le "
+                               "premier trouvé reste (ligne 9).")
+                    .arg(e.previousBestArea);
+    } else {
+        html += QStringLiteral("<b>Plus petit</b> que le meilleur jusqu'ici (aire %1) : il est "
+                               "écarté (ligne 9).")
+                    .arg(e.previousBestArea);
+    }
+    return html + QStringLiteral("</p>");
+}
+
+QString countersHtml(const StepExplanation &e)
+{
+    return QStringLiteral("<h3>Compteurs</h3><p>Rectangles examinés : <b>%1</b> ; itérations : "
+                          "<b>%2</b>. %3</p><p>Meilleur jusqu'ici : %4.</p>")
+               .arg(e.examinedCount)
+               .arg(e.stepCount)
+               .arg(iterationMeaning())
+               .arg(bestText(e.best)) +
+           minHeightMeaning(e.workingMinHeight);
+}
+
+QString naiveHtml(const NaiveCount &n, std::int32_t positions)
+{
+    return QStringLiteral("<p>Une recherche naïve essaierait chaque choix de gauche et de "
+                          "droite parmi les %1 x distincts (positions et bords) et de haut "
+                          "et de bas parmi les %2 y distincts : <b>%3</b> rectangles, chacun "
+                          "à vérifier contre les %4 positions.</p>")
+        .arg(n.columns)
+        .arg(n.rows)
+        .arg(num(n.rectangles))
+        .arg(positions);
+}
+
+QString answerHtml(const PointSet &points, const ResultExplanation &r)
+{
+    const Rect rect = toRect(r.best);
+    QString html = QStringLiteral("<p>%1.</p>").arg(sizeText(r.best.width, r.best.height));
+    html += QStringLiteral("<p>Ce qui borne chaque côté (une position sur le côté l'empêche "
+                           "de s'agrandir) :</p>");
+    html += sidesHtml(points, rect, r.sides);
+    html += r.positionsInside == 0
+                ? QStringLiteral("<p>Aucune position n'est strictement à l'intérieur ; celles "
+                                 "sur les côtés sont permises.</p>")
+                : QStringLiteral("<p>%1 position(s) strictement à l'intérieur.</p>")
+                      .arg(r.positionsInside);
+    return html;
+}
+
+QString endHtml(const Session &session)
+{
+    const PointSet &points = session.points();
+    const EndExplanation e = explainEnd(points, session.lastSearch(), session.best());
+    QString html = QStringLiteral("<h3>Fin de la démonstration</h3>");
+    if (e.interrupted)
+        html += QStringLiteral("<p><b>La démonstration a été interrompue</b> : le meilleur "
+                               "rectangle trouvé jusque-là n'est pas forcément le plus "
+                               "grand.</p>");
+    else
+        html += QStringLiteral("<p>Le balayage s'arrête quand tous les passages sont faits : "
+                               "celui du bord gauche et un par position, %1 en tout.%2</p>")
+                    .arg(e.passCount)
+                    .arg(e.heightExhausted
+                             ? QStringLiteral(" dYmin (%1) a atteint la hauteur de l'image : "
+                                              "les derniers passages se sont arrêtés dès leur "
+                                              "première itération.")
+                                   .arg(e.workingMinHeight)
+                             : QString());
+    html += QStringLiteral("<p>Total : <b>%1</b> rectangles examinés, <b>%2</b> itérations. %3"
+                           "</p>")
+                .arg(e.examinedCount)
+                .arg(e.stepCount)
+                .arg(iterationMeaning());
+    html += naiveHtml(e.naive, points.count());
+    if (!e.found)
+        return html + QStringLiteral("<p>Aucun rectangle plus haut que « Hauteur mini » (%1) "
+                                     "n'a été trouvé.</p>")
+                          .arg(session.minHeight());
+    html += QStringLiteral("<h3>Réponse</h3>") + answerHtml(points, e.answer);
+    return html;
+}
+
+QString resultHtml(const Session &session, std::optional<double> microseconds)
+{
+    const PointSet &points = session.points();
+    QString html = QStringLiteral("<h3>Résultat de la recherche rapide</h3>");
+    if (session.best().area <= 0)
+        return html + QStringLiteral("<p>Aucun rectangle plus haut que « Hauteur mini » (%1) "
+                                     "n'existe.</p>")
+                          .arg(session.minHeight());
+    html += QStringLiteral("<p>Le plus grand rectangle vide plus haut que « Hauteur mini » "
+                           "(%1).</p>")
+                .arg(session.minHeight());
+    html += answerHtml(points, explainResult(points, session.best()));
+    if (microseconds.has_value())
+        html += QStringLiteral("<p>Durée de la recherche : <b>%1 µs</b> (médiane de "
+                               "recherches identiques sur ces %2 positions, mesurée par ce "
+                               "panneau ; la ligne d'état compte en millisecondes).</p>")
+                    .arg(microsecondsText(*microseconds))
+                    .arg(points.count());
+    html += QStringLiteral("<p>La recherche rapide fait le même balayage que la "
+                           "démonstration, sans rien dessiner ; depuis le bord gauche elle "
+                           "cherche la partie du bas avant celle du haut.</p>");
+    html += naiveHtml(naiveCount(points), points.count());
+    return html;
+}
+
+} // namespace
+
+QString explanationHtml(const Session &session, std::optional<double> searchMicroseconds)
+{
+    switch (session.mode()) {
+    case Mode::Demo: {
+        const auto &history = session.player().history();
+        if (history.empty())
+            return pseudocodeHtml(SweepLine::Pass) +
+                   QStringLiteral("<p>La démonstration commence (ou l'ensemble vient de "
+                                  "changer) : le prochain rectangle examiné s'affichera "
+                                  "ici.</p>") +
+                   minHeightMeaning(session.minHeight());
+        const std::size_t shown = session.player().shownIndex();
+        const StepExplanation e = explainStep(session.points(), history[shown],
+                                              shown > 0 ? &history[shown - 1] : nullptr);
+        QString html = pseudocodeHtml(e.line) + stepHtml(session.points(), e) + countersHtml(e);
+        if (session.player().reviewing())
+            html += QStringLiteral("<p><i>Étape enregistrée n° %1 sur %2 (← / → pour "
+                                   "parcourir).</i></p>")
+                        .arg(shown + 1)
+                        .arg(history.size());
+        return html;
+    }
+    case Mode::Result:
+        if (session.lastSearch().demonstration)
+            return pseudocodeHtml(SweepLine::End) + endHtml(session);
+        return pseudocodeHtml(std::nullopt) + resultHtml(session, searchMicroseconds);
+    case Mode::Idle:
+    case Mode::Positions:
+    case Mode::Search:
+        break;
+    }
+    return pseudocodeHtml(std::nullopt) +
+           QStringLiteral("<p>« Chercher » trouve le plus grand rectangle vide d'un coup ; "
+                          "Ctrl + « Chercher » lance la démonstration, que ce panneau "
+                          "explique pas à pas.</p>");
+}
+
+std::vector<std::int32_t> shownBoundingPositions(const Session &session)
+{
+    if (session.mode() == Mode::Demo) {
+        const auto &history = session.player().history();
+        if (history.empty())
+            return {};
+        const std::size_t shown = session.player().shownIndex();
+        return boundingPositions(explainStep(session.points(), history[shown], nullptr).sides);
+    }
+    if (session.mode() == Mode::Result && session.best().area > 0)
+        return boundingPositions(explainResult(session.points(), session.best()).sides);
+    return {};
+}
+
+} // namespace lacunex

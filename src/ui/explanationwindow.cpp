@@ -1,0 +1,192 @@
+#include "explanationwindow.h"
+
+#include "explanationtext.h"
+#include "search.h"
+#include "session.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+namespace lacunex {
+
+namespace {
+
+constexpr int WindowWidth = 760;
+constexpr int WindowHeight = 760;
+// The font: one point per this many pixels of the panel's width, within these limits;
+// each zoom step adds or takes ZoomPoints.
+constexpr int PixelsPerPoint = 60;
+constexpr int MinPoints = 9;
+constexpr int MaxPoints = 48;
+constexpr int ZoomPoints = 2;
+// The fast search is timed as the median of this many runs.
+constexpr int TimedRuns = 7;
+
+bool closesPanel(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_F2 || event->key() == Qt::Key_Escape;
+}
+
+// +1 for Ctrl++ (Ctrl+= too, the same key without Shift), -1 for Ctrl+−, else 0.
+int zoomStep(const QKeyEvent *event)
+{
+    if (!event->modifiers().testFlag(Qt::ControlModifier))
+        return 0;
+    if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)
+        return 1;
+    if (event->key() == Qt::Key_Minus)
+        return -1;
+    return 0;
+}
+
+// Tells one point set from another: its positions and their numbers.
+std::uint64_t setKey(const PointSet &points)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::int32_t i = 0; i < points.count(); ++i) {
+        const Position &p = points[i];
+        for (const std::int64_t v : {std::int64_t{p.x}, std::int64_t{p.y}, std::int64_t{p.number}})
+            h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
+    }
+    return h ^ static_cast<std::uint64_t>(points.count());
+}
+
+} // namespace
+
+ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
+    : QWidget(parent, Qt::Tool), session_(session)
+{
+    setWindowTitle(QStringLiteral("Explications"));
+    setWindowModality(Qt::NonModal);
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("explanationText"));
+    browser_->setOpenLinks(false);
+    browser_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    browser_->installEventFilter(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(WindowWidth, WindowHeight);
+    applyFont();
+}
+
+void ExplanationWindow::follow()
+{
+    const QString html = explanationHtml(session_, searchMicroseconds());
+    if (html == html_)
+        return;
+    html_ = html;
+    // A new text keeps the place the reader scrolled to.
+    const int scrolled = browser_->verticalScrollBar()->value();
+    browser_->setHtml(html_);
+    browser_->verticalScrollBar()->setValue(scrolled);
+}
+
+QString ExplanationWindow::text() const
+{
+    return browser_->toPlainText();
+}
+
+int ExplanationWindow::fontPoints() const
+{
+    return browser_->font().pointSize();
+}
+
+std::optional<double> ExplanationWindow::searchMicroseconds()
+{
+    if (session_.mode() != Mode::Result || session_.lastSearch().demonstration)
+        return std::nullopt;
+    const PointSet &points = session_.points();
+    const Measured now{setKey(points), session_.minHeight(), session_.best().area, 0};
+    if (now.setKey == measured_.setKey && now.minHeight == measured_.minHeight &&
+        now.area == measured_.area)
+        return measured_.microseconds;
+    // The same search as "Chercher" on the same prepared set, timed here: the session's
+    // clock counts whole milliseconds only.
+    std::array<double, TimedRuns> runs{};
+    for (double &run : runs) {
+        const auto start = std::chrono::steady_clock::now();
+        const BestRect found = sweepFast(points, now.minHeight);
+        const auto stop = std::chrono::steady_clock::now();
+        run = std::chrono::duration<double, std::micro>(stop - start).count();
+        if (found.area != now.area)
+            return std::nullopt;
+    }
+    std::nth_element(runs.begin(), runs.begin() + TimedRuns / 2, runs.end());
+    measured_ = now;
+    measured_.microseconds = runs[TimedRuns / 2];
+    return measured_.microseconds;
+}
+
+void ExplanationWindow::applyFont()
+{
+    const int points =
+        std::clamp(width() / PixelsPerPoint + zoomSteps_ * ZoomPoints, MinPoints, MaxPoints);
+    QFont font = browser_->font();
+    if (font.pointSize() == points)
+        return;
+    font.setPointSize(points);
+    browser_->setFont(font);
+    browser_->document()->setDefaultFont(font);
+}
+
+bool ExplanationWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == browser_ &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const int zoom = zoomStep(key);
+        if (closesPanel(key) || zoom != 0) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ExplanationWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (closesPanel(event)) {
+        close();
+        return;
+    }
+    if (const int zoom = zoomStep(event); zoom != 0) {
+        const int before = fontPoints();
+        zoomSteps_ += zoom;
+        applyFont();
+        // A step beyond the limits is not kept.
+        if (fontPoints() == before)
+            zoomSteps_ -= zoom;
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ExplanationWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyFont();
+}
+
+void ExplanationWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    follow();
+    emit visibilityChanged(true);
+}
+
+void ExplanationWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit visibilityChanged(false);
+}
+
+} // namespace lacunex

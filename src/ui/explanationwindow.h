@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+class QTextBrowser;
+
+namespace lacunex {
+
+class Session;
+
+// The "Explications" panel: a non-modal tool window that says, in French, what the
+// picture shows: the sweep's pseudocode with the shown step's line lit, the shown step of
+// the demonstration in a few sentences with its counters, the demonstration's end, or
+// the fast search's result. Its text can be selected and copied; its font grows with
+// the panel's size, and Ctrl++ / Ctrl+− make it larger or smaller. F2 or Escape in it
+// closes it (it is hidden, not deleted).
+class ExplanationWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ExplanationWindow(const Session &session, QWidget *parent = nullptr);
+
+    // Reads what the session shows now and says it; nothing changes while it says the same.
+    void follow();
+    // The panel's text as plain text.
+    QString text() const;
+    // The font's size in points.
+    int fontPoints() const;
+
+signals:
+    // The panel was shown or hidden.
+    void visibilityChanged(bool visible);
+
+protected:
+    // Takes the panel's own keys (F2, Escape, Ctrl++, Ctrl+−) from its text.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    // The font from the panel's width and the user's zoom steps.
+    void applyFont();
+    // The fast search's time on the session's set in microseconds, measured again when
+    // the set, the minimum height or the result changed.
+    std::optional<double> searchMicroseconds();
+
+    const Session &session_;
+    QTextBrowser *browser_ = nullptr;
+    QString html_;
+    int zoomSteps_ = 0;
+    // What the last measured time was measured on.
+    struct Measured {
+        std::uint64_t setKey = 0;
+        std::int32_t minHeight = -1;
+        std::int32_t area = -1;
+        double microseconds = 0;
+    } measured_;
+};
+
+} // namespace lacunex
