@@ -43,8 +43,10 @@ constexpr KeyLine KeyLines[] = {
               "« Hauteur mini »."},
     {"Alt+O", "« Ouvrir » : lit un fichier de positions, ou un fichier sauvegardé avec "
               "ses numéros."},
-    {"Alt+S", "« Sauvegarder » : écrit les positions et le rectangle trouvé (seulement "
-              "après une recherche)."},
+    {"Alt+S", "« Sauvegarder » : écrit les positions et le plus grand rectangle vide ; "
+              "sans résultat à l'écran (après une modification, une démonstration "
+              "interrompue), la recherche est faite d'abord. Rien pendant une "
+              "démonstration."},
     {"Ctrl + « Nouveau »", "Nouvel ensemble, puis recherche immédiate."},
     {"Ctrl + « Chercher »", "La démonstration : la recherche pas à pas, animée."},
     {"Ctrl+C", "Copie l'image affichée, à sa taille de 1200 × 800, sans les bandes autour."},
@@ -85,8 +87,11 @@ constexpr KeyLine KeyLines[] = {
     {"Glisser", "Déplace la position choisie."},
     {"Double-clic", "Ajoute une position."},
     {"Suppr / Retour arrière", "Supprime la position choisie."},
-    {"Ctrl+Z", "Annuler."},
+    {"Ctrl+Z", "Annuler : une modification à la souris, mais aussi « Nouveau », un autre "
+               "« Nb de points » ou un fichier ouvert, qui ramènent l'ensemble d'avant."},
     {"Ctrl+Maj+Z ou Ctrl+Y", "Rétablir."},
+    {"Fermer", "Après une modification non enregistrée (titre « Lacunex* »), la fenêtre "
+               "demande s'il faut enregistrer, ne pas enregistrer ou annuler."},
     {"Fichiers", nullptr},
     {"Glisser-déposer", "Un fichier déposé sur la fenêtre est ouvert."},
     {"Ligne de commande", "lacunex <fichier> ouvre ce fichier au démarrage."},

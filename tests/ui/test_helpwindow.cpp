@@ -135,6 +135,7 @@ void HelpWindowTest::namesTheKeys_data()
     row("Suppr / Retour arrière", "Supprime la position choisie");
     row("Ctrl+Z", "Annuler");
     row("Ctrl+Maj+Z ou Ctrl+Y", "Rétablir");
+    row("Fermer", "Après une modification non enregistrée");
     row("Ctrl+C", "Copie l'image affichée");
     row("Ctrl+E", "Exporte l'image en PNG ou SVG");
     row("Ctrl+Maj+E", "Exporte la démonstration en GIF animé");
