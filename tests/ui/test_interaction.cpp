@@ -108,6 +108,32 @@ private slots:
         QVERIFY2(w.services->onWaits.isEmpty(), "every scripted wait ran");
     }
 
+    // A presentation remote's Page Up and Page Down step back and forward as the arrows.
+    void pageKeysStepAsTheArrows()
+    {
+        Session &s = w.session();
+        QWidget *focus = w.ui.searchButton;
+        w.services->onPause = [&](int) {
+            if (w.services->pauses.size() == 2)
+                QTest::keyClick(focus, Qt::Key_Space);
+        };
+        w.services->onWaits = {
+            [&] {
+                QTest::keyClick(focus, Qt::Key_PageUp);
+                QVERIFY(s.player().reviewing());
+                QCOMPARE(s.shownStep().rect, (Rect{0, 0, 300, 799}));
+                QTest::keyClick(focus, Qt::Key_PageDown);
+                QVERIFY(!s.player().reviewing());
+                QCOMPARE(s.shownStep().rect, (Rect{0, 0, 600, 400}));
+                QTest::keyClick(focus, Qt::Key_Escape);
+            },
+        };
+        w.services->ctrlForEvent = true;
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        QVERIFY2(w.services->onWaits.isEmpty(), "the scripted wait ran");
+        QCOMPARE(s.mode(), Mode::Result);
+    }
+
     void escapeStopsAndFieldsKeepTheirKeys()
     {
         Session &s = w.session();
