@@ -53,8 +53,10 @@ QString pseudocodeHtml(std::optional<SweepLine> lit)
                                   "cellpadding=\"1\">");
     for (int i = 0; i < SweepLineCount; ++i) {
         const bool on = lit.has_value() && static_cast<int>(*lit) == i + 1;
-        const QString code =
-            escaped(QString::fromUtf8(Pseudocode[i])).replace(QLatin1Char(' '), QChar(0xA0));
+        // The indentation is kept with non-breaking spaces; long lines wrap between words.
+        QString code = escaped(QString::fromUtf8(Pseudocode[i]));
+        for (qsizetype k = 0; k < code.size() && code[k] == QLatin1Char(' '); ++k)
+            code[k] = QChar(0xA0);
         const QString row =
             on ? QStringLiteral("<tr style=\"background-color:#ffe066\"><td><b>%1</b></td>"
                                 "<td><b><tt>%2</tt></b></td></tr>")

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -67,6 +68,7 @@ ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("explanationText"));
     browser_->setOpenLinks(false);
+    browser_->setWordWrapMode(QTextOption::WordWrap);
     browser_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     browser_->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
