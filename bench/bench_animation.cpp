@@ -8,8 +8,8 @@
 #include "gifanimation.h"
 #include "picturepainter.h"
 #include "pointfamilies.h"
+#include "quietservices.h"
 #include "session.h"
-#include "windowservices.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,29 +27,17 @@ namespace {
 using namespace lacunex;
 
 // Services without a window that keep every step the demonstration shows.
-class StepRecorder final : public WindowServices {
+class StepRecorder final : public QuietServices {
 public:
     const Session *session = nullptr;
     std::vector<DemoFrame> steps;
 
-    void setTimerActive(bool) override {}
-    void setStatusText(const std::string &) override {}
-    void redrawPicture() override {}
-    void selectionChanged() override {}
-    void showCount(std::int32_t) override {}
     void repaintNow() override
     {
         const std::vector<DemoFrame> &history = session->player().history();
         if (!history.empty() && history.size() > steps.size())
             steps.push_back(history.back());
     }
-    void processPendingEvents() override {}
-    void waitForEvents() override {}
-    bool isCtrlDown() override { return false; }
-    int pause(int) override { return 0; }
-    void endPause() override {}
-    void beep() override {}
-    std::uint64_t milliseconds() override { return 0; }
 };
 
 void writeDemonstration(benchmark::State &state)

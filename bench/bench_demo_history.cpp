@@ -3,8 +3,8 @@
 // every benchmark family and of many random sets, one run of the demonstration (without
 // pauses) reports the rectangles it recorded and the bytes its history held at the end.
 #include "pointfamilies.h"
+#include "quietservices.h"
 #include "session.h"
-#include "windowservices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,30 +19,18 @@ namespace {
 using namespace lacunex;
 
 // Services without a window that watch the history's size at every examined rectangle.
-class HistoryWatch final : public WindowServices {
+class HistoryWatch final : public QuietServices {
 public:
     const Session *session = nullptr;
     std::size_t frames = 0;
     std::size_t bytes = 0;
 
-    void setTimerActive(bool) override {}
-    void setStatusText(const std::string &) override {}
-    void redrawPicture() override {}
-    void selectionChanged() override {}
-    void showCount(std::int32_t) override {}
     void repaintNow() override
     {
         const std::vector<DemoFrame> &h = session->player().history();
         frames = std::max(frames, h.size());
         bytes = std::max(bytes, h.capacity() * sizeof(DemoFrame));
     }
-    void processPendingEvents() override {}
-    void waitForEvents() override {}
-    bool isCtrlDown() override { return false; }
-    int pause(int) override { return 0; }
-    void endPause() override {}
-    void beep() override {}
-    std::uint64_t milliseconds() override { return 0; }
 };
 
 // Runs the demonstration over the points; the largest history it held.

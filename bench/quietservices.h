@@ -1,0 +1,30 @@
+#pragma once
+
+// Window services for benchmarks without a window: every service does nothing and the
+// pauses take no time; a benchmark overrides repaintNow to look at each examined step.
+
+#include "windowservices.h"
+
+#include <cstdint>
+#include <string>
+
+namespace lacunex {
+
+class QuietServices : public WindowServices {
+public:
+    void setTimerActive(bool) override {}
+    void setStatusText(const std::string &) override {}
+    void redrawPicture() override {}
+    void selectionChanged() override {}
+    void showCount(std::int32_t) override {}
+    void repaintNow() override {}
+    void processPendingEvents() override {}
+    void waitForEvents() override {}
+    bool isCtrlDown() override { return false; }
+    int pause(int) override { return 0; }
+    void endPause() override {}
+    void beep() override {}
+    std::uint64_t milliseconds() override { return 0; }
+};
+
+} // namespace lacunex
