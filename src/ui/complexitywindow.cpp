@@ -285,8 +285,11 @@ void ComplexityWindow::plot()
 {
     QChart *c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis *axis : c->axes())
+    // Removing an axis gives it back to the caller.
+    for (QAbstractAxis *axis : c->axes()) {
         c->removeAxis(axis);
+        delete axis;
+    }
     const Measure measure = shownMeasure();
     c->setTitle(measureLabel(measure) + QStringLiteral(" en fonction de n"));
 
