@@ -73,10 +73,13 @@ int InputHold::pause(int milliseconds)
     clock.start();
     QEventLoop loop;
     QEventLoop *outer = std::exchange(loop_, &loop);
+    // A pause inside the delivery of a held event holds the input that comes meanwhile.
+    const int outerDeliveries = std::exchange(deliveries_, 0);
     endedEarly_ = false;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     loop_ = outer;
+    deliveries_ = outerDeliveries;
     if (!held_.empty())
         QCoreApplication::postEvent(this, new QEvent(DeliverHeldEvent));
     if (!std::exchange(endedEarly_, false))
@@ -103,25 +106,36 @@ bool InputHold::deliverHeld()
         if (next.receiver.isNull())
             continue;
         any = true;
-        const bool outerDelivering = std::exchange(delivering_, true);
         const bool outerCtrl = heldCtrl_;
         if (next.event->isInputEvent())
             heldCtrl_ = static_cast<const QInputEvent &>(*next.event)
                             .modifiers()
                             .testFlag(Qt::ControlModifier);
+        // The copy keeps the original's "spontaneous" mark, and so do the events the window
+        // makes of it for its widgets: none of them may be held again.
+        ++deliveries_;
         QCoreApplication::sendEvent(next.receiver, next.event.get());
-        delivering_ = outerDelivering;
+        --deliveries_;
         heldCtrl_ = outerCtrl;
     }
     return any;
 }
 
+void InputHold::handlePendingEvents(bool wait)
+{
+    const bool delivered = deliverHeld();
+    // Events handled here are new ones, even inside the delivery of a held event.
+    const int outerDeliveries = std::exchange(deliveries_, 0);
+    QCoreApplication::processEvents(wait && !delivered ? QEventLoop::WaitForMoreEvents
+                                                       : QEventLoop::AllEvents);
+    deliveries_ = outerDeliveries;
+}
+
 bool InputHold::mustHold(const QObject *watched, const QEvent *event) const
 {
-    // Only the window system's events: the held ones come back as sent events.
-    if (!event->spontaneous() && event->type() != QEvent::Shortcut)
-        return false;
-    if (delivering_ && event->type() == QEvent::Shortcut)
+    // Only the window system's events, and shortcuts made of them; not those a delivery
+    // of held events sends.
+    if (deliveries_ > 0 || (!event->spontaneous() && event->type() != QEvent::Shortcut))
         return false;
     const bool holding = !held_.empty();
     if (loop_ == nullptr && !holding)

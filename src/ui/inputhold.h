@@ -30,8 +30,11 @@ public:
     void endPause();
     // Delivers the held events in order; true when there were any.
     bool deliverHeld();
+    // A handling of pending events: the held ones first, then the others; with `wait`,
+    // waits for one when none was held.
+    void handlePendingEvents(bool wait);
     // While a held input event is being delivered: whether Ctrl came with it.
-    bool deliveringHeld() const { return delivering_; }
+    bool deliveringHeld() const { return deliveries_ > 0; }
     bool heldCtrl() const { return heldCtrl_; }
 
 protected:
@@ -49,7 +52,7 @@ private:
     std::deque<Held> held_;
     QEventLoop *loop_ = nullptr; // the running pause's loop
     bool endedEarly_ = false;
-    bool delivering_ = false;
+    int deliveries_ = 0; // held events being delivered, outside any pause they started
     bool heldCtrl_ = false;
 };
 

@@ -63,14 +63,15 @@ void QtServices::processPendingEvents()
 {
     // Input held back during the last pause comes first, in the order it came.
     if (inputHold_)
-        inputHold_->deliverHeld();
-    QCoreApplication::processEvents();
+        inputHold_->handlePendingEvents(false);
+    else
+        QCoreApplication::processEvents();
 }
 
 void QtServices::waitForEvents()
 {
-    if (inputHold_ && inputHold_->deliverHeld())
-        QCoreApplication::processEvents();
+    if (inputHold_)
+        inputHold_->handlePendingEvents(true);
     else
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
