@@ -67,8 +67,8 @@ constexpr KeyLine KeyLines[] = {
     {"Pendant une démonstration", nullptr},
     {"Ctrl maintenu", "Quatre fois plus lent."},
     {"Espace", "Pause / reprise."},
-    {"Flèche droite", "Une étape en avant."},
-    {"Flèche gauche", "Une étape en arrière (met en pause)."},
+    {"Flèche droite", "Une étape en avant (Page suivante d'une télécommande aussi)."},
+    {"Flèche gauche", "Une étape en arrière, met en pause (Page précédente aussi)."},
     {"+ / −", "Vitesse ×2 / ÷2, de ×¼ à ×4."},
     {"« dYmin = 141 »", "La ligne d'état montre la hauteur minimale de travail : un intervalle "
                         "n'est examiné que s'il est plus haut. Elle part de « Hauteur mini » et "

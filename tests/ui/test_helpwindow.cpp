@@ -125,7 +125,7 @@ void HelpWindowTest::namesTheKeys_data()
     row("Ctrl maintenu", "Quatre fois plus lent");
     row("Espace", "Pause / reprise");
     row("Flèche droite", "Une étape en avant");
-    row("Flèche gauche", "Une étape en arrière (met en pause)");
+    row("Flèche gauche", "Une étape en arrière, met en pause");
     row("+ / −", "Vitesse ×2 / ÷2, de ×¼ à ×4");
     row("Échap", "Arrête la démonstration");
     row("Nouvelle « Hauteur mini »", "La démonstration continue");
