@@ -135,8 +135,8 @@ bool MainWindow::confirmReplacing(const QString &chosen, const QString &fileName
            QMessageBox::Yes;
 }
 
-// --- Recorded frames of the demonstration. The demonstration's player will hand these
-// out itself; until then they are read from the session's history. ---
+// The frames of the demonstration as its player recorded them: while it runs or is
+// paused, and after it ended until the set changes or another one starts.
 AnimationFrames MainWindow::recordedDemonstration() const
 {
     // Each frame shows for the pause at the speed in force.

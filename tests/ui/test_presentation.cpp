@@ -92,6 +92,7 @@ private slots:
     void cleanup();
 
     void animationOfTheRecordedSteps();
+    void animationAfterTheDemonstrationEnded();
     void animationFramesAreCutToWhatChanged();
     void cancelledOrFailedAnimationKeepsTheFile();
 
@@ -180,6 +181,32 @@ void PresentationTest::animationOfTheRecordedSteps()
     QCOMPARE(frame.pixel(300, 500) & RGB_MASK, 0xFFFFFFu);
     QCOMPARE(frame.pixel(750, 200) & RGB_MASK, 0xFFFFFFu);
     QCOMPARE(frame.pixel(750, 300) & RGB_MASK, 0u);
+}
+
+// Once the demonstration has ended its steps can still be exported, all 8 of the three
+// positions' demonstration and the closing frame; a new set has none to export.
+void PresentationTest::animationAfterTheDemonstrationEnded()
+{
+    QVERIFY(w.session().load(ThreePositions));
+    w.services->ctrlForEvent = true;
+    w.ui.searchButton->click();
+    QCOMPARE(w.session().mode(), Mode::Result);
+    const QString path = inFolder(QStringLiteral("fin.gif"));
+    w.services->chooser = answer(path);
+
+    QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const GifFile gif = readGif(path);
+    QVERIFY(gif);
+    QCOMPARE(gif->ImageCount, 9);
+
+    w.services->ctrlForEvent = false;
+    w.ui.newButton->click();
+    MessageAnswer message;
+    message.expectBox(w.window.get());
+    QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(message.shown);
+    QCOMPARE(w.services->dialogs.size(), 1);
 }
 
 void PresentationTest::animationFramesAreCutToWhatChanged()
