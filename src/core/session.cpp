@@ -271,19 +271,8 @@ void Session::runDemonstration()
     setMode(Mode::Demo);
     demoStep_.better = false;
     showWorkingMinHeight(c);
-    // The driver never tests the mode: a stopped demonstration still runs its passes,
-    // each of which returns at once, and ends with its count.
-    for (;;) {
-        c.leftX = points_[demoStep_.leftIndex].x;
-        if (sweep::raiseMinHeight(c, best_))
-            showWorkingMinHeight(c);
-        sweepDemo(c, demoStep_.leftIndex, 0, PictureHeight - 1);
-        ++demoStep_.leftIndex;
-        if (demoStep_.leftIndex >= points_.count())
-            break;
-        c.splitLow = points_[demoStep_.leftIndex].y;
-        c.splitHigh = c.splitLow;
-    }
+    DemoSteps steps{*this};
+    sweep::sweepPasses(points_, c, best_, demoStep_.leftIndex, steps);
     // A command that set another mode stopped it: what it found so far is not the answer,
     // and the status line says so.
     const bool interrupted = mode_ != Mode::Demo;
@@ -297,43 +286,31 @@ void Session::runDemonstration()
         player_.end();
 }
 
-void Session::sweepDemo(sweep::Context &c, std::int32_t index, std::int32_t top,
-                        std::int32_t bottom)
+bool Session::DemoSteps::running() const
 {
-    for (;;) {
-        if (mode_ != Mode::Demo)
-            return;
-        ++c.stepCount;
-        const std::int32_t height = bottom - top;
-        if (height <= c.workingMinHeight)
-            return;
-        index = sweep::nextInside(points_, index, top, bottom);
-        demoStep_.rect = {c.leftX, top, points_[index].x, bottom};
-        const std::int32_t bestAreaBefore = best_.area;
-        const std::int32_t testedMinHeight = c.workingMinHeight;
-        demoStep_.better = sweep::recordIfLarger(best_, c, top, points_[index].x - c.leftX, height);
-        if (demoStep_.better && sweep::raiseMinHeight(c, best_))
-            showWorkingMinHeight(c);
-        ++c.examinedCount;
-        player_.record({demoStep_, best_, c.workingMinHeight, c.stepCount, index, c.examinedCount,
-                        testedMinHeight, bestAreaBefore});
-        services_.repaintNow();
-        services_.processPendingEvents();
-        // A demonstration stopped by the events above unwinds at once, however deeply
-        // nested: only a running one waits.
-        player_.afterStep();
-        // Commands handled above may have replaced the set: read its count afresh.
-        if (index >= points_.count())
-            return;
-        // The demonstration searches the upper part of a split first.
-        std::int32_t y = points_[index].y;
-        if (y > c.splitLow)
-            sweepDemo(c, index, top, y);
-        y = points_[index].y;
-        if (y >= c.splitHigh)
-            return;
-        top = y;
-    }
+    return session.mode_ == Mode::Demo;
+}
+
+void Session::DemoSteps::minHeightRaised(const sweep::Context &c)
+{
+    session.showWorkingMinHeight(c);
+}
+
+void Session::DemoSteps::examined(const sweep::Context &c, std::int32_t rightIndex,
+                                  const Rect &rect, bool better, std::int32_t bestAreaBefore,
+                                  std::int32_t testedMinHeight)
+{
+    Session &s = session;
+    s.demoStep_.rect = rect;
+    s.demoStep_.better = better;
+    s.player_.record({s.demoStep_, s.best_, c.workingMinHeight, c.stepCount, rightIndex,
+                      c.examinedCount, testedMinHeight, bestAreaBefore});
+    s.services_.repaintNow();
+    s.services_.processPendingEvents();
+    // A demonstration stopped by the events above unwinds at once, however deeply nested:
+    // only a running one waits. Commands handled meanwhile may have replaced the set: the
+    // sweep reads its count and positions afresh.
+    s.player_.afterStep();
 }
 
 } // namespace lacunex

@@ -164,7 +164,15 @@ private:
     // examined rectangle, until it ends or the mode changes.
     void runDemonstration();
 
-    void sweepDemo(sweep::Context &c, std::int32_t index, std::int32_t top, std::int32_t bottom);
+    // What the demonstration does at each step of the sweep: shows it, handles events,
+    // waits; and it stops once the mode is no longer Demo.
+    struct DemoSteps {
+        Session &session;
+        bool running() const;
+        void minHeightRaised(const sweep::Context &c);
+        void examined(const sweep::Context &c, std::int32_t rightIndex, const Rect &rect,
+                      bool better, std::int32_t bestAreaBefore, std::int32_t testedMinHeight);
+    };
     void showWorkingMinHeight(const sweep::Context &c);
     // Makes the given positions (at most 256) the real ones, not yet prepared.
     void replacePositions(std::span<const Position> positions);

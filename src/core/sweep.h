@@ -68,4 +68,69 @@ inline bool recordIfLarger(BestRect &best, const Context &c, std::int32_t top, s
     return true;
 }
 
+// One level of the demonstration's sweep: the interval top..bottom, with right sides
+// searched after entry `index`, then its split at the position found, the upper part
+// first. The rules and order every demonstration follows; `steps` is told what happens:
+//   bool steps.running()                       tested before every step; false ends
+//                                              every level at once, uncounted
+//   void steps.minHeightRaised(const Context&) the working minimum height rose
+//   void steps.examined(const Context&, std::int32_t rightIndex, const Rect &rect,
+//                       bool better, std::int32_t bestAreaBefore,
+//                       std::int32_t testedMinHeight)
+//                                              a rectangle was examined; the points may
+//                                              change meanwhile, and are read afresh after
+template <class Steps>
+void sweepInterval(const PointSet &points, Context &c, BestRect &best, std::int32_t index,
+                   std::int32_t top, std::int32_t bottom, Steps &steps)
+{
+    for (;;) {
+        if (!steps.running())
+            return;
+        ++c.stepCount;
+        const std::int32_t height = bottom - top;
+        if (height <= c.workingMinHeight)
+            return;
+        index = nextInside(points, index, top, bottom);
+        const Rect rect{c.leftX, top, points[index].x, bottom};
+        const std::int32_t bestAreaBefore = best.area;
+        const std::int32_t testedMinHeight = c.workingMinHeight;
+        const bool better = recordIfLarger(best, c, top, points[index].x - c.leftX, height);
+        if (better && raiseMinHeight(c, best))
+            steps.minHeightRaised(c);
+        ++c.examinedCount;
+        steps.examined(c, index, rect, better, bestAreaBefore, testedMinHeight);
+        if (index >= points.count())
+            return;
+        // The demonstration searches the upper part of a split first.
+        std::int32_t y = points[index].y;
+        if (y > c.splitLow)
+            sweepInterval(points, c, best, index, top, y, steps);
+        y = points[index].y;
+        if (y >= c.splitHigh)
+            return;
+        top = y;
+    }
+}
+
+// The demonstration's passes: from the picture's left border (`left` -1), then from
+// every position, each after raising the working minimum height for its narrower width.
+// `left` is the pass's left entry throughout, PointSet::count() at the end. The passes
+// never test `running`: a stopped demonstration still runs them, each returning at once.
+template <class Steps>
+void sweepPasses(const PointSet &points, Context &c, BestRect &best, std::int32_t &left,
+                 Steps &steps)
+{
+    for (;;) {
+        c.leftX = points[left].x;
+        if (raiseMinHeight(c, best))
+            steps.minHeightRaised(c);
+        sweepInterval(points, c, best, left, 0, PictureHeight - 1, steps);
+        ++left;
+        if (left >= points.count())
+            break;
+        c.splitLow = points[left].y;
+        c.splitHigh = c.splitLow;
+    }
+}
+
 } // namespace lacunex::sweep

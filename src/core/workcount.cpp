@@ -13,52 +13,26 @@ namespace lacunex {
 
 namespace {
 
-// One level of the demonstration's sweep: the same steps as the demonstration, with a
-// count where it shows a rectangle.
-void sweepCounted(const PointSet &points, sweep::Context &c, BestRect &best, std::int32_t index,
-                  std::int32_t top, std::int32_t bottom, DemonstrationWork &work)
-{
-    for (;;) {
-        ++c.stepCount;
-        const std::int32_t height = bottom - top;
-        if (height <= c.workingMinHeight)
-            return;
-        index = sweep::nextInside(points, index, top, bottom);
-        ++work.rectangles;
-        if (sweep::recordIfLarger(best, c, top, points[index].x - c.leftX, height))
-            sweep::raiseMinHeight(c, best);
-        if (index >= points.count())
-            return;
-        // The upper part of a split first, as the demonstration does.
-        const std::int32_t y = points[index].y;
-        if (y > c.splitLow)
-            sweepCounted(points, c, best, index, top, y, work);
-        if (y >= c.splitHigh)
-            return;
-        top = y;
+// The demonstration's steps without showing anything: it never stops.
+struct CountedSteps {
+    bool running() const { return true; }
+    void minHeightRaised(const sweep::Context &) {}
+    void examined(const sweep::Context &, std::int32_t, const Rect &, bool, std::int32_t,
+                  std::int32_t)
+    {
     }
-}
+};
 
 } // namespace
 
 DemonstrationWork countDemonstrationWork(const PointSet &points, std::int32_t minHeight)
 {
-    DemonstrationWork work;
     BestRect best;
     sweep::Context c = sweep::startContext(minHeight);
-    // The border's pass, then one pass from each position.
-    for (std::int32_t left = PointSet::FirstIndex;;) {
-        c.leftX = points[left].x;
-        sweep::raiseMinHeight(c, best);
-        sweepCounted(points, c, best, left, 0, PictureHeight - 1, work);
-        ++left;
-        if (left >= points.count())
-            break;
-        c.splitLow = points[left].y;
-        c.splitHigh = c.splitLow;
-    }
-    work.iterations = c.stepCount;
-    return work;
+    std::int32_t left = PointSet::FirstIndex;
+    CountedSteps steps;
+    sweep::sweepPasses(points, c, best, left, steps);
+    return {c.examinedCount, c.stepCount};
 }
 
 namespace {
