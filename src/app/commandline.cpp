@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
-#include <vector>
 
 namespace lacunex {
 
@@ -149,14 +148,10 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
         return ExitUnreadable;
     }
 
-    // The set as the window holds it after opening the file: sorted once, in the order
-    // "Sauvegarder" writes it.
+    // The set as the window holds it after opening the file, searched as "Chercher"
+    // searches it: sorted once, in the order "Sauvegarder" writes it.
     const PointSet set = preparedPointSet(read.accepted());
-    std::vector<Point> points;
-    for (std::int32_t i = 0; i < set.count(); ++i)
-        points.push_back({set[i].x, set[i].y});
-    const Rect found = findLargestEmptyRect(points, minHeight);
-    const BestRect best = toBestRect(found);
+    const BestRect best = sweepFast(set, minHeight);
     const std::string content = posfile::formatPositions(set, best);
 
     if (output.isEmpty()) {

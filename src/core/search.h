@@ -22,15 +22,10 @@ struct BestRect {
     friend bool operator==(const BestRect &, const BestRect &) = default;
 };
 
-// The best rectangle by its four sides, and back, its area computed.
+// The best rectangle by its four sides.
 constexpr Rect toRect(const BestRect &b)
 {
     return {b.x, b.y, b.x + b.width, b.y + b.height};
-}
-constexpr BestRect toBestRect(const Rect &r)
-{
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top,
-            (r.right - r.left) * (r.bottom - r.top)};
 }
 
 // The largest rectangle whose sides lie on positions or on the picture's border, with no
