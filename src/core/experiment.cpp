@@ -61,24 +61,29 @@ families::Points pointsOf(SetKind kind, std::int32_t size, std::uint32_t seed)
 // The fast search's time on the points, in microseconds: the median of the runs.
 double medianSearchMicroseconds(std::span<const Point> points, std::int32_t minHeight, int runs)
 {
+    Rect found;
+    const double median =
+        medianMicroseconds(runs, [&] { found = findLargestEmptyRect(points, minHeight); });
+    // The result is read so that the runs are not optimised away.
+    return found.right < found.left ? -1 : median;
+}
+
+} // namespace
+
+double medianMicroseconds(int runs, const std::function<void()> &run)
+{
     using Clock = std::chrono::steady_clock;
     std::vector<double> times;
-    Rect found;
-    for (int run = 0; run < std::max(runs, 1); ++run) {
+    for (int i = 0; i < std::max(runs, 1); ++i) {
         const Clock::time_point start = Clock::now();
-        found = findLargestEmptyRect(points, minHeight);
+        run();
         const Clock::time_point end = Clock::now();
         times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    // The result is read so that the runs are not optimised away.
-    if (found.right < found.left)
-        return -1;
     std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
                      times.end());
     return times[times.size() / 2];
 }
-
-} // namespace
 
 std::vector<Position> experimentPositions(SetKind kind, std::int32_t size, std::uint32_t seed)
 {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ inline constexpr std::array<Measure, 4> AllMeasures{Measure::Rectangles, Measure
 inline constexpr std::uint32_t DefaultExperimentSeed = 0;
 // Runs of the fast search whose median time is kept.
 inline constexpr int TimedRuns = 7;
+
+// The median time of `runs` calls of `run` (at least one), in microseconds.
+double medianMicroseconds(int runs, const std::function<void()> &run);
 
 // The sizes asked for: the powers of two from 8 to 256 and, between two of them, one and
 // a half times the smaller.

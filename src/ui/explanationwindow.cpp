@@ -1,5 +1,6 @@
 #include "explanationwindow.h"
 
+#include "experiment.h"
 #include "explanationtext.h"
 #include "search.h"
 #include "session.h"
@@ -11,8 +12,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 
 namespace lacunex {
 
@@ -26,8 +25,6 @@ constexpr int PixelsPerPoint = 60;
 constexpr int MinPoints = 9;
 constexpr int MaxPoints = 48;
 constexpr int ZoomPoints = 2;
-// The fast search is timed as the median of this many runs.
-constexpr int TimedRuns = 7;
 
 bool closesPanel(const QKeyEvent *event)
 {
@@ -111,18 +108,13 @@ std::optional<double> ExplanationWindow::searchMicroseconds()
         return measured_.microseconds;
     // The same search as "Chercher" on the same prepared set, timed here: the session's
     // clock counts whole milliseconds only.
-    std::array<double, TimedRuns> runs{};
-    for (double &run : runs) {
-        const auto start = std::chrono::steady_clock::now();
-        const BestRect found = sweepFast(points, now.minHeight);
-        const auto stop = std::chrono::steady_clock::now();
-        run = std::chrono::duration<double, std::micro>(stop - start).count();
-        if (found.area != now.area)
-            return std::nullopt;
-    }
-    std::nth_element(runs.begin(), runs.begin() + TimedRuns / 2, runs.end());
+    bool same = true;
+    const double median = medianMicroseconds(
+        TimedRuns, [&] { same = same && sweepFast(points, now.minHeight).area == now.area; });
+    if (!same)
+        return std::nullopt;
     measured_ = now;
-    measured_.microseconds = runs[TimedRuns / 2];
+    measured_.microseconds = median;
     return measured_.microseconds;
 }
 
