@@ -346,51 +346,38 @@ bool MainWindow::replaceSet(const QString &text, const std::function<bool()> &co
 
 void MainWindow::createActions()
 {
-    auto *help = new QAction(QStringLiteral("Aide"), this);
-    help->setShortcut(QKeySequence::HelpContents);
-    connect(help, &QAction::triggered, this, &MainWindow::showHelp);
-    addAction(help);
-    auto *complexity = new QAction(QStringLiteral("Complexité"), this);
-    complexity->setShortcut(QKeySequence(Qt::Key_F3));
-    connect(complexity, &QAction::triggered, this, &MainWindow::toggleComplexityWindow);
-    addAction(complexity);
-    auto *explain = new QAction(QStringLiteral("Explications"), this);
-    explain->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(explain, &QAction::triggered, this, &MainWindow::toggleExplanationWindow);
-    addAction(explain);
-    auto *copy = new QAction(QStringLiteral("Copier l'image"), this);
-    copy->setShortcut(QKeySequence::Copy);
-    connect(copy, &QAction::triggered, this, &MainWindow::copyPicture);
-    addAction(copy);
-    auto *exportImage = new QAction(QStringLiteral("Exporter l'image…"), this);
-    exportImage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(exportImage, &QAction::triggered, this, &MainWindow::exportPicture);
-    addAction(exportImage);
-    auto *exportDemonstration = new QAction(QStringLiteral("Exporter l'animation…"), this);
-    exportDemonstration->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    connect(exportDemonstration, &QAction::triggered, this, &MainWindow::exportAnimation);
-    addAction(exportDemonstration);
-    auto *fullScreen = new QAction(QStringLiteral("Plein écran"), this);
-    fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
-    connect(fullScreen, &QAction::triggered, this, &MainWindow::toggleFullScreen);
-    addAction(fullScreen);
+    // A window-wide key: the action's name, its keys and what it does.
+    const auto addKey = [this](const QString &name, const QList<QKeySequence> &keys,
+                               const auto &effect) {
+        auto *action = new QAction(name, this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, effect);
+        addAction(action);
+    };
+    addKey(QStringLiteral("Aide"), {QKeySequence::HelpContents}, &MainWindow::showHelp);
+    addKey(QStringLiteral("Complexité"), {QKeySequence(Qt::Key_F3)},
+           &MainWindow::toggleComplexityWindow);
+    addKey(QStringLiteral("Explications"), {QKeySequence(Qt::Key_F2)},
+           &MainWindow::toggleExplanationWindow);
+    addKey(QStringLiteral("Copier l'image"), {QKeySequence::Copy}, &MainWindow::copyPicture);
+    addKey(QStringLiteral("Exporter l'image…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
+           &MainWindow::exportPicture);
+    addKey(QStringLiteral("Exporter l'animation…"),
+           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &MainWindow::exportAnimation);
+    addKey(QStringLiteral("Plein écran"), {QKeySequence(Qt::Key_F11)},
+           &MainWindow::toggleFullScreen);
 
     // Window-wide keys; a numeric field with the focus keeps them for its own text.
-    auto *undo = new QAction(QStringLiteral("Annuler"), this);
-    undo->setShortcut(QKeySequence::Undo);
-    connect(undo, &QAction::triggered, this, [this] {
+    addKey(QStringLiteral("Annuler"), {QKeySequence::Undo}, [this] {
         if (!session_.demonstrationRunning())
             undoStack_.undo();
     });
-    auto *redo = new QAction(QStringLiteral("Rétablir"), this);
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(redo, &QAction::triggered, this, [this] {
-        if (!session_.demonstrationRunning())
-            undoStack_.redo();
-    });
-    addAction(undo);
-    addAction(redo);
+    addKey(QStringLiteral("Rétablir"),
+           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+           [this] {
+               if (!session_.demonstrationRunning())
+                   undoStack_.redo();
+           });
 }
 
 void MainWindow::showHelp()
