@@ -16,14 +16,7 @@ class ExplanationTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        w = makeWindow();
-        QVERIFY(w.ui.found());
-        QVERIFY(showWindowAt(*w.window, LargestWindow));
-        QVERIFY(w.session().load(ThreePositions));
-        w.ui.searchButton->setFocus();
-    }
+    void init() { QVERIFY(openOverThreePositions(w)); }
     void cleanup() { w = TestWindow{}; }
 
     void f2OpensAndClosesThePanel()

@@ -52,14 +52,7 @@ private slots:
     // The settings of this program's tests stay apart from the user's.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        w = makeWindow();
-        QVERIFY(w.ui.found());
-        QVERIFY(showWindowAt(*w.window, LargestWindow));
-        QVERIFY(w.session().load(ThreePositions));
-        w.ui.searchButton->setFocus();
-    }
+    void init() { QVERIFY(openOverThreePositions(w)); }
     void cleanup() { w = TestWindow{}; }
 
     // Space, the arrows, + and - and Escape during a demonstration, sent to the focused

@@ -285,6 +285,19 @@ inline bool showWindowAt(MainWindow &window, QSize size)
     return QTest::qWaitFor([&] { return window.pictureView().width() == barWidth; });
 }
 
+// Makes w a fresh window shown at its largest size over the worked example's three
+// positions, the keyboard on "Chercher": where the demonstration's window tests start.
+// False when any part of that failed.
+inline bool openOverThreePositions(TestWindow &w)
+{
+    w = makeWindow();
+    if (!w.ui.found() || !showWindowAt(*w.window, LargestWindow) ||
+        !w.session().load(ThreePositions))
+        return false;
+    w.ui.searchButton->setFocus();
+    return true;
+}
+
 // Accepts the next message box as soon as it shows, noting that it did and its text.
 struct MessageAnswer {
     bool shown = false;
