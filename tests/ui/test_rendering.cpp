@@ -188,6 +188,8 @@ void RenderingTest::numberStandsBesideItsMark()
 
 void RenderingTest::windowsGreyShowsAroundThePicture()
 {
+    // Positions away from the pixels read: a random set can put a mark on the border.
+    QVERIFY(w.session().load(PositionList{{300, 200, 0}, {900, 650, 1}}));
     SessionSteps::setMode(w.session(), Mode::Idle);
     const QImage window = w.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint view = w.ui.pictureView->pos();
