@@ -199,6 +199,11 @@ void PresentationTest::animationAfterTheDemonstrationEnded()
     const GifFile gif = readGif(path);
     QVERIFY(gif);
     QCOMPARE(gif->ImageCount, 9);
+    // On a slow run the export showed its progress dialog; the offscreen platform, unlike
+    // a window manager, gives the activation back to no window when it closes, and the
+    // window's shortcuts only act in the active window.
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
 
     w.services->ctrlForEvent = false;
     w.ui.newButton->click();
