@@ -1,6 +1,9 @@
 #!/usr/bin/python3
 """Asks an X11 window to close, as a window manager's close button does: sends it the
-WM_DELETE_WINDOW message. Usage: close_window.py WINDOW_ID (decimal)."""
+WM_DELETE_WINDOW message. Usage: close_window.py WINDOW_ID (decimal).
+Waits until the server has handled the request before hanging up: a connection closed
+right after a flush lost its request now and then under load (about one close in six
+while the program was busy with queued clicks)."""
 import sys
 
 from Xlib import X, display, protocol
@@ -13,5 +16,5 @@ delete = d.intern_atom("WM_DELETE_WINDOW")
 message = protocol.event.ClientMessage(
     window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
 window.send_event(message, event_mask=X.NoEventMask)
-d.flush()
+d.sync()
 d.close()

@@ -20,26 +20,16 @@ ctrl_clicks() {
     xdotool keydown ctrl click --repeat "$1" --delay 1 1 keyup ctrl
 }
 
-# Sends a close request and waits for the exit; sets ms to the milliseconds it took and
-# requests to the close requests sent, and fails unless the program exits with code 0
-# within 60 s of the first request, measured by the clock, not by counting sleeps.
-# With many demonstrations nested, Qt's X11 platform now and then turns a close request
-# into no close event at all (the program gets the window manager's message, but no close
-# follows; the program did the same before its pause kept the window alive), so, as a
-# user clicking the close button again would, the request is repeated every 5 s.
-# (Not in a subshell: only this shell can wait for the program.)
+# Sends a close request and waits for the exit; sets ms to the milliseconds it took, and
+# fails unless the program exits with code 0 within 60 s of the request, measured by the
+# clock, not by counting sleeps. (Not in a subshell: only this shell can wait for the
+# program.)
 close_and_wait() {
-    local start end code=0 deadline next
+    local start end code=0 deadline
+    /usr/bin/python3 "$here/close_window.py" "$window"
     start=$(date +%s%N)
     deadline=$((start + 60 * 1000000000))
-    next=$start
-    requests=0
     while kill -0 "$pid" 2>/dev/null && [ "$(date +%s%N)" -lt "$deadline" ]; do
-        if [ "$(date +%s%N)" -ge "$next" ]; then
-            /usr/bin/python3 "$here/close_window.py" "$window" 2>/dev/null || true
-            requests=$((requests + 1))
-            next=$(($(date +%s%N) + 5 * 1000000000))
-        fi
         sleep 0.01
     done
     if kill -0 "$pid" 2>/dev/null; then
@@ -58,10 +48,10 @@ ctrl_clicks "$clicks"
 # Still answering: the window is there and takes a close request.
 xdotool getwindowname "$window" >/dev/null
 close_and_wait
-echo "$clicks Ctrl+clicks: still answering, closed with exit code 0 after $ms ms ($requests close request(s))"
+echo "$clicks Ctrl+clicks: still answering, closed with exit code 0 $ms ms after the close request"
 
 start_program
 ctrl_clicks "$nested"
 sleep 1
 close_and_wait
-echo "$nested nested demonstrations: exit $ms ms after the first close request ($requests request(s))"
+echo "$nested nested demonstrations: exit $ms ms after the close request"
