@@ -213,17 +213,14 @@ QString stepHtml(const PointSet &points, const StepExplanation &e)
                 .arg(e.sides[RightSide].border ? QStringLiteral("le bord droit (x = 1199)")
                                                : boundName(points, e.sides[RightSide]));
     html += sidesHtml(points, e.rect, e.sides);
-    if (e.passedOver.size() == 1)
-        html += QStringLiteral("<p>La position %1, entre G et D dans l'ordre des x, ne "
-                               "l'arrête pas : son y n'est pas strictement entre %2 et %3 "
-                               "(au-dessus, au-dessous ou sur un côté).</p>")
-                    .arg(numberList(points, e.passedOver))
-                    .arg(e.rect.top)
-                    .arg(e.rect.bottom);
-    else if (e.passedOver.size() > 1)
-        html += QStringLiteral("<p>Les positions %1, entre G et D dans l'ordre des x, ne "
-                               "l'arrêtent pas : leur y n'est pas strictement entre %2 et %3 "
-                               "(au-dessus, au-dessous ou sur un côté).</p>")
+    if (!e.passedOver.empty())
+        html += (e.passedOver.size() == 1
+                     ? QStringLiteral("<p>La position %1, entre G et D dans l'ordre des x, ne "
+                                      "l'arrête pas : son y n'est pas strictement entre %2 et "
+                                      "%3 (au-dessus, au-dessous ou sur un côté).</p>")
+                     : QStringLiteral("<p>Les positions %1, entre G et D dans l'ordre des x, ne "
+                                      "l'arrêtent pas : leur y n'est pas strictement entre %2 "
+                                      "et %3 (au-dessus, au-dessous ou sur un côté).</p>"))
                     .arg(numberList(points, e.passedOver))
                     .arg(e.rect.top)
                     .arg(e.rect.bottom);
