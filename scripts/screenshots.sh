@@ -26,6 +26,24 @@ start_xvfb 2000x1200
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 
+# Prints the id of the program's shown window whose title starts with the given text,
+# waiting up to 5 s for it. (xdotool's own name pattern does not match accented titles:
+# the names are compared here.)
+shown_window() {
+    local w
+    for _ in $(seq 50); do
+        for w in $(xdotool search --onlyvisible --pid "$pid" --name . 2>/dev/null); do
+            if [[ $(xdotool getwindowname "$w") == "$1"* ]]; then
+                echo "$w"
+                return
+            fi
+        done
+        sleep 0.1
+    done
+    echo "the $1 window did not show" >&2
+    exit 1
+}
+
 start_program "$points"
 sleep 0.5
 
@@ -40,16 +58,7 @@ import -window "$window" "$out/demonstration.png"
 # Escape ends the demonstration; F3 then opens "Complexité", which measures at once.
 # It is raised above the main window, since the screen's pixels are what is taken.
 xdotool windowfocus --sync "$window" key Escape key F3
-# (xdotool's own name pattern does not match the accented title: names are compared here.)
-lab=""
-for _ in $(seq 50); do
-    for w in $(xdotool search --onlyvisible --pid "$pid" --name . 2>/dev/null); do
-        [[ $(xdotool getwindowname "$w") == Complexit* ]] && lab=$w
-    done
-    [ -n "$lab" ] && break
-    sleep 0.1
-done
-[ -n "$lab" ] || { echo "the Complexité window did not show" >&2; exit 1; }
+lab=$(shown_window "Complexité")
 xdotool windowraise "$lab"
 sleep 3
 import -window "$lab" "$out/complexity.png"
@@ -62,15 +71,7 @@ sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$window")"
 main_w=$WIDTH main_h=$HEIGHT panel_w=780
 xdotool windowfocus --sync "$window" key F2
-panel=""
-for _ in $(seq 50); do
-    for w in $(xdotool search --onlyvisible --pid "$pid" --name . 2>/dev/null); do
-        [[ $(xdotool getwindowname "$w") == Explications* ]] && panel=$w
-    done
-    [ -n "$panel" ] && break
-    sleep 0.1
-done
-[ -n "$panel" ] || { echo "the Explications panel did not show" >&2; exit 1; }
+panel=$(shown_window "Explications")
 xdotool windowmove --sync "$panel" "$main_w" 0
 xdotool windowsize --sync "$panel" "$panel_w" "$main_h"
 sleep 0.3
