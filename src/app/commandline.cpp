@@ -125,7 +125,7 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
     if (file == StandardInputName) {
         reader.openStandardInput();
     } else {
-        const std::optional<std::string> name = posfile::systemFileName(file);
+        const std::optional<std::string> name = fileio::systemFileName(file);
         if (!name) {
             errors << "lacunex: " << shownName << ": " << QString::fromUtf8(UnrepresentableName)
                    << '\n';
@@ -162,13 +162,13 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
         }
         return ExitFound;
     }
-    const std::optional<std::string> outputName = posfile::systemFileName(output);
+    const std::optional<std::string> outputName = fileio::systemFileName(output);
     if (!outputName) {
         errors << "lacunex: " << QDir::toNativeSeparators(output) << ": "
                << QString::fromUtf8(UnrepresentableName) << '\n';
         return ExitUsage;
     }
-    if (!posfile::writeFileSafely(*outputName, content, error)) {
+    if (!fileio::writeFileSafely(*outputName, content, error)) {
         errors << "lacunex: " << QDir::toNativeSeparators(output) << ": "
                << QString::fromStdString(error) << '\n';
         return ExitUnreadable;

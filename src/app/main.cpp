@@ -121,9 +121,9 @@ void reportFailedStart(QtMsgType type, const QMessageLogContext &context, const 
 bool argumentsRepresentable(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (!lacunex::posfile::isRepresentableName(argv[i])) {
+        if (!lacunex::fileio::isRepresentableName(argv[i])) {
             std::fprintf(stderr, "lacunex: %s: %s\n",
-                         lacunex::posfile::shownFileName(argv[i]).toUtf8().constData(),
+                         lacunex::fileio::shownFileName(argv[i]).toUtf8().constData(),
                          lacunex::UnrepresentableName);
             return false;
         }

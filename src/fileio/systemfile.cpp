@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -10,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace lacunex::posfile {
+namespace lacunex::fileio {
 
 namespace {
 
@@ -26,6 +27,25 @@ constexpr std::size_t ErrorTextSize = 256;
 [[maybe_unused]] const char *errorTextOf(int returned, const char *buffer)
 {
     return returned == 0 ? buffer : nullptr;
+}
+
+// Text given when the system names no error.
+constexpr std::string_view UnknownError = "Unknown input/output error";
+
+// The system's text for the last error of a file, never empty.
+std::string errorText(const QFileDevice &file)
+{
+    std::string text = file.errorString().toStdString();
+    if (file.error() == QFileDevice::NoError || text.empty())
+        return std::string(UnknownError);
+    return text;
+}
+
+// Drops an unfinished save: its temporary file is removed and the target stays untouched.
+void abandonSave(QSaveFile &file)
+{
+    file.cancelWriting();
+    file.commit(); // fails on purpose and removes the temporary file
 }
 
 } // namespace
@@ -130,4 +150,50 @@ bool writeIntoSpecialFile(const std::string &path, std::string_view content, std
     return true;
 }
 
-} // namespace lacunex::posfile
+bool writeFileSafely(const std::string &path, std::string_view content, std::string &error)
+{
+    // A device or a named pipe is written into, never replaced by a file; a folder is
+    // refused. A symbolic link leads to what it names: the safe replace below replaces
+    // the file it names and leaves the link a link.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        if (S_ISDIR(status.st_mode)) {
+            error = notRegularFileText(status.st_mode);
+            return false;
+        }
+        return writeIntoSpecialFile(path, content, error);
+    }
+    QSaveFile file(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
+    // Writing straight into the target when no temporary file can be made would destroy
+    // the old content on a failure.
+    file.setDirectWriteFallback(false);
+    // Unbuffered, each write reaches the system at once: a short one (a nearly full disk)
+    // names no error, and writing the rest again makes the system say why it stops.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        error = errorText(file);
+        return false;
+    }
+    const auto size = static_cast<qint64>(content.size());
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 n = file.write(content.data() + written, size - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    // commit() alone can report success after a failed buffered write (a full disk), so
+    // the write and the flush are checked first; the error text is taken before
+    // cancelWriting() replaces it.
+    if (written != size || !file.flush()) {
+        error = errorText(file);
+        abandonSave(file);
+        return false;
+    }
+    if (!file.commit()) {
+        error = errorText(file);
+        return false;
+    }
+    return true;
+}
+
+} // namespace lacunex::fileio

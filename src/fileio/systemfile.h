@@ -8,9 +8,9 @@
 
 #include <sys/types.h>
 
-// Files as the system sees them: names in the system's encoding, the kind of a file, and
-// the system's own texts for its errors.
-namespace lacunex::posfile {
+// Files as the system sees them: names in the system's encoding, the kind of a file, the
+// system's own texts for its errors, and replacing a file so that a failure loses nothing.
+namespace lacunex::fileio {
 
 // The bytes that name the file on the system, or nothing when the name cannot be written
 // in the system's encoding: any bytes chosen for it would name another file.
@@ -36,4 +36,11 @@ std::string notRegularFileText(mode_t mode);
 // in `error`; a named pipe nobody reads fails at once instead of waiting.
 bool writeIntoSpecialFile(const std::string &path, std::string_view content, std::string &error);
 
-} // namespace lacunex::posfile
+// Replaces (or creates) the file named by these bytes with `content` so that a failure
+// leaves any existing file byte for byte as it was and no temporary file behind; false with
+// the system's error text in `error`. An existing device or named pipe is written into as
+// a shell redirection would, never replaced; through a symbolic link the file it names is
+// replaced and the link stays.
+bool writeFileSafely(const std::string &path, std::string_view content, std::string &error);
+
+} // namespace lacunex::fileio

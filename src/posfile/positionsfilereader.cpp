@@ -38,23 +38,23 @@ bool PositionsFileReader::open(const std::string &path, std::string &error)
     // The kind is looked at before opening: opening a device can already act on it.
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        error = notRegularFileText(status.st_mode);
+        error = fileio::notRegularFileText(status.st_mode);
         return false;
     }
     // O_NONBLOCK: should a named pipe have taken the file's place meanwhile, opening it
     // does not wait for a writer; the check below then refuses it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = systemErrorText(errno);
+        error = fileio::systemErrorText(errno);
         return false;
     }
     if (::fstat(fd, &status) != 0) {
-        error = systemErrorText(errno);
+        error = fileio::systemErrorText(errno);
         ::close(fd);
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
-        error = notRegularFileText(status.st_mode);
+        error = fileio::notRegularFileText(status.st_mode);
         ::close(fd);
         return false;
     }
@@ -80,7 +80,7 @@ bool PositionsFileReader::readSome(std::size_t maxBytes, std::string &error)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            error = systemErrorText(errno);
+            error = fileio::systemErrorText(errno);
             return false;
         }
         if (got == 0) {

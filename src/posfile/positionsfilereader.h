@@ -1,6 +1,5 @@
 #pragma once
 
-#include "positionsfile.h"
 #include "positionsreader.h"
 
 #include <cstddef>

@@ -1,12 +1,29 @@
 #pragma once
 
-#include "positionsfile.h"
+#include "pointset.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace lacunex::posfile {
+
+// Positions read from a file: the read buffer and the number of accepted lines.
+struct ReadResult {
+    std::array<Position, MaxPositions> positions{};
+    std::int32_t count = 0;
+    // The text was a saved file: the positions keep the numbers written in it.
+    bool savedLayout = false;
+
+    // The accepted positions, numbered 0, 1, 2 in the order they were read, or as written
+    // in a saved file.
+    std::span<const Position> accepted() const
+    {
+        return {positions.data(), static_cast<std::size_t>(count)};
+    }
+};
 
 // Converts a number text given one byte at a time, so that a text of any length is
 // converted without being kept. Accepted: blanks and tabs, an optional "+" or "-", an

@@ -1,6 +1,7 @@
 // Positions file on disk: reading files, replacing files safely.
 #include "positionsfile.h"
 #include "positionsfilereader.h"
+#include "systemfile.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,21 @@ namespace {
 
 namespace fs = std::filesystem;
 using lacunex::MaxPositions;
+
+// Reads the whole file as the window and the command line do, piece by piece; false with
+// the cause in `error`.
+bool ReadPositionsFile(const std::string &path, lacunex::posfile::ReadResult &result,
+                       std::string &error)
+{
+    lacunex::posfile::PositionsFileReader reader;
+    if (!reader.open(path, error))
+        return false;
+    while (!reader.done())
+        if (!reader.readSome(std::size_t{1} << 16, error))
+            return false;
+    result = reader.result();
+    return true;
+}
 
 // A fresh empty folder for one test, removed afterwards.
 class PosfileDisk : public ::testing::Test {
@@ -64,7 +80,7 @@ TEST_F(PosfileDisk, WriteCreatesANewFile)
 {
     const fs::path target = dir_ / "2024-03-05-14h07.csv";
     std::string error;
-    ASSERT_TRUE(lacunex::posfile::writeFileSafely(target.string(), "1;2;3\r\nR0;0;0\r\n", error))
+    ASSERT_TRUE(lacunex::fileio::writeFileSafely(target.string(), "1;2;3\r\nR0;0;0\r\n", error))
         << error;
     EXPECT_EQ(ReadAll(target), "1;2;3\r\nR0;0;0\r\n");
     EXPECT_EQ(Entries(), std::vector<std::string>{target.filename().string()});
@@ -75,7 +91,7 @@ TEST_F(PosfileDisk, WriteReplacesAnExistingFile)
     const fs::path target = dir_ / "positions.csv";
     WriteAll(target, std::string(5000, 'x'));
     std::string error;
-    ASSERT_TRUE(lacunex::posfile::writeFileSafely(target.string(), "R0;0;0\r\n", error)) << error;
+    ASSERT_TRUE(lacunex::fileio::writeFileSafely(target.string(), "R0;0;0\r\n", error)) << error;
     EXPECT_EQ(ReadAll(target), "R0;0;0\r\n");
     EXPECT_EQ(Entries(), std::vector<std::string>{"positions.csv"});
 }
@@ -85,7 +101,7 @@ TEST_F(PosfileDisk, WriteIntoAMissingFolderFailsWithATextAndCreatesNothing)
     WriteAll(dir_ / "plain", "old");
     for (const fs::path &target : {dir_ / "missing" / "a.csv", dir_ / "plain" / "a.csv"}) {
         std::string error;
-        EXPECT_FALSE(lacunex::posfile::writeFileSafely(target.string(), "1;2\r\n", error));
+        EXPECT_FALSE(lacunex::fileio::writeFileSafely(target.string(), "1;2\r\n", error));
         EXPECT_FALSE(error.empty()) << target;
     }
     EXPECT_EQ(Entries(), std::vector<std::string>{"plain"});
@@ -105,8 +121,8 @@ int WriteUnderFileSizeLimit(const fs::path &target, std::size_t contentSize, rli
         if (setrlimit(RLIMIT_FSIZE, &small) != 0)
             _exit(3);
         std::string error;
-        const bool ok = lacunex::posfile::writeFileSafely(target.string(),
-                                                          std::string(contentSize, '7'), error);
+        const bool ok =
+            lacunex::fileio::writeFileSafely(target.string(), std::string(contentSize, '7'), error);
         _exit(ok ? 1 : (error.empty() ? 2 : 0));
     }
     int status = 0;
@@ -136,8 +152,8 @@ TEST_F(PosfileDisk, ReadsTheFixtureFile)
     ASSERT_NE(data, nullptr);
     lacunex::posfile::ReadResult result;
     std::string error;
-    ASSERT_TRUE(lacunex::posfile::readPositionsFile(
-        (fs::path(data) / "posfile" / "three.csv").string(), result, error))
+    ASSERT_TRUE(
+        ReadPositionsFile((fs::path(data) / "posfile" / "three.csv").string(), result, error))
         << error;
     ASSERT_EQ(result.count, 3);
     EXPECT_EQ(result.positions[1].x, 600);
@@ -156,7 +172,7 @@ TEST_F(PosfileDisk, ReadingAFileGivesWhatTheBytesGive)
     WriteAll(target, bytes);
     lacunex::posfile::ReadResult result;
     std::string error;
-    ASSERT_TRUE(lacunex::posfile::readPositionsFile(target.string(), result, error)) << error;
+    ASSERT_TRUE(ReadPositionsFile(target.string(), result, error)) << error;
     const lacunex::posfile::ReadResult expected = lacunex::posfile::parsePositions(bytes);
     ASSERT_EQ(result.count, MaxPositions);
     for (std::size_t i = 0; i < result.positions.size(); ++i) {
@@ -213,7 +229,7 @@ TEST_F(PosfileDisk, ReadsOnlyRegularFilesAndSaysWhatElseItFound)
         }
         lacunex::posfile::ReadResult result;
         std::string error;
-        EXPECT_FALSE(lacunex::posfile::readPositionsFile(path.string(), result, error));
+        EXPECT_FALSE(ReadPositionsFile(path.string(), result, error));
         EXPECT_FALSE(error.empty());
         EXPECT_NE(error.find(c.said), std::string::npos) << error;
     }
@@ -225,8 +241,7 @@ TEST_F(PosfileDisk, ReadsThroughASymbolicLink)
     fs::create_symlink("target.csv", dir_ / "link.csv");
     lacunex::posfile::ReadResult result;
     std::string error;
-    ASSERT_TRUE(lacunex::posfile::readPositionsFile((dir_ / "link.csv").string(), result, error))
-        << error;
+    ASSERT_TRUE(ReadPositionsFile((dir_ / "link.csv").string(), result, error)) << error;
     EXPECT_EQ(result.count, 1);
 }
 
@@ -262,7 +277,7 @@ TEST_F(PosfileDisk, WritingNeverReplacesWhatIsNotARegularFile)
             ASSERT_NE(getuid(), 0U);
             continue;
         }
-        const bool ok = lacunex::posfile::writeFileSafely(node.string(), content, error);
+        const bool ok = lacunex::fileio::writeFileSafely(node.string(), content, error);
         EXPECT_EQ(ok, std::string(kind) == "null device") << error;
         EXPECT_TRUE(fs::is_character_file(fs::symlink_status(node)));
         fs::remove(node);
@@ -276,7 +291,7 @@ TEST_F(PosfileDisk, WritingNeverReplacesWhatIsNotARegularFile)
     // The reader may not have opened the pipe yet: then writing fails at once, and again.
     bool ok = false;
     for (int attempt = 0; attempt < 500 && !ok; ++attempt) {
-        ok = lacunex::posfile::writeFileSafely(pipe.string(), content, error);
+        ok = lacunex::fileio::writeFileSafely(pipe.string(), content, error);
         if (!ok)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -286,9 +301,9 @@ TEST_F(PosfileDisk, WritingNeverReplacesWhatIsNotARegularFile)
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
 
     // Without a reader it fails at once instead of waiting; a folder is refused.
-    EXPECT_FALSE(lacunex::posfile::writeFileSafely(pipe.string(), content, error));
+    EXPECT_FALSE(lacunex::fileio::writeFileSafely(pipe.string(), content, error));
     EXPECT_NE(error.find("tube"), std::string::npos) << error;
-    EXPECT_FALSE(lacunex::posfile::writeFileSafely(dir_.string(), content, error));
+    EXPECT_FALSE(lacunex::fileio::writeFileSafely(dir_.string(), content, error));
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
 }
 
@@ -302,7 +317,7 @@ TEST_F(PosfileDisk, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
     for (const char *link : {"link.csv", "dangling.csv"}) {
         SCOPED_TRACE(link);
         std::string error;
-        ASSERT_TRUE(lacunex::posfile::writeFileSafely((dir_ / link).string(), content, error))
+        ASSERT_TRUE(lacunex::fileio::writeFileSafely((dir_ / link).string(), content, error))
             << error;
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir_ / link)));
         EXPECT_EQ(ReadAll(dir_ / link), content);

@@ -152,8 +152,12 @@ TEST(NumberConversion, ConvertsTheAcceptedFormsAndRejectsTheRest)
          "1",
          Fallback},
     };
-    for (const auto &[text, expected] : cases)
-        EXPECT_EQ(lacunex::posfile::parseInteger(text, Fallback), expected) << '"' << text << '"';
+    for (const auto &[text, expected] : cases) {
+        lacunex::posfile::NumberScanner scanner;
+        for (const char c : std::string_view(text))
+            scanner.put(c);
+        EXPECT_EQ(scanner.value(Fallback), expected) << '"' << text << '"';
+    }
 }
 
 // Reads bytes handing them to the reader one at a time, so every chunk boundary is tried.

@@ -2,7 +2,7 @@
 
 #include "colors.h"
 #include "geometry.h"
-#include "positionsfile.h"
+#include "systemfile.h"
 
 #include <QImage>
 #include <QRect>
@@ -330,7 +330,7 @@ AnimationOutcome writeGifAnimation(const QString &path, const AnimationFrames &f
     if (outcome != AnimationOutcome::Written)
         return outcome;
     const std::string_view content(gif.constData(), static_cast<std::size_t>(gif.size()));
-    if (!posfile::writeFileSafely(path.toStdString(), content, error))
+    if (!fileio::writeFileSafely(path.toStdString(), content, error))
         return AnimationOutcome::Failed;
     return AnimationOutcome::Written;
 }

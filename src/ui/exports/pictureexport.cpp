@@ -5,7 +5,7 @@
 #include "demoanimation.h"
 #include "gifanimation.h"
 #include "pictureview.h"
-#include "positionsfile.h"
+#include "systemfile.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -120,7 +120,7 @@ void MainWindow::exportPicture()
     else
         made = pngBytes(pictureView_->pictureImage(pictureView_->devicePixelRatio()), bytes, error);
     const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (!made || !posfile::writeFileSafely(fileName.toStdString(), content, error))
+    if (!made || !fileio::writeFileSafely(fileName.toStdString(), content, error))
         showFileError(fileName, error);
 }
 

@@ -93,13 +93,13 @@ bool MainWindow::saveResult()
     if (!chosen)
         return false;
     const std::string content = posfile::formatPositions(session_.points(), session_.best());
-    const std::optional<std::string> systemName = posfile::systemFileName(*chosen);
+    const std::optional<std::string> systemName = fileio::systemFileName(*chosen);
     if (!systemName) {
         showFileError(*chosen, UnrepresentableNameText);
         return false;
     }
     std::string error;
-    if (!posfile::writeFileSafely(*systemName, content, error)) {
+    if (!fileio::writeFileSafely(*systemName, content, error)) {
         showFileError(*chosen, error);
         return false;
     }
@@ -120,7 +120,7 @@ void MainWindow::openFile(const QString &fileName)
     // One file at a time: while one is read, its progress dialog is up.
     if (fileDialogOpen_)
         return;
-    const std::optional<std::string> systemName = posfile::systemFileName(fileName);
+    const std::optional<std::string> systemName = fileio::systemFileName(fileName);
     if (!systemName) {
         showFileError(fileName, UnrepresentableNameText);
         return;

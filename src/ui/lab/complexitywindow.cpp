@@ -1,6 +1,6 @@
 #include "complexitywindow.h"
 
-#include "positionsfile.h"
+#include "systemfile.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -453,7 +453,7 @@ void ComplexityWindow::exportMeasurements()
         return;
     const QString fileName = withDefaultSuffix(*chosen, settings.defaultSuffix);
     std::string error;
-    if (!posfile::writeFileSafely(fileName.toStdString(), measurementsCsv(table_, measuredSeed_),
+    if (!fileio::writeFileSafely(fileName.toStdString(), measurementsCsv(table_, measuredSeed_),
                                   error))
         showFileError(fileName, error);
 }
@@ -492,7 +492,7 @@ void ComplexityWindow::exportPlot()
             error = writer.errorString().toStdString();
     }
     const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (!made || !posfile::writeFileSafely(fileName.toStdString(), content, error))
+    if (!made || !fileio::writeFileSafely(fileName.toStdString(), content, error))
         showFileError(fileName, error);
 }
 
