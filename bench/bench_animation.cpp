@@ -11,6 +11,8 @@
 #include "quietservices.h"
 #include "session.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -66,8 +68,12 @@ void writeDemonstration(benchmark::State &state)
     const QString path = folder.filePath(QStringLiteral("demonstration.gif"));
     for (auto _ : state) {
         std::string error;
-        if (writeGifAnimation(path, frames, nullptr, error) != AnimationOutcome::Written)
+        QByteArray gif;
+        QFile file(path);
+        if (encodeGifAnimation(frames, nullptr, gif, error) != AnimationOutcome::Written)
             state.SkipWithError(error.c_str());
+        else if (!file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size())
+            state.SkipWithError("the animation could not be written");
     }
     state.counters["frames"] = static_cast<double>(frames.delaysMs.size());
     state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;

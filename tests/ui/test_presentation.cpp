@@ -94,7 +94,6 @@ private slots:
     void animationOfTheRecordedSteps();
     void animationAfterTheDemonstrationEnded();
     void animationFramesAreCutToWhatChanged();
-    void cancelledOrFailedAnimationKeepsTheFile();
 
     void f11TogglesFullScreen_data();
     void f11TogglesFullScreen();
@@ -241,33 +240,6 @@ void PresentationTest::animationFramesAreCutToWhatChanged()
     // Each later frame covers where the square left and where it came.
     for (int i = 1; i < 4; ++i)
         QCOMPARE(areaOf(gif->SavedImages[i]), QRect(100 + 10 * (i - 1), 200, 30, 20));
-}
-
-void PresentationTest::cancelledOrFailedAnimationKeepsTheFile()
-{
-    const QString path = inFolder(QStringLiteral("ancienne.gif"));
-    QVERIFY(!writeFile(folder->path(), QStringLiteral("ancienne.gif"), "older").isEmpty());
-    std::string error;
-
-    QCOMPARE(writeGifAnimation(
-                 path, movingSquare(5, 250), [](int done, int) { return done < 3; }, error),
-             AnimationOutcome::Cancelled);
-    QCOMPARE(writeGifAnimation(inFolder(QStringLiteral("manque/carré.gif")), movingSquare(2, 250),
-                               nullptr, error),
-             AnimationOutcome::Failed);
-    QVERIFY(!error.empty());
-    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("dossier.gif")));
-    error.clear();
-    QCOMPARE(writeGifAnimation(inFolder(QStringLiteral("dossier.gif")), movingSquare(2, 250),
-                               nullptr, error),
-             AnimationOutcome::Failed);
-    QVERIFY(!error.empty());
-
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("older"));
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("ancienne.gif")});
 }
 
 void PresentationTest::f11TogglesFullScreen_data()

@@ -2,7 +2,6 @@
 
 #include "colors.h"
 #include "geometry.h"
-#include "systemfile.h"
 
 #include <QImage>
 #include <QRect>
@@ -319,19 +318,6 @@ AnimationOutcome encodeGifAnimation(const AnimationFrames &frames,
         error = encoder.errorText();
         return AnimationOutcome::Failed;
     }
-    return AnimationOutcome::Written;
-}
-
-AnimationOutcome writeGifAnimation(const QString &path, const AnimationFrames &frames,
-                                   const AnimationProgress &progress, std::string &error)
-{
-    QByteArray gif;
-    const AnimationOutcome outcome = encodeGifAnimation(frames, progress, gif, error);
-    if (outcome != AnimationOutcome::Written)
-        return outcome;
-    const std::string_view content(gif.constData(), static_cast<std::size_t>(gif.size()));
-    if (!fileio::writeFileSafely(path.toStdString(), content, error))
-        return AnimationOutcome::Failed;
     return AnimationOutcome::Written;
 }
 

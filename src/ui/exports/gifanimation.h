@@ -38,9 +38,4 @@ AnimationOutcome encodeGifAnimation(const AnimationFrames &frames,
                                     const AnimationProgress &progress, QByteArray &gif,
                                     std::string &error);
 
-// Encodes the frames and replaces (or creates) the named file with them; a cancelled or
-// failed export leaves an existing file as it was. On a failure `error` says why.
-AnimationOutcome writeGifAnimation(const QString &path, const AnimationFrames &frames,
-                                   const AnimationProgress &progress, std::string &error);
-
 } // namespace lacunex

@@ -1,28 +1,20 @@
 #include "complexitywindow.h"
 
-#include "systemfile.h"
-
 #include <QAction>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
 #include <QColor>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSvgGenerator>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -35,9 +27,9 @@ namespace lacunex {
 
 namespace {
 
+const QString Title = QStringLiteral("Complexité");
 constexpr int StartWidth = 900;
 constexpr int StartHeight = 640;
-constexpr int SvgDotsPerInch = 96;
 constexpr qreal ReferencePenWidth = 1.5;
 constexpr qreal CurvePenWidth = 2.0;
 // How far the n axis reaches beyond the smallest and the largest set, as a factor.
@@ -109,10 +101,10 @@ QString exponentText(double exponent)
 
 } // namespace
 
-ComplexityWindow::ComplexityWindow(FileChooser chooseFile, QWidget *parent)
-    : QWidget(parent, Qt::Window), chooseFile_(std::move(chooseFile))
+ComplexityWindow::ComplexityWindow(Exporter::Chooser chooseFile, QWidget *parent)
+    : QWidget(parent, Qt::Window), exporter_(std::move(chooseFile), this, Title)
 {
-    setWindowTitle(QStringLiteral("Complexité"));
+    setWindowTitle(Title);
     for (const SetKind kind : AllSetKinds)
         for (const std::int32_t size : experimentSizes())
             plan_.emplace_back(kind, size);
@@ -435,65 +427,33 @@ void ComplexityWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void ComplexityWindow::showFileError(const QString &fileName, const std::string &error)
-{
-    QMessageBox::critical(this, windowTitle(),
-                          QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
-                              QString::fromStdString(error));
-}
-
 void ComplexityWindow::exportMeasurements()
 {
-    const FileDialogSettings settings{
-        FileDialogSettings::Kind::Save, QStringLiteral("Exporter les mesures"),
-        QStringLiteral(".csv"), QStringLiteral("lacunex-mesures-graine-%1.csv").arg(measuredSeed_),
-        QString()};
-    const std::optional<QString> chosen = chooseFile_ ? chooseFile_(settings) : std::nullopt;
-    if (!chosen)
-        return;
-    const QString fileName = withDefaultSuffix(*chosen, settings.defaultSuffix);
-    std::string error;
-    if (!fileio::writeFileSafely(fileName.toStdString(), measurementsCsv(table_, measuredSeed_),
-                                  error))
-        showFileError(fileName, error);
+    const ExportKind kind{QStringLiteral("Exporter les mesures"),
+                          {QStringLiteral("csv")},
+                          QStringLiteral("lacunex-mesures-graine-%1.csv").arg(measuredSeed_)};
+    exporter_.exportFile(
+        kind, [this](const QString & /*fileName*/, QByteArray &bytes, std::string & /*error*/) {
+            bytes = QByteArray::fromStdString(measurementsCsv(table_, measuredSeed_));
+            return ExportOutcome::Made;
+        });
 }
 
 void ComplexityWindow::exportPlot()
 {
-    const FileDialogSettings settings{
-        FileDialogSettings::Kind::Save, QStringLiteral("Exporter le graphique"),
-        QStringLiteral(".png"),
-        QStringLiteral("lacunex-complexite-graine-%1.png").arg(measuredSeed_), QString()};
-    const std::optional<QString> chosen = chooseFile_ ? chooseFile_(settings) : std::nullopt;
-    if (!chosen)
-        return;
-    QString fileName = *chosen;
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        fileName += QStringLiteral(".png");
-    // The whole file is made first: a failure leaves an existing file as it was.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    std::string error;
-    bool made = true;
-    if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(chartView_->size());
-        svg.setViewBox(chartView_->rect());
-        svg.setResolution(SvgDotsPerInch);
-        svg.setTitle(windowTitle());
-        QPainter painter(&svg);
-        chartView_->render(&painter);
-    } else {
-        QImageWriter writer(&buffer, "PNG");
-        made = writer.write(chartView_->grab().toImage());
-        if (!made)
-            error = writer.errorString().toStdString();
-    }
-    const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (!made || !fileio::writeFileSafely(fileName.toStdString(), content, error))
-        showFileError(fileName, error);
+    const ExportKind kind{QStringLiteral("Exporter le graphique"),
+                          {QStringLiteral("png"), QStringLiteral("svg")},
+                          QStringLiteral("lacunex-complexite-graine-%1.png").arg(measuredSeed_)};
+    exporter_.exportFile(
+        kind, [this](const QString &fileName, QByteArray &bytes, std::string &error) {
+            if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+                bytes = svgBytes(chartView_->size(), windowTitle(),
+                                 [this](QPainter &painter) { chartView_->render(&painter); });
+                return ExportOutcome::Made;
+            }
+            return pngBytes(chartView_->grab().toImage(), bytes, error) ? ExportOutcome::Made
+                                                                        : ExportOutcome::Failed;
+        });
 }
 
 } // namespace lacunex

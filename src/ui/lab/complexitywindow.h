@@ -1,7 +1,9 @@
 #pragma once
 
+// The lab: the "Complexité" window, which measures and plots how the searches' work grows.
+
 #include "experiment.h"
-#include "filedialog.h"
+#include "exporter.h"
 
 #include <QWidget>
 
@@ -31,10 +33,8 @@ class ComplexityWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows a file dialog for the window's exports; nothing when cancelled.
-    using FileChooser = std::function<std::optional<QString>(const FileDialogSettings &)>;
-
-    explicit ComplexityWindow(FileChooser chooseFile, QWidget *parent = nullptr);
+    // `chooseFile` shows the file dialogs of the window's exports.
+    explicit ComplexityWindow(Exporter::Chooser chooseFile, QWidget *parent = nullptr);
     ~ComplexityWindow() override;
 
     // Measures every kind and size anew with the seed shown, replacing the table.
@@ -75,9 +75,8 @@ private:
     const Measurement *nearestMeasurement(SetKind kind, const QPointF &point) const;
     void showTooltip(SetKind kind, const QPointF &point, bool entered);
     void openSetAt(SetKind kind, const QPointF &point);
-    void showFileError(const QString &fileName, const std::string &error);
 
-    FileChooser chooseFile_;
+    Exporter exporter_;
     std::vector<Measurement> table_;
     std::uint32_t measuredSeed_ = DefaultExperimentSeed; // the seed the table was made with
     std::size_t nextStep_ = 0;

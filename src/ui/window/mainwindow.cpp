@@ -6,8 +6,10 @@
 #include "explanationwindow.h"
 #include "helpwindow.h"
 #include "imagebutton.h"
+#include "pictureexports.h"
 #include "pictureview.h"
 #include "pointsetedit.h"
+#include "positionsfiles.h"
 #include "qtservices.h"
 #include "windowplacement.h"
 
@@ -15,7 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,7 +97,10 @@ QSpinBox *makeSpin(QWidget *parent, int min, int max, int value, const QFont &fo
 
 MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
     : QWidget(parent), services_(services ? std::move(services) : std::make_unique<QtServices>()),
-      session_(*services_)
+      session_(*services_),
+      fileChooser_([this](const FileDialogSettings &settings,
+                          QWidget *over) { return services_->chooseFile(settings, over); },
+                   this)
 {
     // The title marks a set edited since it was last saved, opened or made.
     setWindowTitle(QStringLiteral("Lacunex[*]"));
@@ -108,6 +114,15 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
     setAcceptDrops(true);
     setMinimumSize(WindowMinWidth, WindowMinHeight);
     createControls();
+    positionsFiles_ = std::make_unique<PositionsFiles>(
+        session_, fileChooser_,
+        [this](const QString &text, const std::function<bool()> &command) {
+            return replaceSet(text, command);
+        },
+        [this] { undoStack_.setClean(); }, this);
+    pictureExports_ = std::make_unique<PictureExports>(
+        session_, *pictureView_,
+        [this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); }, this);
     services_->attach({walkTimer_, controlBar_, pictureView_, countSpin_});
     placeOnScreen();
     placeControls();
@@ -237,8 +252,8 @@ void MainWindow::connectControls()
     });
     connect(searchButton_, &QPushButton::clicked, this,
             [this] { session_.search(services_->isCtrlDownForEvent()); });
-    connect(openButton_, &QPushButton::clicked, this, &MainWindow::openChosenFile);
-    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::saveResult);
+    connect(openButton_, &QPushButton::clicked, this, [this] { positionsFiles_->openChosen(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { positionsFiles_->save(); });
     connect(countSpin_, &QSpinBox::valueChanged, this, [this](int n) {
         replaceSet(QStringLiteral("Nombre de points"), [&] {
             session_.setCount(n);
@@ -326,7 +341,7 @@ bool MainWindow::askToSaveBeforeClosing()
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
-        return saveResult();
+        return positionsFiles_->save();
     case QMessageBox::Discard:
         return true;
     default:
@@ -359,11 +374,13 @@ void MainWindow::createActions()
            &MainWindow::toggleComplexityWindow);
     addKey(QStringLiteral("Explications"), {QKeySequence(Qt::Key_F2)},
            &MainWindow::toggleExplanationWindow);
-    addKey(QStringLiteral("Copier l'image"), {QKeySequence::Copy}, &MainWindow::copyPicture);
+    addKey(QStringLiteral("Copier l'image"), {QKeySequence::Copy},
+           [this] { pictureExports_->copy(); });
     addKey(QStringLiteral("Exporter l'image…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
-           &MainWindow::exportPicture);
+           [this] { pictureExports_->exportPicture(); });
     addKey(QStringLiteral("Exporter l'animation…"),
-           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &MainWindow::exportAnimation);
+           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+           [this] { pictureExports_->exportAnimation(); });
     addKey(QStringLiteral("Plein écran"), {QKeySequence(Qt::Key_F11)},
            &MainWindow::toggleFullScreen);
 
@@ -393,7 +410,8 @@ void MainWindow::toggleComplexityWindow()
 {
     if (complexityWindow_ == nullptr) {
         complexityWindow_ = new ComplexityWindow(
-            [this](const FileDialogSettings &settings) { return chooseFile(settings); }, this);
+            [this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
+            this);
         connect(complexityWindow_, &ComplexityWindow::pointSetChosen, this,
                 &MainWindow::loadExperimentSet);
     }
@@ -569,11 +587,23 @@ QString MainWindow::statusText() const
     return controlBar_->caption();
 }
 
-void MainWindow::showFileError(const QString &fileName, const std::string &error)
+void MainWindow::openFile(const QString &fileName)
 {
-    QMessageBox::critical(this, QStringLiteral("Lacunex"),
-                          QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
-                              QString::fromStdString(error));
+    positionsFiles_->open(fileName);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (positionsFiles_->acceptsDrop(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (!positionsFiles_->acceptsDrop(event->mimeData()))
+        return;
+    event->acceptProposedAction();
+    positionsFiles_->drop(event->mimeData());
 }
 
 } // namespace lacunex

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "gifanimation.h"
+// The main window and its controls: the buttons, the numeric fields, the status line, the
+// keys, the undo stack, and the services that give the session's requests their Qt effect.
+
+#include "filechooser.h"
 #include "qtservices.h"
 #include "session.h"
 
@@ -12,7 +15,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QLabel;
@@ -26,12 +28,16 @@ class ControlBar;
 class ExplanationWindow;
 class HelpWindow;
 class ImageButton;
+class PictureExports;
 class PictureView;
+class PositionsFiles;
 
-// The program's one window: the picture area above a bar with the four buttons, the two
+// The program's main window: the picture area above a bar with the four buttons, the two
 // numeric fields and the status line. It owns the session and turns every Qt event into
 // one of its commands, with the Ctrl state that goes with the event; its services object
-// gives the session's requests their Qt effect.
+// gives the session's requests their Qt effect. It keeps the undo stack of the point
+// set's edits and opens the child windows; positions files and exports have their own
+// classes.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -76,18 +82,6 @@ private:
     // Makes a point set chosen in the complexity window the session's, as opening a
     // positions file does.
     void loadExperimentSet(const std::vector<Position> &positions);
-    // Copies the picture with what is drawn on it to the clipboard (Ctrl+C).
-    void copyPicture();
-    // Saves the picture with what is drawn on it to a PNG or SVG file (Ctrl+E).
-    void exportPicture();
-    // Saves the demonstration's recorded steps as an animated GIF (Ctrl+Shift+E).
-    void exportAnimation();
-    // The frames of the demonstration's recorded steps, then the best rectangle found;
-    // no frames when nothing is recorded.
-    AnimationFrames recordedDemonstration() const;
-    // Asks before replacing `fileName` when the dialog's choice was another name (an
-    // export adds its suffix); true to go on.
-    bool confirmReplacing(const QString &chosen, const QString &fileName);
     // Puts the window in full screen or back to its size before (F11).
     void toggleFullScreen();
     // Where the window opens: its designed place and size, fitted to its screen.
@@ -100,11 +94,6 @@ private:
     void onPictureDoubleClicked(QPoint viewPoint);
     // Puts an edit that has just been made on the undo stack.
     void recordEdit(EditState before, const QString &text);
-    // Shows a file dialog through the services; nothing when cancelled or when another
-    // file dialog is already open.
-    std::optional<QString> chooseFile(const FileDialogSettings &settings);
-    // "Sauvegarder": searches first when the answer is not on screen; true once saved.
-    bool saveResult();
     // Runs a command that replaces the point set (a new set, another count, an opened
     // file, a set of the complexity window) and puts it on the undo stack; the set it
     // leaves has nothing unsaved of the user's. The command says whether it replaced it.
@@ -113,12 +102,12 @@ private:
     bool askToSaveBeforeClosing();
     // Closes the window once the running demonstration has wound down.
     void closeWhenDemonstrationEnded();
-    void openChosenFile();
-    // Reports a failed file operation: the file, then the system's text for the failure.
-    void showFileError(const QString &fileName, const std::string &error);
 
     std::unique_ptr<QtServices> services_;
     Session session_;
+    FileChooser fileChooser_;
+    std::unique_ptr<PositionsFiles> positionsFiles_;
+    std::unique_ptr<PictureExports> pictureExports_;
 
     PictureView *pictureView_ = nullptr;
     ControlBar *controlBar_ = nullptr;
@@ -134,7 +123,6 @@ private:
     HelpWindow *helpWindow_ = nullptr;
     ComplexityWindow *complexityWindow_ = nullptr;
     ExplanationWindow *explanationWindow_ = nullptr;
-    bool fileDialogOpen_ = false; // a file dialog is open, or a file is being read
     // The window's largest size, lifted in full screen, and its place and size before.
     QSize maximumBeforeFullScreen_;
     QByteArray geometryBeforeFullScreen_;

@@ -1,20 +1,20 @@
 // Saving a search's positions and result, and loading point sets, from the window.
-#include "mainwindow.h"
+#include "positionsfiles.h"
 
+#include "filechooser.h"
+#include "filemessages.h"
 #include "filereading.h"
 #include "positionsfile.h"
 #include "positionsfilereader.h"
-#include "qtservices.h"
+#include "session.h"
 #include "systemfile.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSettings>
 #include <QUrl>
 
 #include <ctime>
+#include <utility>
 
 namespace lacunex {
 
@@ -22,11 +22,8 @@ namespace {
 
 // Why an opened file changes nothing.
 constexpr const char *NoPositionText = "Aucune position lue dans ce fichier.";
-constexpr const char *UnrepresentableNameText =
-    "Ce nom de fichier ne peut pas s'écrire dans le codage du système.";
-
-// Where the settings keep the folder of the last file chosen in a dialog.
-const QString LastFolderKey = QStringLiteral("dialogs/lastFolder");
+// The title of the messages about files.
+const QString MessageTitle = QStringLiteral("Lacunex");
 
 const FileDialogSettings OpenDialog{FileDialogSettings::Kind::Open,
                                     QStringLiteral("Ouvrir un fichier de positions"),
@@ -58,26 +55,19 @@ QString proposedSaveName()
 
 } // namespace
 
-std::optional<QString> MainWindow::chooseFile(const FileDialogSettings &settings)
+PositionsFiles::PositionsFiles(Session &session, FileChooser &chooser, SetReplacer replaceSet,
+                               std::function<void()> saved, QWidget *window)
+    : session_(session), chooser_(chooser), replaceSet_(std::move(replaceSet)),
+      saved_(std::move(saved)), window_(window)
 {
-    // A dialog's own event loop still delivers clicks and accelerators to this window:
-    // while one is open, the file actions open no second one.
-    if (fileDialogOpen_)
-        return std::nullopt;
-    // Every file dialog starts in the folder the last one chose, also after a restart.
-    FileDialogSettings shown = settings;
-    QSettings stored;
-    shown.folder = stored.value(LastFolderKey).toString();
-    fileDialogOpen_ = true;
-    const std::optional<QString> chosen = services_->chooseFile(shown, this);
-    fileDialogOpen_ = false;
-    if (!chosen || chosen->isEmpty())
-        return std::nullopt;
-    stored.setValue(LastFolderKey, QFileInfo(*chosen).absolutePath());
-    return chosen;
 }
 
-bool MainWindow::saveResult()
+void PositionsFiles::showError(const QString &fileName, const std::string &error) const
+{
+    showFileError(window_, MessageTitle, fileName, error);
+}
+
+bool PositionsFiles::save()
 {
     // During a demonstration nothing is saved. Otherwise what is saved is always the
     // answer for the set on screen: without one (after an edit, a new set, an
@@ -89,76 +79,73 @@ bool MainWindow::saveResult()
     const FileDialogSettings settings{FileDialogSettings::Kind::Save,
                                       QStringLiteral("Enregistrer position et résultat"), QString(),
                                       proposedSaveName(), QString()};
-    const std::optional<QString> chosen = chooseFile(settings);
+    const std::optional<QString> chosen = chooser_.choose(settings);
     if (!chosen)
         return false;
     const std::string content = posfile::formatPositions(session_.points(), session_.best());
-    const std::optional<std::string> systemName = fileio::systemFileName(*chosen);
-    if (!systemName) {
-        showFileError(*chosen, UnrepresentableNameText);
+    const std::optional<std::string> systemName =
+        systemNameOrReport(window_, MessageTitle, *chosen);
+    if (!systemName)
         return false;
-    }
     std::string error;
     if (!fileio::writeFileSafely(*systemName, content, error)) {
-        showFileError(*chosen, error);
+        showError(*chosen, error);
         return false;
     }
-    undoStack_.setClean();
+    saved_();
     return true;
 }
 
-void MainWindow::openChosenFile()
+void PositionsFiles::openChosen()
 {
-    const std::optional<QString> chosen = chooseFile(OpenDialog);
+    const std::optional<QString> chosen = chooser_.choose(OpenDialog);
     if (!chosen)
         return;
-    openFile(withDefaultSuffix(*chosen, OpenDialog.defaultSuffix));
+    open(withDefaultSuffix(*chosen, OpenDialog.defaultSuffix));
 }
 
-void MainWindow::openFile(const QString &fileName)
+void PositionsFiles::open(const QString &fileName)
 {
     // One file at a time: while one is read, its progress dialog is up.
-    if (fileDialogOpen_)
+    if (chooser_.busy())
         return;
-    const std::optional<std::string> systemName = fileio::systemFileName(fileName);
-    if (!systemName) {
-        showFileError(fileName, UnrepresentableNameText);
+    const std::optional<std::string> systemName =
+        systemNameOrReport(window_, MessageTitle, fileName);
+    if (!systemName)
         return;
-    }
     posfile::PositionsFileReader reader;
     std::string error;
     if (!reader.open(*systemName, error)) {
-        showFileError(fileName, error);
+        showError(fileName, error);
         return;
     }
-    fileDialogOpen_ = true;
-    const ReadingOutcome outcome = readWithProgress(reader, fileName, this, error);
-    fileDialogOpen_ = false;
+    chooser_.setBusy(true);
+    const ReadingOutcome outcome = readWithProgress(reader, fileName, window_, error);
+    chooser_.setBusy(false);
     // A failed or cancelled reading, or a file without positions, changes nothing.
     if (outcome == ReadingOutcome::Cancelled)
         return;
     if (outcome == ReadingOutcome::Failed) {
-        showFileError(fileName, error);
+        showError(fileName, error);
         return;
     }
     const auto positions = reader.result().accepted();
-    if (!replaceSet(QStringLiteral("Ouvrir un fichier"), [&] { return session_.load(positions); }))
-        showFileError(fileName, NoPositionText);
+    if (!replaceSet_(QStringLiteral("Ouvrir un fichier"), [&] { return session_.load(positions); }))
+        showError(fileName, NoPositionText);
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+bool PositionsFiles::acceptsDrop(const QMimeData *data) const
 {
-    if (!fileDialogOpen_ && !droppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    return !chooser_.busy() && !droppedFile(data).isEmpty();
 }
 
-void MainWindow::dropEvent(QDropEvent *event)
+bool PositionsFiles::drop(const QMimeData *data)
 {
-    const QString file = droppedFile(event->mimeData());
-    if (file.isEmpty() || fileDialogOpen_)
-        return;
-    event->acceptProposedAction();
-    openFile(file);
+    const QString file = droppedFile(data);
+    if (file.isEmpty() || chooser_.busy())
+        return false;
+    open(file);
+    return true;
 }
 
 } // namespace lacunex
