@@ -321,6 +321,18 @@ TEST(ExerciseScore, RunsToItsEndAndStaysThere)
     EXPECT_FALSE(last.score().interrupted);
 }
 
+TEST(ExerciseScore, NoRectangleTallEnoughMeansNoQuestion)
+{
+    // No interval is taller than the picture: the demonstration examines nothing.
+    Exercise ex(preparedPointSet(TiesAndEdges), PictureHeight);
+    EXPECT_EQ(ex.questionCount(), 0);
+    EXPECT_EQ(ex.state(), ExerciseState::Finished);
+    EXPECT_FALSE(ex.answer(0).has_value());
+    EXPECT_FALSE(ex.showHint());
+    EXPECT_TRUE(ex.candidates().empty());
+    EXPECT_EQ(ex.summary(), (ExerciseSummary{}));
+}
+
 // ---------------------------------------------------------------- answering by a click
 
 TEST(ExerciseClick, PicksThePositionOrTheBorderNearby)
