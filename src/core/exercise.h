@@ -142,8 +142,8 @@ public:
     // Grades an answer (an index, or rightBorder()) to the current question, which is then
     // answered. Nothing, counting nothing, unless asking or for another index.
     std::optional<AnswerGrade> answer(std::int32_t chosen);
-    // Grades an answer to the current question without counting it; only when
-    // questionCount() > 0.
+    // Grades an answer (0 to rightBorder()) to the current question without counting it;
+    // only when questionCount() > 0.
     AnswerGrade grade(std::int32_t chosen) const;
     // The current question's grade while Answered, and the last answer's after the end.
     const AnswerGrade *lastGrade() const { return grades_.empty() ? nullptr : &grades_.back(); }
