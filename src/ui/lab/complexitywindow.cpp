@@ -105,6 +105,7 @@ ComplexityWindow::ComplexityWindow(Exporter::Chooser chooseFile, QWidget *parent
     : QWidget(parent, Qt::Window), exporter_(std::move(chooseFile), this, Title)
 {
     setWindowTitle(Title);
+    setObjectName(QStringLiteral("complexityWindow"));
     for (const SetKind kind : AllSetKinds)
         for (const std::int32_t size : experimentSizes())
             plan_.emplace_back(kind, size);
