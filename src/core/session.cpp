@@ -233,15 +233,15 @@ void Session::searchFast()
 {
     best_.clear();
     setMode(Mode::Search);
-    const std::uint64_t start = services_.milliseconds();
+    const std::uint64_t start = services_.microseconds();
     best_ = sweepFast(points_, minHeight_);
+    fastSearchTime_ = {preparedSets_, services_.microseconds() - start};
     lastSearch_ = {};
     if (best_.area < 1) {
         services_.beep();
         services_.setStatusText("");
     } else {
-        const std::uint64_t elapsed = services_.milliseconds() - start;
-        services_.setStatusText(std::to_string(elapsed) + " ms");
+        services_.setStatusText(std::to_string(fastSearchTime_.microseconds / 1000) + " ms");
     }
     bestIsAnswer_ = true;
     setMode(Mode::Result);

@@ -129,6 +129,16 @@ public:
 
     // The totals of the last search that ended in the result mode.
     const DemoTotals &lastSearch() const { return lastSearch_; }
+    // Point sets prepared so far (new, edited, loaded, or sorted again for another minimum
+    // height): a new number means the set on screen is not the one any more.
+    std::uint32_t preparedSets() const { return preparedSets_; }
+    // The time the last fast search took, measured on the monotonic clock, and the
+    // prepared set it ran on.
+    struct SearchTime {
+        std::uint32_t preparedSet = 0;
+        std::uint64_t microseconds = 0;
+    };
+    const SearchTime &fastSearchTime() const { return fastSearchTime_; }
 
     // --- state, read by the window and its painter ---
 
@@ -158,7 +168,8 @@ private:
     // count 1..256: a new random set; 0: the current set prepared again (sorted,
     // sentinels, picture, selection); anything else: nothing.
     void newPositions(std::int32_t count);
-    // Finds the largest empty rectangle at full speed and shows the milliseconds taken.
+    // Finds the largest empty rectangle at full speed, keeps the time it took and shows it
+    // in milliseconds.
     void searchFast();
     // Runs the search step by step, showing, handling events and pausing after each
     // examined rectangle, until it ends or the mode changes.
@@ -191,6 +202,7 @@ private:
     std::uint32_t preparedSets_ = 0; // sets prepared so far: a demonstration's set changed
     DemoStep demoStep_;
     DemoTotals lastSearch_;
+    SearchTime fastSearchTime_;
     std::int32_t selectedIndex_ = -1;
     std::int32_t demoDepth_ = 0; // demonstrations running, nested ones included
     DemoPlayer player_{services_, [this] { return mode_ == Mode::Demo; }};

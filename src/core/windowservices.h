@@ -43,6 +43,8 @@ public:
     virtual void beep() = 0;
     // Reads a monotonic clock in milliseconds.
     virtual std::uint64_t milliseconds() = 0;
+    // Reads the same monotonic clock in microseconds.
+    virtual std::uint64_t microseconds() = 0;
 };
 
 } // namespace lacunex

@@ -184,6 +184,8 @@ public:
         clockMs += clockStepMs;
         return now;
     }
+    // The same clock, read in microseconds.
+    std::uint64_t microseconds() override { return milliseconds() * 1000; }
 
 private:
     void log(std::string what)

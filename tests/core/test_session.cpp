@@ -202,5 +202,25 @@ TEST(IndependentSessions, CommandsOfOneLeaveTheOtherAlone)
     EXPECT_EQ(b.session.demoStep().rect, (Rect{0, 0, 1199, 400}));
 }
 
+using SearchTime = CoreTest;
+
+// The fast search is timed once, by the session, in microseconds; the status line shows
+// whole milliseconds, and the time stays tied to the set it was measured on.
+TEST_F(SearchTime, TheFastSearchKeepsItsMicrosecondsForItsSet)
+{
+    loadPoints(session, WorkedExample);
+    fake.clockStepMs = 3;
+    const int readsBefore = fake.clockReads;
+    session.search(false);
+    EXPECT_EQ(fake.clockReads, readsBefore + 2);
+    EXPECT_EQ(session.fastSearchTime().microseconds, 3000U);
+    EXPECT_EQ(session.fastSearchTime().preparedSet, session.preparedSets());
+    EXPECT_EQ(fake.status(), "3 ms");
+
+    // Another minimum height prepares the same set again: the time no longer describes it.
+    session.setMinHeight(session.minHeight() + 1);
+    EXPECT_NE(session.fastSearchTime().preparedSet, session.preparedSets());
+}
+
 } // namespace
 } // namespace lacunex::test

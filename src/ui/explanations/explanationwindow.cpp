@@ -1,8 +1,6 @@
 #include "explanationwindow.h"
 
-#include "experiment.h"
 #include "explanationtext.h"
-#include "search.h"
 #include "session.h"
 
 #include <QKeyEvent>
@@ -41,18 +39,6 @@ int zoomStep(const QKeyEvent *event)
     if (event->key() == Qt::Key_Minus)
         return -1;
     return 0;
-}
-
-// Tells one point set from another: its positions and their numbers.
-std::uint64_t setKey(const PointSet &points)
-{
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::int32_t i = 0; i < points.count(); ++i) {
-        const Position &p = points[i];
-        for (const std::int64_t v : {std::int64_t{p.x}, std::int64_t{p.y}, std::int64_t{p.number}})
-            h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
-    }
-    return h ^ static_cast<std::uint64_t>(points.count());
 }
 
 } // namespace
@@ -97,25 +83,14 @@ int ExplanationWindow::fontPoints() const
     return browser_->font().pointSize();
 }
 
-std::optional<double> ExplanationWindow::searchMicroseconds()
+std::optional<double> ExplanationWindow::searchMicroseconds() const
 {
-    if (session_.mode() != Mode::Result || session_.lastSearch().demonstration)
+    // The fast search's own time, as long as its result for the set on screen is shown.
+    const Session::SearchTime &time = session_.fastSearchTime();
+    if (session_.mode() != Mode::Result || session_.lastSearch().demonstration ||
+        time.preparedSet != session_.preparedSets())
         return std::nullopt;
-    const PointSet &points = session_.points();
-    const Measured now{setKey(points), session_.minHeight(), session_.best().area, 0};
-    if (now.setKey == measured_.setKey && now.minHeight == measured_.minHeight &&
-        now.area == measured_.area)
-        return measured_.microseconds;
-    // The same search as "Chercher" on the same prepared set, timed here: the session's
-    // clock counts whole milliseconds only.
-    bool same = true;
-    const double median = medianMicroseconds(
-        TimedRuns, [&] { same = same && sweepFast(points, now.minHeight).area == now.area; });
-    if (!same)
-        return std::nullopt;
-    measured_ = now;
-    measured_.microseconds = median;
-    return measured_.microseconds;
+    return static_cast<double>(time.microseconds);
 }
 
 void ExplanationWindow::applyFont()

@@ -1,9 +1,10 @@
 #pragma once
 
+// Explanations: the "Explications" panel, which says in words what the picture shows.
+
 #include <QString>
 #include <QWidget>
 
-#include <cstdint>
 #include <optional>
 
 class QKeyEvent;
@@ -47,21 +48,13 @@ protected:
 private:
     // The font from the panel's width and the user's zoom steps.
     void applyFont();
-    // The fast search's time on the session's set in microseconds, measured again when
-    // the set, the minimum height or the result changed.
-    std::optional<double> searchMicroseconds();
+    // The fast search's time on the set shown, in microseconds, as the session measured it.
+    std::optional<double> searchMicroseconds() const;
 
     const Session &session_;
     QTextBrowser *browser_ = nullptr;
     QString html_;
     int zoomSteps_ = 0;
-    // What the last measured time was measured on.
-    struct Measured {
-        std::uint64_t setKey = 0;
-        std::int32_t minHeight = -1;
-        std::int32_t area = -1;
-        double microseconds = 0;
-    } measured_;
 };
 
 } // namespace lacunex

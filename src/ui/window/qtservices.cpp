@@ -104,6 +104,13 @@ std::uint64_t QtServices::milliseconds()
         duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+std::uint64_t QtServices::microseconds()
+{
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(
+        duration_cast<std::chrono::microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 bool QtServices::isCtrlDownForEvent()
 {
     // Held input is delivered after later input changed the keyboard's state.

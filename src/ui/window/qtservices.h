@@ -52,6 +52,7 @@ public:
     void endPause() override;
     void beep() override;
     std::uint64_t milliseconds() override;
+    std::uint64_t microseconds() override;
 
     // Whether Ctrl goes with the input event being handled.
     virtual bool isCtrlDownForEvent();
