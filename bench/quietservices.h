@@ -25,6 +25,7 @@ public:
     void endPause() override {}
     void beep() override {}
     std::uint64_t milliseconds() override { return 0; }
+    void demonstrationEnded() override {}
     std::uint64_t microseconds() override { return 0; }
 };
 

@@ -282,8 +282,10 @@ void Session::runDemonstration()
         bestIsAnswer_ = true;
     lastSearch_ = {true, interrupted, c.stepCount, c.examinedCount, c.workingMinHeight};
     setMode(Mode::Result);
-    if (--demoDepth_ == 0)
+    if (--demoDepth_ == 0) {
         player_.end();
+        services_.demonstrationEnded();
+    }
 }
 
 bool Session::DemoSteps::running() const

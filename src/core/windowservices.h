@@ -39,6 +39,9 @@ public:
     virtual int pause(int milliseconds) = 0;
     // Ends the current pause, if any: a control of the demonstration acted.
     virtual void endPause() = 0;
+    // The last running demonstration has ended and the session is back in its event
+    // loop's hands: what waited for it may go on.
+    virtual void demonstrationEnded() = 0;
     // Sounds the system's default beep.
     virtual void beep() = 0;
     // Reads a monotonic clock in milliseconds.

@@ -64,9 +64,10 @@ public:
     int redraws = 0;
     int selectionChanges = 0;
     int clockReads = 0;
-    int eventRounds = 0; // calls of processPendingEvents so far
-    int waits = 0;       // calls of waitForEvents so far
-    int pauseEnds = 0;   // calls of endPause so far
+    int demonstrationEnds = 0; // the last running demonstration ended
+    int eventRounds = 0;       // calls of processPendingEvents so far
+    int waits = 0;             // calls of waitForEvents so far
+    int pauseEnds = 0;         // calls of endPause so far
 
     // Runs action during the n-th call (1-based) of processPendingEvents.
     void atEventRound(int n, std::function<void()> action) { actions_[n] = std::move(action); }
@@ -171,6 +172,7 @@ public:
         return 0;
     }
     void endPause() override { ++pauseEnds; }
+    void demonstrationEnded() override { ++demonstrationEnds; }
     void beep() override
     {
         ++beeps;

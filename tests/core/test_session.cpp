@@ -222,5 +222,18 @@ TEST_F(SearchTime, TheFastSearchKeepsItsMicrosecondsForItsSet)
     EXPECT_NE(session.fastSearchTime().preparedSet, session.preparedSets());
 }
 
+// What waits for a demonstration hears once that it ended, when no other one still runs.
+TEST_F(SearchTime, TheEndOfTheOuterDemonstrationIsAnnounced)
+{
+    loadPoints(session, WorkedExample);
+    fake.atEventRound(2, [&] {
+        session.search(true);
+        EXPECT_EQ(fake.demonstrationEnds, 0) << "the outer demonstration still runs";
+    });
+    session.search(true);
+    EXPECT_FALSE(session.demonstrationRunning());
+    EXPECT_EQ(fake.demonstrationEnds, 1);
+}
+
 } // namespace
 } // namespace lacunex::test

@@ -75,8 +75,6 @@ constexpr int SaveSpacing = 6;
 constexpr int MaxSizeSlack = 20;
 // Edits and replaced sets the undo stack keeps.
 constexpr int UndoLimit = 200;
-// How often a close request made during a demonstration looks whether it has ended.
-constexpr int CloseRetryMs = 10;
 // The window manager's frame around the window, as commonly drawn, before the window
 // shows and the real one is known.
 constexpr QMargins AssumedFrame{4, 32, 4, 4};
@@ -324,12 +322,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::closeWhenDemonstrationEnded()
 {
-    QTimer::singleShot(CloseRetryMs, this, [this] {
-        if (session_.demonstrationRunning())
-            closeWhenDemonstrationEnded();
-        else
-            close();
-    });
+    services_->afterDemonstration([this] { close(); });
 }
 
 bool MainWindow::askToSaveBeforeClosing()

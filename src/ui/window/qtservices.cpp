@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <utility>
 
 namespace lacunex {
 
@@ -90,6 +91,19 @@ void QtServices::endPause()
 {
     if (inputHold_)
         inputHold_->endPause();
+}
+
+void QtServices::demonstrationEnded()
+{
+    if (!afterDemonstration_)
+        return;
+    // Queued: the demonstration's own calls unwind first.
+    QTimer::singleShot(0, targets_.controlBar, std::exchange(afterDemonstration_, nullptr));
+}
+
+void QtServices::afterDemonstration(std::function<void()> action)
+{
+    afterDemonstration_ = std::move(action);
 }
 
 void QtServices::beep()

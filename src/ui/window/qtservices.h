@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,9 +51,14 @@ public:
     bool isCtrlDown() override;
     int pause(int milliseconds) override;
     void endPause() override;
+    void demonstrationEnded() override;
     void beep() override;
     std::uint64_t milliseconds() override;
     std::uint64_t microseconds() override;
+
+    // Runs `action` once, after the running demonstration has ended and its steps have
+    // returned to the event loop.
+    void afterDemonstration(std::function<void()> action);
 
     // Whether Ctrl goes with the input event being handled.
     virtual bool isCtrlDownForEvent();
@@ -62,6 +68,7 @@ public:
 private:
     Targets targets_;
     std::unique_ptr<InputHold> inputHold_;
+    std::function<void()> afterDemonstration_;
 };
 
 } // namespace lacunex
