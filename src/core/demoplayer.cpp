@@ -46,7 +46,7 @@ void DemoPlayer::record(const DemoFrame &frame)
 
 void DemoPlayer::showRecordedStep()
 {
-    services_.setStatusText("dYmin = " + std::to_string(history_[shown_].workingMinHeight));
+    services_.showWorkingMinHeight(history_[shown_].workingMinHeight);
     services_.repaintNow();
 }
 

@@ -239,9 +239,9 @@ void Session::searchFast()
     lastSearch_ = {};
     if (best_.area < 1) {
         services_.beep();
-        services_.setStatusText("");
+        services_.clearStatus();
     } else {
-        services_.setStatusText(std::to_string(fastSearchTime_.microseconds / 1000) + " ms");
+        services_.showSearchTime(fastSearchTime_.microseconds / 1000);
     }
     bestIsAnswer_ = true;
     setMode(Mode::Result);
@@ -249,7 +249,7 @@ void Session::searchFast()
 
 void Session::showWorkingMinHeight(const sweep::Context &c)
 {
-    services_.setStatusText("dYmin = " + std::to_string(c.workingMinHeight));
+    services_.showWorkingMinHeight(c.workingMinHeight);
 }
 
 void Session::runDemonstration()
@@ -276,8 +276,7 @@ void Session::runDemonstration()
     // A command that set another mode stopped it: what it found so far is not the answer,
     // and the status line says so.
     const bool interrupted = mode_ != Mode::Demo;
-    services_.setStatusText(std::to_string(c.stepCount) + " itérations" +
-                            (interrupted ? " (interrompue)" : ""));
+    services_.showIterations(c.stepCount, interrupted);
     if (!interrupted && preparedSets_ == preparedAtStart)
         bestIsAnswer_ = true;
     lastSearch_ = {true, interrupted, c.stepCount, c.examinedCount, c.workingMinHeight};
