@@ -43,15 +43,15 @@ struct DemoFrame {
 struct DemoTotals {
     bool demonstration = false; // false: the fast search
     bool interrupted = false;   // a command stopped it before its last pass ended
+    std::int32_t stepCount = 0;
+    std::int32_t examinedCount = 0;
+    std::int32_t workingMinHeight = 0;
     // The set was prepared again while it ran (another minimum height, a file opened):
     // the best rectangle was cleared then, and covers only the iterations after
     // restartedAfterStep and the rectangles after restartedAfterExamined.
     bool restarted = false;
     std::int32_t restartedAfterStep = 0;
     std::int32_t restartedAfterExamined = 0;
-    std::int32_t stepCount = 0;
-    std::int32_t examinedCount = 0;
-    std::int32_t workingMinHeight = 0;
     friend bool operator==(const DemoTotals &, const DemoTotals &) = default;
 };
 

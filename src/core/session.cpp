@@ -307,9 +307,16 @@ void Session::runDemonstration()
     sweep::sweepPasses(points_, c, best_, demoStep_.leftIndex, steps);
     const bool interrupted = mode_ != Mode::Demo;
     const Restart restart = std::exchange(demoRestart_, {});
-    lastSearch_ = {
-        true,        interrupted,     restart.happened,  restart.afterStep, restart.afterExamined,
-        c.stepCount, c.examinedCount, c.workingMinHeight};
+    // Named fields: the totals' order is easy to get wrong.
+    lastSearch_ = {};
+    lastSearch_.demonstration = true;
+    lastSearch_.interrupted = interrupted;
+    lastSearch_.stepCount = c.stepCount;
+    lastSearch_.examinedCount = c.examinedCount;
+    lastSearch_.workingMinHeight = c.workingMinHeight;
+    lastSearch_.restarted = restart.happened;
+    lastSearch_.restartedAfterStep = restart.afterStep;
+    lastSearch_.restartedAfterExamined = restart.afterExamined;
     showDemonstrationTotals();
     if (!interrupted && !restart.happened) {
         bestIsAnswer_ = true;
