@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace lacunex {
 
@@ -14,12 +15,14 @@ public:
     virtual void setTimerActive(bool on) = 0;
     // The status line, which the window words: empty (a search that found nothing), the
     // fast search's time, the working minimum height of the shown step of a
-    // demonstration, or a finished demonstration's count of iterations and whether a
-    // command interrupted it.
+    // demonstration, or a finished demonstration's count of iterations, whether a command
+    // interrupted it, and the first iteration its best covers when the set was prepared
+    // again meanwhile.
     virtual void clearStatus() = 0;
     virtual void showSearchTime(std::uint64_t milliseconds) = 0;
     virtual void showWorkingMinHeight(std::int32_t minHeight) = 0;
-    virtual void showIterations(std::int32_t count, bool interrupted) = 0;
+    virtual void showIterations(std::int32_t count, bool interrupted,
+                                std::optional<std::int32_t> bestFrom) = 0;
     // Draws the picture anew from the current, sorted positions before returning.
     virtual void redrawPicture() = 0;
     // The picked index or the positions changed: the selection marker follows.

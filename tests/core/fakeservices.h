@@ -104,10 +104,16 @@ public:
     {
         setStatusText("dYmin = " + std::to_string(minHeight));
     }
-    void showIterations(std::int32_t count, bool interrupted) override
+    void showIterations(std::int32_t count, bool interrupted,
+                        std::optional<std::int32_t> bestFrom) override
     {
-        setStatusText(std::to_string(count) + " itérations" +
-                      (interrupted ? " (interrompue)" : ""));
+        std::string text = std::to_string(count) + " itérations";
+        if (interrupted)
+            text += " (interrompue)";
+        if (bestFrom)
+            text += " (meilleur des itérations " + std::to_string(*bestFrom) + " à " +
+                    std::to_string(count) + ")";
+        setStatusText(text);
     }
     void redrawPicture() override
     {

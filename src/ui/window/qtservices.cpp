@@ -48,9 +48,10 @@ void QtServices::showWorkingMinHeight(std::int32_t minHeight)
     targets_.controlBar->setCaption(statustext::workingMinHeight(minHeight));
 }
 
-void QtServices::showIterations(std::int32_t count, bool interrupted)
+void QtServices::showIterations(std::int32_t count, bool interrupted,
+                                std::optional<std::int32_t> bestFrom)
 {
-    targets_.controlBar->setCaption(statustext::iterations(count, interrupted));
+    targets_.controlBar->setCaption(statustext::iterations(count, interrupted, bestFrom));
 }
 
 void QtServices::redrawPicture()

@@ -12,10 +12,14 @@ QString workingMinHeight(std::int32_t minHeight)
     return QStringLiteral("dYmin = %1").arg(minHeight);
 }
 
-QString iterations(std::int32_t count, bool interrupted)
+QString iterations(std::int32_t count, bool interrupted, std::optional<std::int32_t> bestFrom)
 {
-    return QStringLiteral("%1 itérations").arg(count) +
-           (interrupted ? QStringLiteral(" (interrompue)") : QString());
+    QString text = QStringLiteral("%1 itérations").arg(count);
+    if (interrupted)
+        text += QStringLiteral(" (interrompue)");
+    if (bestFrom)
+        text += QStringLiteral(" (meilleur des itérations %1 à %2)").arg(*bestFrom).arg(count);
+    return text;
 }
 
 } // namespace lacunex::statustext
