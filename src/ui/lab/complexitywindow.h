@@ -1,6 +1,6 @@
 #pragma once
 
-// The lab: the "Complexité" window, which measures and plots how the searches' work grows.
+// The lab: the "Complexité" window, measuring how the searches' work grows.
 
 #include "experiment.h"
 #include "exporter.h"

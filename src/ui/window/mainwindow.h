@@ -1,7 +1,6 @@
 #pragma once
 
-// The main window and its controls: the buttons, the numeric fields, the status line, the
-// keys, the undo stack, and the services that give the session's requests their Qt effect.
+// The main window: its controls, keys, undo stack, status-line words and Qt services.
 
 #include "filechooser.h"
 #include "qtservices.h"
