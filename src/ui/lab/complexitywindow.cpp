@@ -118,11 +118,13 @@ ComplexityWindow::~ComplexityWindow() = default;
 void ComplexityWindow::createControls()
 {
     measureChooser_ = new QComboBox(this);
+    measureChooser_->setObjectName(QStringLiteral("measureChooser"));
     for (const Measure measure : AllMeasures)
         measureChooser_->addItem(measureLabel(measure), static_cast<int>(measure));
     connect(measureChooser_, &QComboBox::currentIndexChanged, this, &ComplexityWindow::plot);
 
     seedSpin_ = new QSpinBox(this);
+    seedSpin_->setObjectName(QStringLiteral("seedSpin"));
     seedSpin_->setRange(0, std::numeric_limits<int>::max());
     seedSpin_->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     seedSpin_->setKeyboardTracking(false);
@@ -143,6 +145,7 @@ void ComplexityWindow::createControls()
     auto *chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignRight);
     chartView_ = new QChartView(chart, this);
+    chartView_->setObjectName(QStringLiteral("chartView"));
     chartView_->setRenderHint(QPainter::Antialiasing);
 
     statusLabel_ = new QLabel(this);
@@ -194,20 +197,9 @@ std::uint32_t ComplexityWindow::seed() const
     return static_cast<std::uint32_t>(seedSpin_->value());
 }
 
-void ComplexityWindow::setSeed(std::uint32_t seed)
-{
-    seedSpin_->setValue(static_cast<int>(
-        std::min<std::uint32_t>(seed, static_cast<std::uint32_t>(seedSpin_->maximum()))));
-}
-
 Measure ComplexityWindow::shownMeasure() const
 {
     return static_cast<Measure>(measureChooser_->currentData().toInt());
-}
-
-void ComplexityWindow::showMeasure(Measure measure)
-{
-    measureChooser_->setCurrentIndex(measureChooser_->findData(static_cast<int>(measure)));
 }
 
 QChart *ComplexityWindow::chart() const
@@ -272,15 +264,6 @@ void ComplexityWindow::measureNext()
                 .arg(experimentSizes().front())
                 .arg(experimentSizes().back()));
     }
-}
-
-QXYSeries *ComplexityWindow::seriesOf(SetKind kind) const
-{
-    for (QAbstractSeries *series : chart()->series())
-        if (series->property("kind").isValid() &&
-            series->property("kind").toInt() == static_cast<int>(kind))
-            return static_cast<QXYSeries *>(series);
-    return nullptr;
 }
 
 void ComplexityWindow::plot()
