@@ -91,6 +91,310 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
 </context>
 <context>
+    <name>ExplanationText</name>
+    <message>
+        <source>meilleur ← aucun ; dYmin ← « Hauteur mini »</source>
+        <translation>best ← none; dYmin ← &quot;Min height&quot;</translation>
+    </message>
+    <message>
+        <source>pour G = le bord gauche (x = 0), puis chaque position par x croissant :</source>
+        <translation>for G = the left edge (x = 0), then each position by increasing x:</translation>
+    </message>
+    <message>
+        <source>  si (1200 − xG) × (dYmin + 1) ≤ meilleure aire : dYmin ← meilleure aire ÷ (1200 − xG)</source>
+        <translation>  if (1200 − xG) × (dYmin + 1) ≤ best area: dYmin ← best area ÷ (1200 − xG)</translation>
+    </message>
+    <message>
+        <source>  balayer(G, haut = 0, bas = 799)</source>
+        <translation>  sweep(G, top = 0, bottom = 799)</translation>
+    </message>
+    <message>
+        <source>réponse : le meilleur rectangle</source>
+        <translation>answer: the best rectangle</translation>
+    </message>
+    <message>
+        <source>balayer(G, haut, bas) :</source>
+        <translation>sweep(G, top, bottom):</translation>
+    </message>
+    <message>
+        <source>  si bas − haut ≤ dYmin : abandonner (trop bas)   ← chaque passage ici est une itération</source>
+        <translation>  if bottom − top ≤ dYmin: give up (too low)   ← each pass here is one iteration</translation>
+    </message>
+    <message>
+        <source>  D ← 1re position après G (par x) où haut &lt; y &lt; bas, sinon le bord droit</source>
+        <translation>  D ← 1st position after G (by x) with top &lt; y &lt; bottom, else the right edge</translation>
+    </message>
+    <message>
+        <source>  examiner le rectangle G…D × haut…bas : aire = largeur × hauteur</source>
+        <translation>  examine the rectangle G…D × top…bottom: area = width × height</translation>
+    </message>
+    <message>
+        <source>  si aire &gt; meilleure aire : nouveau meilleur ; relever dYmin comme en 3</source>
+        <translation>  if area &gt; best area: new best; raise dYmin as in 3</translation>
+    </message>
+    <message>
+        <source>  si D est le bord droit : fini</source>
+        <translation>  if D is the right edge: done</translation>
+    </message>
+    <message>
+        <source>  si yD &gt; yG ou G = bord : balayer(G, haut, yD)   ← la partie du haut d&apos;abord</source>
+        <translation>  if yD &gt; yG or G = edge: sweep(G, top, yD)   ← the upper part first</translation>
+    </message>
+    <message>
+        <source>  si yD &lt; yG ou G = bord : haut ← yD ; reprendre en 7   ← puis celle du bas</source>
+        <translation>  if yD &lt; yG or G = edge: top ← yD; resume at 7   ← then the lower part</translation>
+    </message>
+    <message>
+        <source>  sinon : fini (la partie qui contient G est faite)</source>
+        <translation>  else: done (the part that holds G is done)</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Le balayage&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;1&quot;&gt;</source>
+        <translation>&lt;h3&gt;The sweep&lt;/h3&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;1&quot;&gt;</translation>
+    </message>
+    <message>
+        <source>la position %1 (%2, %3)</source>
+        <translation>position %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source> … (%1 en tout)</source>
+        <translation> … (%1 in all)</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>le bord de l&apos;image</source>
+        <translation>the edge of the picture</translation>
+    </message>
+    <message>
+        <source>rien</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>les positions </source>
+        <translation>positions </translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;gauche x = %1 : %2&lt;/li&gt;&lt;li&gt;haut y = %3 : %4&lt;/li&gt;&lt;li&gt;droite x = %5 : %6&lt;/li&gt;&lt;li&gt;bas y = %7 : %8&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;left x = %1: %2&lt;/li&gt;&lt;li&gt;top y = %3: %4&lt;/li&gt;&lt;li&gt;right x = %5: %6&lt;/li&gt;&lt;li&gt;bottom y = %7: %8&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>le bord gauche de l&apos;image (x = 0)</source>
+        <translation>the left edge of the picture (x = 0)</translation>
+    </message>
+    <message>
+        <source>largeur %1 × hauteur %2 = aire %3</source>
+        <translation>width %1 × height %2 = area %3</translation>
+    </message>
+    <message>
+        <source>aucun pour l&apos;instant</source>
+        <translation>none so far</translation>
+    </message>
+    <message>
+        <source>aire %1, de x = %2 à %3 et de y = %4 à %5</source>
+        <translation>area %1, from x = %2 to %3 and from y = %4 to %5</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;dYmin = %1&lt;/b&gt; : la hauteur qu&apos;un intervalle doit dépasser pour être examiné, la moindre hauteur qui puisse encore battre le meilleur sur la largeur qui reste. Il part de « Hauteur mini » et ne fait que monter : quand un meilleur rectangle est trouvé, ou qu&apos;un passage commence plus à droite : un rectangle qui part de G a moins de 1200 − xG de large, il ne peut battre la meilleure aire qu&apos;en étant plus haut que meilleure aire ÷ (1200 − xG).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;dYmin = %1&lt;/b&gt;: the height an interval must exceed to be examined, the least height that could still beat the best over the width that remains. It starts at &quot;Min height&quot; and only ever rises: when a better rectangle is found, or when a pass starts further right: a rectangle that starts at G is less than 1200 − xG wide, so it can beat the best area only by being taller than best area ÷ (1200 − xG).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Une itération est un passage à la ligne 7, le test de hauteur : une fois à chaque appel de balayer et une fois à chaque « reprendre en 7 ». Chacune regarde un intervalle, qui est examiné ou abandonné parce que trop bas. C&apos;est le nombre que montre « itération » dans l&apos;image et, à la fin, la ligne d&apos;état (« itérations »).</source>
+        <translation>An iteration is one pass through line 7, the height test: once at each call of sweep and once at each &quot;resume at 7&quot;. Each one looks at an interval, which is either examined or given up as too low. It is the number that &quot;iteration&quot; shows on the picture and, at the end, the status line (&quot;iterations&quot;).</translation>
+    </message>
+    <message>
+        <source>1 intervalle abandonné parce que trop bas (hauteur ≤ dYmin, ligne 7), sans dessin</source>
+        <translation>1 interval given up as too low (height ≤ dYmin, line 7), not drawn</translation>
+    </message>
+    <message>
+        <source>%1 intervalles abandonnés parce que trop bas (hauteur ≤ dYmin, ligne 7), sans dessin</source>
+        <translation>%1 intervals given up as too low (height ≤ dYmin, line 7), not drawn</translation>
+    </message>
+    <message>
+        <source>le passage depuis %1 est fini : il n&apos;avait plus d&apos;intervalle à chercher</source>
+        <translation>the pass from %1 is done: it had no interval left to search</translation>
+    </message>
+    <message>
+        <source>%1 passages sont finis, de celui depuis %2 à celui depuis %3 ; ceux qui n&apos;ont rien dessiné avaient tous leurs intervalles trop bas</source>
+        <translation>%1 passes are done, from the one from %2 to the one from %3; those that drew nothing had all their intervals too low</translation>
+    </message>
+    <message>
+        <source>au début de ce passage dYmin est monté à %1 (ligne 3)</source>
+        <translation>at the start of this pass dYmin rose to %1 (line 3)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Depuis le rectangle précédent : </source>
+        <translation>&lt;p&gt;Since the previous rectangle: </translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Rectangle examiné n° %1 (itération %2)&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Examined rectangle no. %1 (iteration %2)&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Passage depuis %1. L&apos;intervalle va de y = %2 à y = %3 (hauteur %4 &amp;gt; dYmin %5) ; son côté droit D est %6.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pass from %1. The interval runs from y = %2 to y = %3 (height %4 &amp;gt; dYmin %5); its right side D is %6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>le bord droit (x = 1199)</source>
+        <translation>the right edge (x = 1199)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;La position %1, entre G et D dans l&apos;ordre des x, ne l&apos;arrête pas : son y n&apos;est pas strictement entre %2 et %3 (au-dessus, au-dessous ou sur un côté).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Position %1, between G and D in x order, does not stop it: its y is not strictly between %2 and %3 (above, below or on a side).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Les positions %1, entre G et D dans l&apos;ordre des x, ne l&apos;arrêtent pas : leur y n&apos;est pas strictement entre %2 et %3 (au-dessus, au-dessous ou sur un côté).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Positions %1, between G and D in x order, do not stop it: their y is not strictly between %2 and %3 (above, below or on a side).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Plus grand que le meilleur jusqu&apos;ici (aire %1) : c&apos;est le &lt;b&gt;nouveau meilleur&lt;/b&gt; (ligne 10).</source>
+        <translation>Larger than the best so far (area %1): it is the &lt;b&gt;new best&lt;/b&gt; (line 10).</translation>
+    </message>
+    <message>
+        <source>C&apos;est le premier : le &lt;b&gt;nouveau meilleur&lt;/b&gt; (ligne 10).</source>
+        <translation>It is the first: the &lt;b&gt;new best&lt;/b&gt; (line 10).</translation>
+    </message>
+    <message>
+        <source> dYmin monte de %1 à %2 : %3 ÷ %4.</source>
+        <translation> dYmin rises from %1 to %2: %3 ÷ %4.</translation>
+    </message>
+    <message>
+        <source>Aussi grand que le meilleur jusqu&apos;ici (aire %1), pas plus : le premier trouvé reste (ligne 9).</source>
+        <translation>As large as the best so far (area %1), not larger: the first one found stays (line 9).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Plus petit&lt;/b&gt; que le meilleur jusqu&apos;ici (aire %1) : il est écarté (ligne 9).</source>
+        <translation>&lt;b&gt;Smaller&lt;/b&gt; than the best so far (area %1): it is discarded (line 9).</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Compteurs&lt;/h3&gt;&lt;p&gt;Rectangles examinés : &lt;b&gt;%1&lt;/b&gt; ; itérations : &lt;b&gt;%2&lt;/b&gt;. %3&lt;/p&gt;&lt;p&gt;Meilleur jusqu&apos;ici : %4.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Counters&lt;/h3&gt;&lt;p&gt;Rectangles examined: &lt;b&gt;%1&lt;/b&gt;; iterations: &lt;b&gt;%2&lt;/b&gt;. %3&lt;/p&gt;&lt;p&gt;Best so far: %4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Une recherche naïve essaierait chaque choix de gauche et de droite parmi les %1 x distincts (positions et bords) et de haut et de bas parmi les %2 y distincts : &lt;b&gt;%3&lt;/b&gt; rectangles, chacun à vérifier contre les %4 positions.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A naive search would try every choice of left and right among the %1 distinct x values (positions and edges) and of top and bottom among the %2 distinct y values: &lt;b&gt;%3&lt;/b&gt; rectangles, each to be checked against the %4 positions.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Ce qui borne chaque côté (une position sur le côté l&apos;empêche de s&apos;agrandir) :&lt;/p&gt;</source>
+        <translation>&lt;p&gt;What bounds each side (a position on the side keeps it from growing):&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Aucune position n&apos;est strictement à l&apos;intérieur ; celles sur les côtés sont permises.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No position is strictly inside; those on the sides are allowed.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 position(s) strictement à l&apos;intérieur.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 position(s) strictly inside.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Réponse&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Answer&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Meilleur rectangle montré (pas forcément la réponse)&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Best rectangle shown (not necessarily the answer)&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;L&apos;ensemble a été préparé à nouveau&lt;/b&gt; (nouvelle « Hauteur mini » ou fichier ouvert) après l&apos;itération %1 (rectangle n° %2) : le meilleur a été effacé, et celui-ci est le meilleur des itérations %3 à %4 seulement, pas forcément le plus grand rectangle vide.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;The set was prepared again&lt;/b&gt; (new &quot;Min height&quot; or file opened) after iteration %1 (rectangle no. %2): the best was cleared, and this one is only the best of iterations %3 to %4, not necessarily the largest empty rectangle.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;« Chercher » donne la réponse ; « Sauvegarder » la cherche avant d&apos;écrire.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&quot;Search&quot; gives the answer; &quot;Save&quot; searches for it before writing.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Fin de la démonstration&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;End of the demonstration&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;La démonstration a été interrompue&lt;/b&gt; après l&apos;itération %1 : le meilleur rectangle trouvé jusque-là n&apos;est pas forcément le plus grand.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;The demonstration was interrupted&lt;/b&gt; after iteration %1: the best rectangle found so far is not necessarily the largest.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Le balayage s&apos;arrête quand tous les passages sont faits : celui du bord gauche et un par position, %1 en tout.%2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The sweep stops when all passes are done: the one from the left edge and one per position, %1 in all.%2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source> dYmin (%1) a atteint ou dépassé 799, la hauteur du plus haut intervalle possible : aucun intervalle ne pouvait plus être assez haut, les derniers passages se sont arrêtés dès leur première itération.</source>
+        <translation> dYmin (%1) reached or passed 799, the height of the tallest possible interval: no interval could be tall enough any more, and the last passes stopped at their first iteration.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Total : &lt;b&gt;%1&lt;/b&gt; rectangles examinés, &lt;b&gt;%2&lt;/b&gt; itérations. %3&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Total: &lt;b&gt;%1&lt;/b&gt; rectangles examined, &lt;b&gt;%2&lt;/b&gt; iterations. %3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;dYmin à la fin : %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;dYmin at the end: %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Aucun rectangle plus haut que « Hauteur mini » (%1) n&apos;a été trouvé.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No rectangle taller than &quot;Min height&quot; (%1) was found.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Autre rectangle que la démonstration, même aire&lt;/b&gt; : la démonstration a fini sur %1, la recherche rapide garde %2, tous deux d&apos;aire %3. Les deux sont justes : il y a plusieurs plus grands rectangles vides, et chaque recherche garde le premier qu&apos;elle rencontre.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Another rectangle than the demonstration&apos;s, same area&lt;/b&gt;: the demonstration ended on %1, the fast search keeps %2, both of area %3. Both are right: there are several largest empty rectangles, and each search keeps the first one it meets.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Résultat de la recherche rapide&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Result of the fast search&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Aucun rectangle plus haut que « Hauteur mini » (%1) n&apos;existe.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No rectangle taller than &quot;Min height&quot; (%1) exists.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Le plus grand rectangle vide plus haut que « Hauteur mini » (%1).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The largest empty rectangle taller than &quot;Min height&quot; (%1).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Durée de la recherche : &lt;b&gt;%1 µs&lt;/b&gt; (médiane de recherches identiques sur ces %2 positions, mesurée par ce panneau ; la ligne d&apos;état compte en millisecondes).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Search time: &lt;b&gt;%1 µs&lt;/b&gt; (median of identical searches over these %2 positions, measured by this panel; the status line counts in milliseconds).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;La recherche rapide examine les mêmes rectangles que la démonstration, sans rien dessiner, mais dans un autre ordre : depuis le bord gauche elle cherche la partie du bas avant celle du haut. Parmi des rectangles d&apos;aire égale, chacune garde le premier qu&apos;elle rencontre : elles peuvent donc en garder deux différents, de même aire.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The fast search examines the same rectangles as the demonstration, without drawing anything, but in another order: from the left edge it searches the lower part before the upper one. Among rectangles of equal area, each keeps the first one it meets: so they may keep two different ones, of the same area.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;La démonstration commence (ou l&apos;ensemble vient de changer) : le prochain rectangle examiné s&apos;affichera ici.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The demonstration is starting (or the set has just changed): the next examined rectangle will be shown here.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;Rectangle n° %1 sur %2 examinés jusqu&apos;ici (← / → pour parcourir).&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;Rectangle no. %1 of %2 examined so far (← / → to browse).&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;Démonstration finie : rectangle n° %1 sur %2 enregistrés (← / → pour parcourir ; → après le dernier revient à la fin).&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;Demonstration finished: rectangle no. %1 of %2 recorded (← / → to browse; → after the last one returns to the end).&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;« Chercher » trouve le plus grand rectangle vide d&apos;un coup ; Ctrl + « Chercher » lance la démonstration, que ce panneau explique pas à pas.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&quot;Search&quot; finds the largest empty rectangle at once; Ctrl + &quot;Search&quot; starts the demonstration, which this panel explains step by step.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Exporter</name>
+    <message>
+        <source> existe déjà.
+Voulez-vous le remplacer ?</source>
+        <translation> already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>
+
+Exportation annulée : ce fichier n&apos;a pas été écrit ni modifié.</source>
+        <translation>
+
+Export cancelled: this file was neither written nor changed.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Erreur d&apos;entrée-sortie inconnue</source>
@@ -119,6 +423,723 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>Aucun programme ne lit ce tube nommé</source>
         <translation>No program is reading this named pipe</translation>
+    </message>
+    <message>
+        <source>Ce nom de fichier ne peut pas s&apos;écrire dans le codage du système.</source>
+        <translation>This file name cannot be written in the system&apos;s encoding.</translation>
+    </message>
+    <message>
+        <source>Aucune position lue dans ce fichier.</source>
+        <translation>No position read from this file.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReading</name>
+    <message>
+        <source>Lecture de %1…</source>
+        <translation>Reading %1…</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExports</name>
+    <message>
+        <source>Exporter l&apos;image</source>
+        <translation>Export the picture</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;animation</source>
+        <translation>Export the animation</translation>
+    </message>
+    <message>
+        <source>rectangle n° %1 — pas forcément la réponse : ensemble préparé à nouveau</source>
+        <translation>rectangle no. %1 — not necessarily the answer: set prepared again</translation>
+    </message>
+    <message>
+        <source>rectangle n° %1 — démonstration interrompue</source>
+        <translation>rectangle no. %1 — demonstration interrupted</translation>
+    </message>
+    <message>
+        <source>Aucune étape de démonstration à exporter : lancez d&apos;abord une démonstration (Ctrl + Chercher).</source>
+        <translation>No demonstration step to export: start a demonstration first (Ctrl + Search).</translation>
+    </message>
+    <message>
+        <source>Écriture de l&apos;animation…</source>
+        <translation>Writing the animation…</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePainter</name>
+    <message>
+        <source>pause</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>fin · rectangle n° %1 sur %2</source>
+        <translation>end · rectangle no. %1 of %2</translation>
+    </message>
+    <message>
+        <source>itération %1</source>
+        <translation>iteration %1</translation>
+    </message>
+</context>
+<context>
+    <name>PositionsFiles</name>
+    <message>
+        <source>Ouvrir un fichier de positions</source>
+        <translation>Open a positions file</translation>
+    </message>
+    <message>
+        <source>Enregistrer position et résultat</source>
+        <translation>Save positions and result</translation>
+    </message>
+    <message>
+        <source>Ouvrir un fichier</source>
+        <translation>Open a file</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message numerus="yes">
+        <source>%n itérations</source>
+        <translation>
+            <numerusform>%n iteration</numerusform>
+            <numerusform>%n iterations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (interrompue)</source>
+        <translation> (interrupted)</translation>
+    </message>
+    <message>
+        <source> (meilleur des itérations %1 à %2)</source>
+        <translation> (best of iterations %1 to %2)</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::ComplexityWindow</name>
+    <message>
+        <source>aléatoire</source>
+        <translation>random</translation>
+    </message>
+    <message>
+        <source>grille</source>
+        <translation>grid</translation>
+    </message>
+    <message>
+        <source>diagonale</source>
+        <translation>diagonal</translation>
+    </message>
+    <message>
+        <source>colonnes</source>
+        <translation>columns</translation>
+    </message>
+    <message>
+        <source>pire ensemble trouvé</source>
+        <translation>worst set found</translation>
+    </message>
+    <message>
+        <source>Rectangles examinés (démonstration)</source>
+        <translation>Rectangles examined (demonstration)</translation>
+    </message>
+    <message>
+        <source>Itérations (démonstration)</source>
+        <translation>Iterations (demonstration)</translation>
+    </message>
+    <message>
+        <source>Rectangles vides maximaux</source>
+        <translation>Maximal empty rectangles</translation>
+    </message>
+    <message>
+        <source>Temps de la recherche rapide (µs)</source>
+        <translation>Fast search time (µs)</translation>
+    </message>
+    <message>
+        <source>Complexité</source>
+        <translation>Complexity</translation>
+    </message>
+    <message>
+        <source>La même graine redonne les mêmes ensembles.</source>
+        <translation>The same seed gives the same sets again.</translation>
+    </message>
+    <message>
+        <source>&amp;Mesurer</source>
+        <translation>&amp;Measure</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Exporter les mesures…</source>
+        <translation>Export measurements…</translation>
+    </message>
+    <message>
+        <source>Exporter le graphique…</source>
+        <translation>Export chart…</translation>
+    </message>
+    <message>
+        <source>Mesure :</source>
+        <translation>Measure:</translation>
+    </message>
+    <message>
+        <source>Graine :</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Mesure en cours…</source>
+        <translation>Measuring…</translation>
+    </message>
+    <message>
+        <source>Mesure annulée : %1 ensembles sur %2.</source>
+        <translation>Measurement cancelled: %1 sets of %2.</translation>
+    </message>
+    <message>
+        <source>Graine %1, hauteur mini %2. Exposants ajustés sur n = %3 … %4, image 1200 × 800, où la croissance s&apos;aplatit. « Pire ensemble trouvé » : le plus coûteux qu&apos;une recherche locale a trouvé pour cette image et « Hauteur mini » %2, pas le pire cas de l&apos;algorithme. Survol : valeurs ; clic : ouvre l&apos;ensemble dans la fenêtre principale.</source>
+        <translation>Seed %1, min height %2. Exponents fitted over n = %3 … %4, picture 1200 × 800, where growth flattens. &quot;Worst set found&quot;: the costliest one a local search found for this picture and &quot;Min height&quot; %2, not the algorithm&apos;s worst case. Hover: values; click: opens the set in the main window.</translation>
+    </message>
+    <message>
+        <source> en fonction de n</source>
+        <translation> as a function of n</translation>
+    </message>
+    <message>
+        <source>n (positions)</source>
+        <translation>n (positions)</translation>
+    </message>
+    <message>
+        <source> : </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>n (pointillés)</source>
+        <translation>n (dotted)</translation>
+    </message>
+    <message>
+        <source>n log n (tirets)</source>
+        <translation>n log n (dashed)</translation>
+    </message>
+    <message>
+        <source>n² (tirets-points)</source>
+        <translation>n² (dash-dotted)</translation>
+    </message>
+    <message>
+        <source> (%1 demandées)</source>
+        <translation> (%1 requested)</translation>
+    </message>
+    <message>
+        <source>%1, n = %2%3
+Rectangles examinés : %4
+Itérations : %5
+Rectangles vides maximaux : %6
+Recherche rapide : %7 µs
+Clic : ouvrir cet ensemble</source>
+        <translation>%1, n = %2%3
+Rectangles examined: %4
+Iterations: %5
+Maximal empty rectangles: %6
+Fast search: %7 µs
+Click: open this set</translation>
+    </message>
+    <message>
+        <source>Exporter les mesures</source>
+        <translation>Export measurements</translation>
+    </message>
+    <message>
+        <source>Exporter le graphique</source>
+        <translation>Export chart</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::ExplanationWindow</name>
+    <message>
+        <source>Explications</source>
+        <translation>Explanations</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::HelpWindow</name>
+    <message>
+        <source>Lacunex place jusqu&apos;à 256 positions sur une image de 1200 × 800 pixels et y cherche le plus grand rectangle vide : celui d&apos;aire maximale, aux côtés parallèles aux bords de l&apos;image, qui ne contient aucune position. La recherche donne son résultat d&apos;un coup, ou se déroule en démonstration animée qui montre un à un les rectangles examinés. Les positions se tirent au hasard, se modifient à la souris, et se lisent ou s&apos;écrivent dans des fichiers texte.</source>
+        <translation>Lacunex places up to 256 positions on a picture of 1200 × 800 pixels and searches it for the largest empty rectangle: the one of greatest area, with sides parallel to the picture&apos;s edges, that contains no position. The search gives its result at once, or runs as an animated demonstration that shows the examined rectangles one by one. Positions are drawn at random, edited with the mouse, and read from or written to text files.</translation>
+    </message>
+    <message>
+        <source>Boutons et clavier</source>
+        <translation>Buttons and keys</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>« Nouveau » : tire un nouvel ensemble de « Nb de points » positions.</source>
+        <translation>&quot;New&quot;: draws a new set of &quot;Points&quot; positions.</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>« Chercher » : cherche le plus grand rectangle vide plus haut que « Hauteur mini ».</source>
+        <translation>&quot;Search&quot;: searches for the largest empty rectangle taller than &quot;Min height&quot;.</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>« Ouvrir » : lit un fichier de positions, ou un fichier sauvegardé avec ses numéros.</source>
+        <translation>&quot;Open&quot;: reads a positions file, or a saved file with its numbers.</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>« Sauvegarder » : écrit les positions et le plus grand rectangle vide ; sans résultat à l&apos;écran (après une modification, une démonstration interrompue), la recherche est faite d&apos;abord. Rien pendant une démonstration.</source>
+        <translation>&quot;Save&quot;: writes the positions and the largest empty rectangle; with no result on screen (after an edit, an interrupted demonstration), the search is done first. Nothing during a demonstration.</translation>
+    </message>
+    <message>
+        <source>Ctrl + « Nouveau »</source>
+        <translation>Ctrl + &quot;New&quot;</translation>
+    </message>
+    <message>
+        <source>Nouvel ensemble, puis recherche immédiate.</source>
+        <translation>New set, then an immediate search.</translation>
+    </message>
+    <message>
+        <source>Ctrl + « Chercher »</source>
+        <translation>Ctrl + &quot;Search&quot;</translation>
+    </message>
+    <message>
+        <source>La démonstration : la recherche pas à pas, animée.</source>
+        <translation>The demonstration: the search step by step, animated.</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copie l&apos;image affichée, à sa taille de 1200 × 800, sans les bandes autour.</source>
+        <translation>Copies the picture shown, at its size of 1200 × 800, without the bands around it.</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Exporte l&apos;image en PNG ou SVG, à sa taille de 1200 × 800.</source>
+        <translation>Exports the picture as PNG or SVG, at its size of 1200 × 800.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Maj+E</source>
+        <translation>Ctrl+Shift+E</translation>
+    </message>
+    <message>
+        <source>Exporte la démonstration en GIF animé : une image par rectangle enregistré (démonstration en cours, en pause ou finie), puis le meilleur rectangle, tenu 2 s ; une démonstration inachevée finit plutôt sur son dernier rectangle marqué « démonstration interrompue ». L&apos;animation tourne en boucle.</source>
+        <translation>Exports the demonstration as an animated GIF: one frame per recorded rectangle (demonstration running, paused or finished), then the best rectangle, held for 2 s; an unfinished demonstration ends instead on its last rectangle, marked &quot;demonstration interrupted&quot;. The animation loops.</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Plein écran ; F11 ou Échap (hors démonstration) rend la taille d&apos;avant.</source>
+        <translation>Full screen; F11 or Esc (outside a demonstration) restores the previous size.</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Cette aide ; F1 ou Échap la referme.</source>
+        <translation>This help; F1 or Esc closes it.</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>« Explications » : dit pas à pas ce que fait la recherche et pourquoi (pseudo-code avec la ligne en cours, le rectangle montré, ce qui borne chaque côté, compteurs, fin, résultat de la recherche rapide en µs) ; l&apos;image cerne alors les positions qui bornent le rectangle. Ctrl++ / Ctrl+− dans le panneau grossissent ou réduisent le texte. F2 ou Échap le referme.</source>
+        <translation>&quot;Explanations&quot;: says step by step what the search does and why (pseudocode with the current line, the rectangle shown, what bounds each side, counters, end, the fast search&apos;s result in µs); the picture then circles the positions that bound the rectangle. Ctrl++ / Ctrl+− in the panel enlarge or shrink the text. F2 or Esc closes it.</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>« Complexité » : mesure le travail de la recherche sur des ensembles de 8 à 256 positions de plusieurs formes et le trace face à n, n log n et n² ; un clic sur un point ouvre son ensemble. F3 ou Échap la referme.</source>
+        <translation>&quot;Complexity&quot;: measures the search&apos;s work on sets of 8 to 256 positions of several shapes and plots it against n, n log n and n²; a click on a point opens its set. F3 or Esc closes it.</translation>
+    </message>
+    <message>
+        <source>Pendant une démonstration</source>
+        <translation>During a demonstration</translation>
+    </message>
+    <message>
+        <source>Ctrl maintenu</source>
+        <translation>Ctrl held</translation>
+    </message>
+    <message>
+        <source>Quatre fois plus lent.</source>
+        <translation>Four times slower.</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Pause / reprise.</source>
+        <translation>Pause / resume.</translation>
+    </message>
+    <message>
+        <source>Flèche droite</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>Un rectangle en avant (Page suivante d&apos;une télécommande aussi).</source>
+        <translation>One rectangle forward (also a remote&apos;s Page Down).</translation>
+    </message>
+    <message>
+        <source>Flèche gauche</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>Un rectangle en arrière, met en pause (Page précédente aussi).</source>
+        <translation>One rectangle back, and pause (also Page Up).</translation>
+    </message>
+    <message>
+        <source>Après la fin</source>
+        <translation>After the end</translation>
+    </message>
+    <message>
+        <source>Flèches gauche et droite (Page précédente, suivante) : parcourent les rectangles enregistrés ; après le dernier, la fin revient. Ces touches marchent aussi depuis « Explications », l&apos;aide et « Complexité ».</source>
+        <translation>Left and right arrows (Page Up, Page Down): browse the recorded rectangles; after the last one, the end returns. These keys also work from &quot;Explanations&quot;, the help and &quot;Complexity&quot;.</translation>
+    </message>
+    <message>
+        <source>+ / −</source>
+        <translation>+ / −</translation>
+    </message>
+    <message>
+        <source>Vitesse ×2 / ÷2, de ×¼ à ×4.</source>
+        <translation>Speed ×2 / ÷2, from ×¼ to ×4.</translation>
+    </message>
+    <message>
+        <source>« dYmin = 141 »</source>
+        <translation>&quot;dYmin = 141&quot;</translation>
+    </message>
+    <message>
+        <source>La ligne d&apos;état montre la hauteur minimale de travail : un intervalle n&apos;est examiné que s&apos;il est plus haut. Elle part de « Hauteur mini » et monte quand un meilleur rectangle est trouvé ou qu&apos;un passage commence plus à droite, car un rectangle plus étroit doit être plus haut pour battre la meilleure aire.</source>
+        <translation>The status line shows the working minimum height: an interval is examined only if it is taller. It starts at &quot;Min height&quot; and rises when a better rectangle is found or when a pass starts further right, since a narrower rectangle must be taller to beat the best area.</translation>
+    </message>
+    <message>
+        <source>« itération 12 », « 13 itérations »</source>
+        <translation>&quot;iteration 12&quot;, &quot;13 iterations&quot;</translation>
+    </message>
+    <message>
+        <source>Comptent les itérations du balayage (passages au test de hauteur, ligne 7 du pseudo-code), trop basses comprises ; les rectangles montrés sont « rectangle n° k ».</source>
+        <translation>Count the sweep&apos;s iterations (passes through the height test, line 7 of the pseudocode), too-low ones included; the rectangles shown are &quot;rectangle no. k&quot;.</translation>
+    </message>
+    <message>
+        <source>« (meilleur des itérations 13 à 28) »</source>
+        <translation>&quot;(best of iterations 13 to 28)&quot;</translation>
+    </message>
+    <message>
+        <source>Après une nouvelle « Hauteur mini » pendant la démonstration : son meilleur rectangle ne couvre que ces itérations, ce n&apos;est pas forcément la réponse (« Chercher » la donne).</source>
+        <translation>After a new &quot;Min height&quot; during the demonstration: its best rectangle covers only these iterations, and is not necessarily the answer (&quot;Search&quot; gives it).</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Arrête la démonstration.</source>
+        <translation>Stops the demonstration.</translation>
+    </message>
+    <message>
+        <source>Clic sur l&apos;image, « Nouveau », « Chercher »</source>
+        <translation>Click on the picture, &quot;New&quot;, &quot;Search&quot;</translation>
+    </message>
+    <message>
+        <source>Arrêtent aussi la démonstration, comme un nouveau « Nb de points » ou la fermeture de la fenêtre.</source>
+        <translation>Also stop the demonstration, as does a new &quot;Points&quot; or closing the window.</translation>
+    </message>
+    <message>
+        <source>Nouvelle « Hauteur mini »</source>
+        <translation>New &quot;Min height&quot;</translation>
+    </message>
+    <message>
+        <source>La démonstration continue.</source>
+        <translation>The demonstration goes on.</translation>
+    </message>
+    <message>
+        <source>Souris sur l&apos;image (hors démonstration)</source>
+        <translation>Mouse on the picture (outside a demonstration)</translation>
+    </message>
+    <message>
+        <source>Clic gauche</source>
+        <translation>Left click</translation>
+    </message>
+    <message>
+        <source>Choisit la position la plus proche et montre ses coordonnées.</source>
+        <translation>Picks the nearest position and shows its coordinates.</translation>
+    </message>
+    <message>
+        <source>Glisser</source>
+        <translation>Drag</translation>
+    </message>
+    <message>
+        <source>Déplace la position choisie.</source>
+        <translation>Moves the picked position.</translation>
+    </message>
+    <message>
+        <source>Double-clic</source>
+        <translation>Double-click</translation>
+    </message>
+    <message>
+        <source>Ajoute une position.</source>
+        <translation>Adds a position.</translation>
+    </message>
+    <message>
+        <source>Suppr / Retour arrière</source>
+        <translation>Delete / Backspace</translation>
+    </message>
+    <message>
+        <source>Supprime la position choisie.</source>
+        <translation>Deletes the picked position.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Annuler : une modification à la souris, mais aussi « Nouveau », un autre « Nb de points » ou un fichier ouvert, qui ramènent l&apos;ensemble d&apos;avant.</source>
+        <translation>Undo: an edit with the mouse, but also &quot;New&quot;, another &quot;Points&quot; or an opened file, which bring back the set before.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Maj+Z ou Ctrl+Y</source>
+        <translation>Ctrl+Shift+Z or Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Rétablir.</source>
+        <translation>Redo.</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Après une modification non enregistrée (titre « Lacunex* »), la fenêtre demande s&apos;il faut enregistrer, ne pas enregistrer ou annuler.</source>
+        <translation>After an unsaved edit (title &quot;Lacunex*&quot;), the window asks whether to save, not save or cancel.</translation>
+    </message>
+    <message>
+        <source>Fichiers</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Glisser-déposer</source>
+        <translation>Drag and drop</translation>
+    </message>
+    <message>
+        <source>Un fichier déposé sur la fenêtre est ouvert.</source>
+        <translation>A file dropped on the window is opened.</translation>
+    </message>
+    <message>
+        <source>Ligne de commande</source>
+        <translation>Command line</translation>
+    </message>
+    <message>
+        <source>lacunex &lt;fichier&gt; ouvre ce fichier au démarrage.</source>
+        <translation>lacunex &lt;file&gt; opens that file at start-up.</translation>
+    </message>
+    <message>
+        <source>Aide de Lacunex</source>
+        <translation>Lacunex help</translation>
+    </message>
+    <message>
+        <source>Souris et clavier</source>
+        <translation>Mouse and keyboard</translation>
+    </message>
+    <message>
+        <source>Légende de l&apos;image</source>
+        <translation>Picture legend</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::LegendView</name>
+    <message>
+        <source>Une position (disque rouge) et son numéro (jaune).</source>
+        <translation>A position (red disc) and its number (yellow).</translation>
+    </message>
+    <message>
+        <source>Parcours des positions : cercle cyan sur la position parcourue, trait cyan depuis la précédente.</source>
+        <translation>Walk through the positions: cyan circle on the position walked to, cyan line from the previous one.</translation>
+    </message>
+    <message>
+        <source>Position choisie d&apos;un clic : cercle cyan et ses coordonnées x, y.</source>
+        <translation>Position picked with a click: cyan circle and its x, y coordinates.</translation>
+    </message>
+    <message>
+        <source>Résultat : le plus grand rectangle vide, cadre blanc, avec les coordonnées de ses côtés.</source>
+        <translation>Result: the largest empty rectangle, white frame, with the coordinates of its sides.</translation>
+    </message>
+    <message>
+        <source>Démonstration : rectangle examiné plus grand que le meilleur jusque-là (gris foncé).</source>
+        <translation>Demonstration: examined rectangle larger than the best so far (dark grey).</translation>
+    </message>
+    <message>
+        <source>Démonstration : rectangle examiné pas plus grand (rouge sombre) ; cadre gris : le meilleur jusque-là.</source>
+        <translation>Demonstration: examined rectangle not larger (dark red); grey frame: the best so far.</translation>
+    </message>
+    <message>
+        <source>Démonstration : trait rouge vertical au côté gauche du rectangle examiné.</source>
+        <translation>Demonstration: vertical red line at the examined rectangle&apos;s left side.</translation>
+    </message>
+    <message>
+        <source>Démonstration : ligne verte de la position de gauche du passage au bord droit.</source>
+        <translation>Demonstration: green line from the pass&apos;s left position to the right edge.</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::MainWindow</name>
+    <message>
+        <source>&amp;Nouveau</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Chercher</source>
+        <translation>Sea&amp;rch</translation>
+    </message>
+    <message>
+        <source>Recherche de solution
++ CTRL =&gt; Mode DEMO</source>
+        <translation>Search for the solution
++ CTRL =&gt; DEMO mode</translation>
+    </message>
+    <message>
+        <source>Nouvelles positions au hasard
++ CTRL =&gt; recherche aussitôt</source>
+        <translation>New random positions
++ CTRL =&gt; search at once</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Sauvegarder</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Nb de points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Hauteur mini</source>
+        <translation>Min height</translation>
+    </message>
+    <message>
+        <source>Ouvrir un fichier de positions (une ligne X;Y par position)</source>
+        <translation>Open a positions file (one X;Y line per position)</translation>
+    </message>
+    <message>
+        <source>Enregistrer les positions et le rectangle trouvé
+(après une recherche)</source>
+        <translation>Save the positions and the rectangle found
+(after a search)</translation>
+    </message>
+    <message>
+        <source>Nombre de positions d&apos;un nouveau jeu, de 2 à 256</source>
+        <translation>Number of positions in a new set, 2 to 256</translation>
+    </message>
+    <message>
+        <source>Hauteur minimale du rectangle cherché, de 4 à 255</source>
+        <translation>Minimum height of the rectangle searched for, 4 to 255</translation>
+    </message>
+    <message>
+        <source>Clic : choisir une position · glisser : la déplacer
+double-clic : ajouter une position · Suppr : la supprimer
+F1 : aide</source>
+        <translation>Click: pick a position · drag: move it
+double-click: add a position · Delete: remove it
+F1: help</translation>
+    </message>
+    <message>
+        <source>Nouveau jeu</source>
+        <translation>New set</translation>
+    </message>
+    <message>
+        <source>Nombre de points</source>
+        <translation>Number of points</translation>
+    </message>
+    <message>
+        <source>Les positions modifiées n&apos;ont pas été enregistrées.</source>
+        <translation>The edited positions have not been saved.</translation>
+    </message>
+    <message>
+        <source>Les enregistrer avant de fermer ?</source>
+        <translation>Save them before closing?</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Complexité</source>
+        <translation>Complexity</translation>
+    </message>
+    <message>
+        <source>Explications</source>
+        <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;image</source>
+        <translation>Copy the picture</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;image…</source>
+        <translation>Export the picture…</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;animation…</source>
+        <translation>Export the animation…</translation>
+    </message>
+    <message>
+        <source>Plein écran</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Jeu de l&apos;expérience</source>
+        <translation>Set from the lab</translation>
+    </message>
+    <message>
+        <source>Déplacer le point</source>
+        <translation>Move the point</translation>
+    </message>
+    <message>
+        <source>Ajouter un point</source>
+        <translation>Add a point</translation>
+    </message>
+    <message>
+        <source>Supprimer le point</source>
+        <translation>Delete the point</translation>
     </message>
 </context>
 </TS>

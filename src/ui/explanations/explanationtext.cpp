@@ -3,6 +3,7 @@
 #include "session.h"
 #include "stepexplanation.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,22 +13,37 @@ namespace lacunex {
 
 namespace {
 
+// The context of this file's texts in the translations.
+constexpr const char *Context = "ExplanationText";
+
 // The sweep's pseudocode, one entry per SweepLine, in their order.
 const char *const Pseudocode[SweepLineCount] = {
-    "meilleur ← aucun ; dYmin ← « Hauteur mini »",
-    "pour G = le bord gauche (x = 0), puis chaque position par x croissant :",
-    "  si (1200 − xG) × (dYmin + 1) ≤ meilleure aire : dYmin ← meilleure aire ÷ (1200 − xG)",
-    "  balayer(G, haut = 0, bas = 799)",
-    "réponse : le meilleur rectangle",
-    "balayer(G, haut, bas) :",
-    "  si bas − haut ≤ dYmin : abandonner (trop bas)   ← chaque passage ici est une itération",
-    "  D ← 1re position après G (par x) où haut < y < bas, sinon le bord droit",
-    "  examiner le rectangle G…D × haut…bas : aire = largeur × hauteur",
-    "  si aire > meilleure aire : nouveau meilleur ; relever dYmin comme en 3",
-    "  si D est le bord droit : fini",
-    "  si yD > yG ou G = bord : balayer(G, haut, yD)   ← la partie du haut d'abord",
-    "  si yD < yG ou G = bord : haut ← yD ; reprendre en 7   ← puis celle du bas",
-    "  sinon : fini (la partie qui contient G est faite)",
+    QT_TRANSLATE_NOOP("ExplanationText", "meilleur ← aucun ; dYmin ← « Hauteur mini »"),
+    QT_TRANSLATE_NOOP("ExplanationText",
+                      "pour G = le bord gauche (x = 0), puis chaque position par x croissant :"),
+    QT_TRANSLATE_NOOP(
+        "ExplanationText",
+        "  si (1200 − xG) × (dYmin + 1) ≤ meilleure aire : dYmin ← meilleure aire ÷ (1200 − xG)"),
+    QT_TRANSLATE_NOOP("ExplanationText", "  balayer(G, haut = 0, bas = 799)"),
+    QT_TRANSLATE_NOOP("ExplanationText", "réponse : le meilleur rectangle"),
+    QT_TRANSLATE_NOOP("ExplanationText", "balayer(G, haut, bas) :"),
+    QT_TRANSLATE_NOOP(
+        "ExplanationText",
+        "  si bas − haut ≤ dYmin : abandonner (trop bas)   ← chaque passage ici est une itération"),
+    QT_TRANSLATE_NOOP("ExplanationText",
+                      "  D ← 1re position après G (par x) où haut < y < bas, sinon le bord droit"),
+    QT_TRANSLATE_NOOP("ExplanationText",
+                      "  examiner le rectangle G…D × haut…bas : aire = largeur × hauteur"),
+    QT_TRANSLATE_NOOP("ExplanationText",
+                      "  si aire > meilleure aire : nouveau meilleur ; relever dYmin comme en 3"),
+    QT_TRANSLATE_NOOP("ExplanationText", "  si D est le bord droit : fini"),
+    QT_TRANSLATE_NOOP(
+        "ExplanationText",
+        "  si yD > yG ou G = bord : balayer(G, haut, yD)   ← la partie du haut d'abord"),
+    QT_TRANSLATE_NOOP(
+        "ExplanationText",
+        "  si yD < yG ou G = bord : haut ← yD ; reprendre en 7   ← puis celle du bas"),
+    QT_TRANSLATE_NOOP("ExplanationText", "  sinon : fini (la partie qui contient G est faite)"),
 };
 
 // Digits in groups of three from 10 000 up, with no-break spaces, as French writes them.
@@ -55,12 +71,13 @@ QString escaped(const QString &text)
 
 QString pseudocodeHtml(std::optional<SweepLine> lit)
 {
-    QString html = QStringLiteral("<h3>Le balayage</h3><table cellspacing=\"0\" "
-                                  "cellpadding=\"1\">");
+    QString html = QCoreApplication::translate("ExplanationText",
+                                               "<h3>Le balayage</h3><table cellspacing=\"0\" "
+                                               "cellpadding=\"1\">");
     for (int i = 0; i < SweepLineCount; ++i) {
         const bool on = lit.has_value() && static_cast<int>(*lit) == i + 1;
         // The indentation is kept with non-breaking spaces; long lines wrap between words.
-        QString code = escaped(QString::fromUtf8(Pseudocode[i]));
+        QString code = escaped(QCoreApplication::translate(Context, Pseudocode[i]));
         for (qsizetype k = 0; k < code.size() && code[k] == QLatin1Char(' '); ++k)
             code[k] = QChar(0xA0);
         const QString row =
@@ -76,7 +93,10 @@ QString pseudocodeHtml(std::optional<SweepLine> lit)
 QString positionName(const PointSet &points, std::int32_t index)
 {
     const Position &p = points[index];
-    return QStringLiteral("la position %1 (%2, %3)").arg(p.number).arg(p.x).arg(p.y);
+    return QCoreApplication::translate("ExplanationText", "la position %1 (%2, %3)")
+        .arg(p.number)
+        .arg(p.x)
+        .arg(p.y);
 }
 
 // "3, 5 et 7"; the first `limit` numbers and "…" beyond.
@@ -88,29 +108,33 @@ QString numberList(const PointSet &points, const std::vector<std::int32_t> &indi
         parts << num(points[indices[i]].number);
     if (indices.size() > limit)
         return parts.join(QStringLiteral(", ")) +
-               QStringLiteral(" … (%1 en tout)").arg(indices.size());
+               QCoreApplication::translate("ExplanationText", " … (%1 en tout)")
+                   .arg(indices.size());
     if (parts.size() < 2)
         return parts.join(QString());
     const QString last = parts.takeLast();
-    return parts.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
+    return parts.join(QStringLiteral(", ")) +
+           QCoreApplication::translate("ExplanationText", " et ") + last;
 }
 
 // What bounds one side: "le bord", "la position 3 (…)", "les positions 3 et 5".
 QString boundName(const PointSet &points, const SideBound &side)
 {
     if (side.border)
-        return QStringLiteral("le bord de l'image");
+        return QCoreApplication::translate("ExplanationText", "le bord de l'image");
     if (side.positions.empty())
-        return QStringLiteral("rien");
+        return QCoreApplication::translate("ExplanationText", "rien");
     if (side.positions.size() == 1)
         return positionName(points, side.positions.front());
-    return QStringLiteral("les positions ") + numberList(points, side.positions);
+    return QCoreApplication::translate("ExplanationText", "les positions ") +
+           numberList(points, side.positions);
 }
 
 QString sidesHtml(const PointSet &points, const Rect &r, const SideBounds &sides)
 {
-    return QStringLiteral("<ul><li>gauche x = %1 : %2</li><li>haut y = %3 : %4</li>"
-                          "<li>droite x = %5 : %6</li><li>bas y = %7 : %8</li></ul>")
+    return QCoreApplication::translate("ExplanationText",
+                                       "<ul><li>gauche x = %1 : %2</li><li>haut y = %3 : %4</li>"
+                                       "<li>droite x = %5 : %6</li><li>bas y = %7 : %8</li></ul>")
         .arg(r.left)
         .arg(boundName(points, sides[LeftSide]))
         .arg(r.top)
@@ -124,13 +148,13 @@ QString sidesHtml(const PointSet &points, const Rect &r, const SideBounds &sides
 QString passName(const PointSet &points, std::int32_t passIndex)
 {
     if (passIndex < 0)
-        return QStringLiteral("le bord gauche de l'image (x = 0)");
+        return QCoreApplication::translate("ExplanationText", "le bord gauche de l'image (x = 0)");
     return positionName(points, passIndex);
 }
 
 QString sizeText(std::int32_t width, std::int32_t height)
 {
-    return QStringLiteral("largeur %1 × hauteur %2 = aire %3")
+    return QCoreApplication::translate("ExplanationText", "largeur %1 × hauteur %2 = aire %3")
         .arg(width)
         .arg(height)
         .arg(num(std::int64_t{width} * height));
@@ -139,8 +163,9 @@ QString sizeText(std::int32_t width, std::int32_t height)
 QString bestText(const BestRect &best)
 {
     if (best.area <= 0)
-        return QStringLiteral("aucun pour l'instant");
-    return QStringLiteral("aire %1, de x = %2 à %3 et de y = %4 à %5")
+        return QCoreApplication::translate("ExplanationText", "aucun pour l'instant");
+    return QCoreApplication::translate("ExplanationText",
+                                       "aire %1, de x = %2 à %3 et de y = %4 à %5")
         .arg(num(best.area))
         .arg(best.x)
         .arg(std::int64_t{best.x} + best.width)
@@ -150,7 +175,8 @@ QString bestText(const BestRect &best)
 
 QString minHeightMeaning(std::int32_t minHeight)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "ExplanationText",
                "<p><b>dYmin = %1</b> : la hauteur qu'un intervalle doit dépasser pour être "
                "examiné, la moindre hauteur qui puisse encore battre le meilleur sur la largeur "
                "qui reste. Il part de « Hauteur mini » et ne fait que monter : quand un "
@@ -162,7 +188,8 @@ QString minHeightMeaning(std::int32_t minHeight)
 
 QString iterationMeaning()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ExplanationText",
         "Une itération est un passage à la ligne 7, le test de hauteur : une fois à chaque "
         "appel de balayer et une fois à chaque « reprendre en 7 ». Chacune regarde un "
         "intervalle, qui est examiné ou abandonné parce que trop bas. C'est le nombre que "
@@ -175,91 +202,118 @@ QString sincePreviousHtml(const PointSet &points, const StepExplanation &e)
         return QString();
     QStringList says;
     if (e.tooLowSincePrevious == 1)
-        says << QStringLiteral("1 intervalle abandonné parce que trop bas (hauteur ≤ dYmin, "
+        says << QCoreApplication::translate(
+            "ExplanationText", "1 intervalle abandonné parce que trop bas (hauteur ≤ dYmin, "
                                "ligne 7), sans dessin");
     else if (e.tooLowSincePrevious > 1)
-        says << QStringLiteral("%1 intervalles abandonnés parce que trop bas (hauteur ≤ dYmin, "
-                               "ligne 7), sans dessin")
+        says << QCoreApplication::translate(
+                    "ExplanationText",
+                    "%1 intervalles abandonnés parce que trop bas (hauteur ≤ dYmin, "
+                    "ligne 7), sans dessin")
                     .arg(e.tooLowSincePrevious);
     if (e.passesEndedSincePrevious > 0) {
         const std::int32_t first = e.passIndex - e.passesEndedSincePrevious;
         if (e.passesEndedSincePrevious == 1)
-            says << QStringLiteral("le passage depuis %1 est fini : il n'avait plus "
-                                   "d'intervalle à chercher")
+            says << QCoreApplication::translate("ExplanationText",
+                                                "le passage depuis %1 est fini : il n'avait plus "
+                                                "d'intervalle à chercher")
                         .arg(passName(points, first));
         else
-            says << QStringLiteral("%1 passages sont finis, de celui depuis %2 à celui depuis "
-                                   "%3 ; ceux qui n'ont rien dessiné avaient tous leurs "
-                                   "intervalles trop bas")
+            says << QCoreApplication::translate(
+                        "ExplanationText",
+                        "%1 passages sont finis, de celui depuis %2 à celui depuis "
+                        "%3 ; ceux qui n'ont rien dessiné avaient tous leurs "
+                        "intervalles trop bas")
                         .arg(e.passesEndedSincePrevious)
                         .arg(passName(points, first))
                         .arg(passName(points, e.passIndex - 1));
     }
     if (e.raisedAtPassStart)
-        says << QStringLiteral("au début de ce passage dYmin est monté à %1 (ligne 3)")
+        says << QCoreApplication::translate("ExplanationText",
+                                            "au début de ce passage dYmin est monté à %1 (ligne 3)")
                     .arg(e.testedMinHeight);
     if (says.isEmpty())
         return QString();
-    return QStringLiteral("<p>Depuis le rectangle précédent : ") +
-           says.join(QStringLiteral(" ; ")) + QStringLiteral(".</p>");
+    return QCoreApplication::translate("ExplanationText", "<p>Depuis le rectangle précédent : ") +
+           says.join(QCoreApplication::translate("ExplanationText", " ; ")) +
+           QStringLiteral(".</p>");
 }
 
 QString stepHtml(const PointSet &points, const StepExplanation &e)
 {
-    QString html = QStringLiteral("<h3>Rectangle examiné n° %1 (itération %2)</h3>")
+    QString html = QCoreApplication::translate("ExplanationText",
+                                               "<h3>Rectangle examiné n° %1 (itération %2)</h3>")
                        .arg(e.examinedCount)
                        .arg(e.stepCount);
     html += sincePreviousHtml(points, e);
-    html += QStringLiteral("<p>Passage depuis %1. L'intervalle va de y = %2 à y = %3 (hauteur "
-                           "%4 &gt; dYmin %5) ; son côté droit D est %6.</p>")
-                .arg(passName(points, e.passIndex))
-                .arg(e.rect.top)
-                .arg(e.rect.bottom)
-                .arg(e.height)
-                .arg(e.testedMinHeight)
-                .arg(e.sides[RightSide].border ? QStringLiteral("le bord droit (x = 1199)")
-                                               : boundName(points, e.sides[RightSide]));
+    html +=
+        QCoreApplication::translate(
+            "ExplanationText", "<p>Passage depuis %1. L'intervalle va de y = %2 à y = %3 (hauteur "
+                               "%4 &gt; dYmin %5) ; son côté droit D est %6.</p>")
+            .arg(passName(points, e.passIndex))
+            .arg(e.rect.top)
+            .arg(e.rect.bottom)
+            .arg(e.height)
+            .arg(e.testedMinHeight)
+            .arg(e.sides[RightSide].border
+                     ? QCoreApplication::translate("ExplanationText", "le bord droit (x = 1199)")
+                     : boundName(points, e.sides[RightSide]));
     html += sidesHtml(points, e.rect, e.sides);
     if (!e.passedOver.empty())
-        html += (e.passedOver.size() == 1
-                     ? QStringLiteral("<p>La position %1, entre G et D dans l'ordre des x, ne "
-                                      "l'arrête pas : son y n'est pas strictement entre %2 et "
-                                      "%3 (au-dessus, au-dessous ou sur un côté).</p>")
-                     : QStringLiteral("<p>Les positions %1, entre G et D dans l'ordre des x, ne "
-                                      "l'arrêtent pas : leur y n'est pas strictement entre %2 "
-                                      "et %3 (au-dessus, au-dessous ou sur un côté).</p>"))
-                    .arg(numberList(points, e.passedOver))
-                    .arg(e.rect.top)
-                    .arg(e.rect.bottom);
+        html +=
+            (e.passedOver.size() == 1
+                 ? QCoreApplication::translate(
+                       "ExplanationText", "<p>La position %1, entre G et D dans l'ordre des x, ne "
+                                          "l'arrête pas : son y n'est pas strictement entre %2 et "
+                                          "%3 (au-dessus, au-dessous ou sur un côté).</p>")
+                 : QCoreApplication::translate(
+                       "ExplanationText",
+                       "<p>Les positions %1, entre G et D dans l'ordre des x, ne "
+                       "l'arrêtent pas : leur y n'est pas strictement entre %2 "
+                       "et %3 (au-dessus, au-dessous ou sur un côté).</p>"))
+                .arg(numberList(points, e.passedOver))
+                .arg(e.rect.top)
+                .arg(e.rect.bottom);
     html += QStringLiteral("<p>%1. ").arg(sizeText(e.width, e.height));
     if (e.verdict == StepVerdict::NewBest) {
         html += e.previousBestArea > 0
-                    ? QStringLiteral("Plus grand que le meilleur jusqu'ici (aire %1) : c'est le "
-                                     "<b>nouveau meilleur</b> (ligne 10).")
+                    ? QCoreApplication::translate(
+                          "ExplanationText",
+                          "Plus grand que le meilleur jusqu'ici (aire %1) : c'est le "
+                          "<b>nouveau meilleur</b> (ligne 10).")
                           .arg(num(e.previousBestArea))
-                    : QStringLiteral("C'est le premier : le <b>nouveau meilleur</b> (ligne 10).");
+                    : QCoreApplication::translate(
+                          "ExplanationText",
+                          "C'est le premier : le <b>nouveau meilleur</b> (ligne 10).");
         if (e.workingMinHeight > e.testedMinHeight)
-            html += QStringLiteral(" dYmin monte de %1 à %2 : %3 ÷ %4.")
-                        .arg(e.testedMinHeight)
-                        .arg(e.workingMinHeight)
-                        .arg(num(e.area))
-                        .arg(PictureWidth - e.rect.left);
+            html +=
+                QCoreApplication::translate("ExplanationText", " dYmin monte de %1 à %2 : %3 ÷ %4.")
+                    .arg(e.testedMinHeight)
+                    .arg(e.workingMinHeight)
+                    .arg(num(e.area))
+                    .arg(PictureWidth - e.rect.left);
     } else if (e.area == e.previousBestArea) {
-        html += QStringLiteral("Aussi grand que le meilleur jusqu'ici (aire %1), pas plus : le "
-                               "premier trouvé reste (ligne 9).")
-                    .arg(num(e.previousBestArea));
+        html +=
+            QCoreApplication::translate(
+                "ExplanationText", "Aussi grand que le meilleur jusqu'ici (aire %1), pas plus : le "
+                                   "premier trouvé reste (ligne 9).")
+                .arg(num(e.previousBestArea));
     } else {
-        html += QStringLiteral("<b>Plus petit</b> que le meilleur jusqu'ici (aire %1) : il est "
-                               "écarté (ligne 9).")
-                    .arg(num(e.previousBestArea));
+        html +=
+            QCoreApplication::translate(
+                "ExplanationText", "<b>Plus petit</b> que le meilleur jusqu'ici (aire %1) : il est "
+                                   "écarté (ligne 9).")
+                .arg(num(e.previousBestArea));
     }
     return html + QStringLiteral("</p>");
 }
 
 QString countersHtml(const StepExplanation &e)
 {
-    return QStringLiteral("<h3>Compteurs</h3><p>Rectangles examinés : <b>%1</b> ; itérations : "
-                          "<b>%2</b>. %3</p><p>Meilleur jusqu'ici : %4.</p>")
+    return QCoreApplication::translate(
+               "ExplanationText",
+               "<h3>Compteurs</h3><p>Rectangles examinés : <b>%1</b> ; itérations : "
+               "<b>%2</b>. %3</p><p>Meilleur jusqu'ici : %4.</p>")
                .arg(e.examinedCount)
                .arg(e.stepCount)
                .arg(iterationMeaning())
@@ -269,10 +323,12 @@ QString countersHtml(const StepExplanation &e)
 
 QString naiveHtml(const NaiveCount &n, std::int32_t positions)
 {
-    return QStringLiteral("<p>Une recherche naïve essaierait chaque choix de gauche et de "
-                          "droite parmi les %1 x distincts (positions et bords) et de haut "
-                          "et de bas parmi les %2 y distincts : <b>%3</b> rectangles, chacun "
-                          "à vérifier contre les %4 positions.</p>")
+    return QCoreApplication::translate(
+               "ExplanationText",
+               "<p>Une recherche naïve essaierait chaque choix de gauche et de "
+               "droite parmi les %1 x distincts (positions et bords) et de haut "
+               "et de bas parmi les %2 y distincts : <b>%3</b> rectangles, chacun "
+               "à vérifier contre les %4 positions.</p>")
         .arg(n.columns)
         .arg(n.rows)
         .arg(num(n.rectangles))
@@ -283,14 +339,18 @@ QString answerHtml(const PointSet &points, const ResultExplanation &r)
 {
     const Rect rect = toRect(r.best);
     QString html = QStringLiteral("<p>%1.</p>").arg(sizeText(r.best.width, r.best.height));
-    html += QStringLiteral("<p>Ce qui borne chaque côté (une position sur le côté l'empêche "
+    html += QCoreApplication::translate(
+        "ExplanationText", "<p>Ce qui borne chaque côté (une position sur le côté l'empêche "
                            "de s'agrandir) :</p>");
     html += sidesHtml(points, rect, r.sides);
-    html += r.positionsInside == 0
-                ? QStringLiteral("<p>Aucune position n'est strictement à l'intérieur ; celles "
-                                 "sur les côtés sont permises.</p>")
-                : QStringLiteral("<p>%1 position(s) strictement à l'intérieur.</p>")
-                      .arg(r.positionsInside);
+    html +=
+        r.positionsInside == 0
+            ? QCoreApplication::translate(
+                  "ExplanationText", "<p>Aucune position n'est strictement à l'intérieur ; celles "
+                                     "sur les côtés sont permises.</p>")
+            : QCoreApplication::translate("ExplanationText",
+                                          "<p>%1 position(s) strictement à l'intérieur.</p>")
+                  .arg(r.positionsInside);
     return html;
 }
 
@@ -299,56 +359,71 @@ QString answerHtml(const PointSet &points, const ResultExplanation &r)
 QString endBestHtml(const EndExplanation &e)
 {
     if (!e.interrupted && !e.restarted)
-        return QStringLiteral("<h3>Réponse</h3>");
-    QString html = QStringLiteral("<h3>Meilleur rectangle montré (pas forcément la réponse)</h3>");
+        return QCoreApplication::translate("ExplanationText", "<h3>Réponse</h3>");
+    QString html = QCoreApplication::translate(
+        "ExplanationText", "<h3>Meilleur rectangle montré (pas forcément la réponse)</h3>");
     if (e.restarted)
-        html += QStringLiteral("<p><b>L'ensemble a été préparé à nouveau</b> (nouvelle "
-                               "« Hauteur mini » ou fichier ouvert) après l'itération %1 "
-                               "(rectangle n° %2) : le meilleur a été effacé, et celui-ci est "
-                               "le meilleur des itérations %3 à %4 seulement, pas forcément "
-                               "le plus grand rectangle vide.</p>")
-                    .arg(e.restartedAfterStep)
-                    .arg(e.restartedAfterExamined)
-                    .arg(e.restartedAfterStep + 1)
-                    .arg(e.stepCount);
-    return html + QStringLiteral("<p>« Chercher » donne la réponse ; « Sauvegarder » la "
-                                 "cherche avant d'écrire.</p>");
+        html +=
+            QCoreApplication::translate(
+                "ExplanationText", "<p><b>L'ensemble a été préparé à nouveau</b> (nouvelle "
+                                   "« Hauteur mini » ou fichier ouvert) après l'itération %1 "
+                                   "(rectangle n° %2) : le meilleur a été effacé, et celui-ci est "
+                                   "le meilleur des itérations %3 à %4 seulement, pas forcément "
+                                   "le plus grand rectangle vide.</p>")
+                .arg(e.restartedAfterStep)
+                .arg(e.restartedAfterExamined)
+                .arg(e.restartedAfterStep + 1)
+                .arg(e.stepCount);
+    return html + QCoreApplication::translate(
+                      "ExplanationText", "<p>« Chercher » donne la réponse ; « Sauvegarder » la "
+                                         "cherche avant d'écrire.</p>");
 }
 
 QString endHtml(const Session &session)
 {
     const PointSet &points = session.points();
     const EndExplanation e = explainEnd(points, session.lastSearch(), session.best());
-    QString html = QStringLiteral("<h3>Fin de la démonstration</h3>");
+    QString html =
+        QCoreApplication::translate("ExplanationText", "<h3>Fin de la démonstration</h3>");
     if (e.interrupted)
-        html += QStringLiteral("<p><b>La démonstration a été interrompue</b> après "
-                               "l'itération %1 : le meilleur rectangle trouvé jusque-là n'est "
-                               "pas forcément le plus grand.</p>")
-                    .arg(e.stepCount);
+        html +=
+            QCoreApplication::translate(
+                "ExplanationText", "<p><b>La démonstration a été interrompue</b> après "
+                                   "l'itération %1 : le meilleur rectangle trouvé jusque-là n'est "
+                                   "pas forcément le plus grand.</p>")
+                .arg(e.stepCount);
     else
         html +=
-            QStringLiteral("<p>Le balayage s'arrête quand tous les passages sont faits : "
-                           "celui du bord gauche et un par position, %1 en tout.%2</p>")
+            QCoreApplication::translate(
+                "ExplanationText", "<p>Le balayage s'arrête quand tous les passages sont faits : "
+                                   "celui du bord gauche et un par position, %1 en tout.%2</p>")
                 .arg(e.passCount)
                 .arg(e.heightExhausted
-                         ? QStringLiteral(" dYmin (%1) a atteint ou dépassé 799, la hauteur "
-                                          "du plus haut intervalle possible : aucun intervalle ne "
-                                          "pouvait plus être assez haut, les derniers "
-                                          "passages se sont arrêtés dès leur première "
-                                          "itération.")
+                         ? QCoreApplication::translate(
+                               "ExplanationText",
+                               " dYmin (%1) a atteint ou dépassé 799, la hauteur "
+                               "du plus haut intervalle possible : aucun intervalle ne "
+                               "pouvait plus être assez haut, les derniers "
+                               "passages se sont arrêtés dès leur première "
+                               "itération.")
                                .arg(e.workingMinHeight)
                          : QString());
-    html += QStringLiteral("<p>Total : <b>%1</b> rectangles examinés, <b>%2</b> itérations. %3"
-                           "</p>")
-                .arg(e.examinedCount)
-                .arg(e.stepCount)
-                .arg(iterationMeaning());
-    html += QStringLiteral("<p>dYmin à la fin : %1.</p>").arg(e.workingMinHeight);
+    html +=
+        QCoreApplication::translate(
+            "ExplanationText", "<p>Total : <b>%1</b> rectangles examinés, <b>%2</b> itérations. %3"
+                               "</p>")
+            .arg(e.examinedCount)
+            .arg(e.stepCount)
+            .arg(iterationMeaning());
+    html += QCoreApplication::translate("ExplanationText", "<p>dYmin à la fin : %1.</p>")
+                .arg(e.workingMinHeight);
     html += naiveHtml(e.naive, points.count());
     if (!e.found)
         return html + endBestHtml(e) +
-               QStringLiteral("<p>Aucun rectangle plus haut que « Hauteur mini » (%1) n'a été "
-                              "trouvé.</p>")
+               QCoreApplication::translate(
+                   "ExplanationText",
+                   "<p>Aucun rectangle plus haut que « Hauteur mini » (%1) n'a été "
+                   "trouvé.</p>")
                    .arg(session.minHeight());
     html += endBestHtml(e) + answerHtml(points, e.answer);
     return html;
@@ -370,11 +445,13 @@ QString tieHtml(const Session &session)
             .arg(std::int64_t{b.x} + b.width)
             .arg(std::int64_t{b.y} + b.height);
     };
-    return QStringLiteral("<p><b>Autre rectangle que la démonstration, même aire</b> : la "
-                          "démonstration a fini sur %1, la recherche rapide garde %2, tous "
-                          "deux d'aire %3. Les deux sont justes : il y a plusieurs plus grands "
-                          "rectangles vides, et chaque recherche garde le premier qu'elle "
-                          "rencontre.</p>")
+    return QCoreApplication::translate(
+               "ExplanationText",
+               "<p><b>Autre rectangle que la démonstration, même aire</b> : la "
+               "démonstration a fini sur %1, la recherche rapide garde %2, tous "
+               "deux d'aire %3. Les deux sont justes : il y a plusieurs plus grands "
+               "rectangles vides, et chaque recherche garde le premier qu'elle "
+               "rencontre.</p>")
         .arg(corners(demo))
         .arg(corners(fast))
         .arg(num(fast.area));
@@ -393,22 +470,28 @@ QString recordedStepHtml(const Session &session)
 QString resultHtml(const Session &session, std::optional<double> microseconds)
 {
     const PointSet &points = session.points();
-    QString html = QStringLiteral("<h3>Résultat de la recherche rapide</h3>");
+    QString html =
+        QCoreApplication::translate("ExplanationText", "<h3>Résultat de la recherche rapide</h3>");
     if (session.best().area <= 0)
-        return html + QStringLiteral("<p>Aucun rectangle plus haut que « Hauteur mini » (%1) "
-                                     "n'existe.</p>")
-                          .arg(session.minHeight());
-    html += QStringLiteral("<p>Le plus grand rectangle vide plus haut que « Hauteur mini » "
-                           "(%1).</p>")
+        return html +
+               QCoreApplication::translate("ExplanationText",
+                                           "<p>Aucun rectangle plus haut que « Hauteur mini » (%1) "
+                                           "n'existe.</p>")
+                   .arg(session.minHeight());
+    html += QCoreApplication::translate(
+                "ExplanationText", "<p>Le plus grand rectangle vide plus haut que « Hauteur mini » "
+                                   "(%1).</p>")
                 .arg(session.minHeight());
     html += answerHtml(points, explainResult(points, session.best()));
     if (microseconds.has_value())
-        html += QStringLiteral("<p>Durée de la recherche : <b>%1 µs</b> (médiane de "
-                               "recherches identiques sur ces %2 positions, mesurée par ce "
-                               "panneau ; la ligne d'état compte en millisecondes).</p>")
+        html += QCoreApplication::translate(
+                    "ExplanationText", "<p>Durée de la recherche : <b>%1 µs</b> (médiane de "
+                                       "recherches identiques sur ces %2 positions, mesurée par ce "
+                                       "panneau ; la ligne d'état compte en millisecondes).</p>")
                     .arg(microsecondsText(*microseconds))
                     .arg(points.count());
-    html += QStringLiteral("<p>La recherche rapide examine les mêmes rectangles que la "
+    html += QCoreApplication::translate(
+        "ExplanationText", "<p>La recherche rapide examine les mêmes rectangles que la "
                            "démonstration, sans rien dessiner, mais dans un autre ordre : "
                            "depuis le bord gauche elle cherche la partie du bas avant celle "
                            "du haut. Parmi des rectangles d'aire égale, chacune garde le "
@@ -428,14 +511,16 @@ QString explanationHtml(const Session &session, std::optional<double> searchMicr
         const auto &history = session.player().history();
         if (history.empty())
             return pseudocodeHtml(SweepLine::Pass) +
-                   QStringLiteral("<p>La démonstration commence (ou l'ensemble vient de "
-                                  "changer) : le prochain rectangle examiné s'affichera "
-                                  "ici.</p>") +
+                   QCoreApplication::translate(
+                       "ExplanationText", "<p>La démonstration commence (ou l'ensemble vient de "
+                                          "changer) : le prochain rectangle examiné s'affichera "
+                                          "ici.</p>") +
                    minHeightMeaning(session.demoMinHeight());
         QString html = recordedStepHtml(session);
         if (session.player().reviewing())
-            html += QStringLiteral("<p><i>Rectangle n° %1 sur %2 examinés jusqu'ici (← / → "
-                                   "pour parcourir).</i></p>")
+            html += QCoreApplication::translate(
+                        "ExplanationText", "<p><i>Rectangle n° %1 sur %2 examinés jusqu'ici (← / → "
+                                           "pour parcourir).</i></p>")
                         .arg(session.player().shownIndex() + 1)
                         .arg(history.size());
         return html;
@@ -443,9 +528,10 @@ QString explanationHtml(const Session &session, std::optional<double> searchMicr
     case Mode::Result:
         if (session.endedDemonstrationShown() && session.player().reviewing())
             return recordedStepHtml(session) +
-                   QStringLiteral("<p><i>Démonstration finie : rectangle n° %1 sur %2 "
-                                  "enregistrés (← / → pour parcourir ; → après le dernier "
-                                  "revient à la fin).</i></p>")
+                   QCoreApplication::translate(
+                       "ExplanationText", "<p><i>Démonstration finie : rectangle n° %1 sur %2 "
+                                          "enregistrés (← / → pour parcourir ; → après le dernier "
+                                          "revient à la fin).</i></p>")
                        .arg(session.player().shownIndex() + 1)
                        .arg(session.player().history().size());
         if (session.lastSearch().demonstration)
@@ -457,9 +543,10 @@ QString explanationHtml(const Session &session, std::optional<double> searchMicr
         break;
     }
     return pseudocodeHtml(std::nullopt) +
-           QStringLiteral("<p>« Chercher » trouve le plus grand rectangle vide d'un coup ; "
-                          "Ctrl + « Chercher » lance la démonstration, que ce panneau "
-                          "explique pas à pas.</p>");
+           QCoreApplication::translate(
+               "ExplanationText", "<p>« Chercher » trouve le plus grand rectangle vide d'un coup ; "
+                                  "Ctrl + « Chercher » lance la démonstration, que ce panneau "
+                                  "explique pas à pas.</p>");
 }
 
 std::vector<std::int32_t> shownBoundingPositions(const Session &session)

@@ -46,7 +46,7 @@ int zoomStep(const QKeyEvent *event)
 ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
     : QWidget(parent, Qt::Tool), session_(session)
 {
-    setWindowTitle(QStringLiteral("Explications"));
+    setWindowTitle(tr("Explications"));
     setWindowModality(Qt::NonModal);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("explanationText"));

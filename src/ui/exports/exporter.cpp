@@ -4,6 +4,7 @@
 #include "systemfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -60,9 +61,11 @@ bool Exporter::confirmReplacing(const QString &chosen, const QString &fileName) 
     // The dialog asked about the name it gave; one with a suffix added was not asked about.
     if (fileName == chosen || !QFileInfo::exists(fileName))
         return true;
-    return QMessageBox::question(window_, title_,
-                                 QDir::toNativeSeparators(fileName) +
-                                     QStringLiteral(" existe déjà.\nVoulez-vous le remplacer ?")) ==
+    return QMessageBox::question(
+               window_, title_,
+               QDir::toNativeSeparators(fileName) +
+                   QCoreApplication::translate("Exporter",
+                                               " existe déjà.\nVoulez-vous le remplacer ?")) ==
            QMessageBox::Yes;
 }
 
@@ -82,10 +85,11 @@ bool Exporter::exportFile(const ExportKind &kind, const ExportContent &content) 
     std::string error;
     const ExportOutcome outcome = content(fileName, bytes, error);
     if (outcome == ExportOutcome::Cancelled) {
-        QMessageBox::information(window_, title_,
-                                 QDir::toNativeSeparators(fileName) +
-                                     QStringLiteral("\n\nExportation annulée : ce fichier n'a "
-                                                    "pas été écrit ni modifié."));
+        QMessageBox::information(
+            window_, title_,
+            QDir::toNativeSeparators(fileName) +
+                QCoreApplication::translate("Exporter", "\n\nExportation annulée : ce fichier n'a "
+                                                        "pas été écrit ni modifié."));
         return false;
     }
     const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));

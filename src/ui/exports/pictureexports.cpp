@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -31,13 +32,16 @@ const QString GifSuffix = QStringLiteral("gif");
 // The exports' kinds.
 ExportKind pictureKind()
 {
-    return {
-        QStringLiteral("Exporter l'image"), {PngSuffix, SvgSuffix}, Exporter::datedName(PngSuffix)};
+    return {QCoreApplication::translate("PictureExports", "Exporter l'image"),
+            {PngSuffix, SvgSuffix},
+            Exporter::datedName(PngSuffix)};
 }
 
 ExportKind animationKind()
 {
-    return {QStringLiteral("Exporter l'animation"), {GifSuffix}, Exporter::datedName(GifSuffix)};
+    return {QCoreApplication::translate("PictureExports", "Exporter l'animation"),
+            {GifSuffix},
+            Exporter::datedName(GifSuffix)};
 }
 
 } // namespace
@@ -83,9 +87,12 @@ AnimationFrames PictureExports::recordedDemonstration() const
             !session_.demonstrationRunning() && session_.lastSearch().demonstration &&
             session_.lastSearch().restarted && !session_.lastSearch().interrupted;
         unfinished =
-            (restarted ? QStringLiteral("rectangle n° %1 — pas forcément la réponse : ensemble "
-                                        "préparé à nouveau")
-                       : QStringLiteral("rectangle n° %1 — démonstration interrompue"))
+            (restarted
+                 ? QCoreApplication::translate(
+                       "PictureExports", "rectangle n° %1 — pas forcément la réponse : ensemble "
+                                         "préparé à nouveau")
+                 : QCoreApplication::translate("PictureExports",
+                                               "rectangle n° %1 — démonstration interrompue"))
                 .arg(history.back().examinedCount);
     }
     // Each frame shows for the pause at the speed in force.
@@ -99,36 +106,38 @@ void PictureExports::exportAnimation()
     if (frames.delaysMs.empty()) {
         QMessageBox::information(
             window_, QStringLiteral("Lacunex"),
-            QStringLiteral("Aucune étape de démonstration à exporter : lancez d'abord une "
-                           "démonstration (Ctrl + Chercher)."));
+            QCoreApplication::translate(
+                "PictureExports", "Aucune étape de démonstration à exporter : lancez d'abord une "
+                                  "démonstration (Ctrl + Chercher)."));
         return;
     }
-    exporter_.exportFile(animationKind(),
-                         [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
-                             const int count = static_cast<int>(frames.delaysMs.size());
-                             QProgressDialog progress(QStringLiteral("Écriture de l'animation…"),
-                                                      QStringLiteral("Annuler"), 0, count, window_);
-                             progress.setWindowModality(Qt::WindowModal);
-                             progress.setMinimumDuration(ProgressDelayMs);
-                             progress.setValue(0);
-                             const AnimationOutcome outcome = encodeGifAnimation(
-                                 frames,
-                                 [&progress](int done, int /*total*/) {
-                                     progress.setValue(done);
-                                     return !progress.wasCanceled();
-                                 },
-                                 bytes, error);
-                             progress.reset();
-                             switch (outcome) {
-                             case AnimationOutcome::Written:
-                                 return ExportOutcome::Made;
-                             case AnimationOutcome::Cancelled:
-                                 return ExportOutcome::Cancelled;
-                             case AnimationOutcome::Failed:
-                                 break;
-                             }
-                             return ExportOutcome::Failed;
-                         });
+    exporter_.exportFile(
+        animationKind(), [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
+            const int count = static_cast<int>(frames.delaysMs.size());
+            QProgressDialog progress(
+                QCoreApplication::translate("PictureExports", "Écriture de l'animation…"),
+                QCoreApplication::translate("PictureExports", "Annuler"), 0, count, window_);
+            progress.setWindowModality(Qt::WindowModal);
+            progress.setMinimumDuration(ProgressDelayMs);
+            progress.setValue(0);
+            const AnimationOutcome outcome = encodeGifAnimation(
+                frames,
+                [&progress](int done, int /*total*/) {
+                    progress.setValue(done);
+                    return !progress.wasCanceled();
+                },
+                bytes, error);
+            progress.reset();
+            switch (outcome) {
+            case AnimationOutcome::Written:
+                return ExportOutcome::Made;
+            case AnimationOutcome::Cancelled:
+                return ExportOutcome::Cancelled;
+            case AnimationOutcome::Failed:
+                break;
+            }
+            return ExportOutcome::Failed;
+        });
 }
 
 } // namespace lacunex

@@ -2,6 +2,7 @@
 
 #include "systemfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
@@ -9,8 +10,8 @@ namespace lacunex {
 
 namespace {
 
-constexpr const char *UnrepresentableNameText =
-    "Ce nom de fichier ne peut pas s'écrire dans le codage du système.";
+constexpr const char *UnrepresentableNameText = QT_TRANSLATE_NOOP(
+    "FileError", "Ce nom de fichier ne peut pas s'écrire dans le codage du système.");
 
 } // namespace
 
@@ -19,7 +20,7 @@ void showFileError(QWidget *parent, const QString &title, const QString &fileNam
 {
     QMessageBox::critical(parent, title,
                           QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
-                              QString::fromStdString(error));
+                              QCoreApplication::translate(fileio::ErrorContext, error.c_str()));
 }
 
 std::optional<std::string> systemNameOrReport(QWidget *parent, const QString &title,

@@ -26,9 +26,10 @@ constexpr int ProgressSteps = 1000;
 std::unique_ptr<QProgressDialog> makeProgressDialog(const QString &fileName, QWidget *parent)
 {
     auto dialog = std::make_unique<QProgressDialog>(
-        QStringLiteral("Lecture de %1…").arg(QDir::toNativeSeparators(fileName)),
-        QStringLiteral("Annuler"), 0, ProgressSteps, parent);
-    dialog->setWindowTitle(QStringLiteral("Ouvrir"));
+        QCoreApplication::translate("FileReading", "Lecture de %1…")
+            .arg(QDir::toNativeSeparators(fileName)),
+        QCoreApplication::translate("FileReading", "Annuler"), 0, ProgressSteps, parent);
+    dialog->setWindowTitle(QCoreApplication::translate("FileReading", "Ouvrir"));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);

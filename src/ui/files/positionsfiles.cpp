@@ -9,6 +9,7 @@
 #include "session.h"
 #include "systemfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
@@ -21,13 +22,15 @@ namespace lacunex {
 namespace {
 
 // Why an opened file changes nothing.
-constexpr const char *NoPositionText = "Aucune position lue dans ce fichier.";
+constexpr const char *NoPositionText =
+    QT_TRANSLATE_NOOP("FileError", "Aucune position lue dans ce fichier.");
 // The title of the messages about files.
 const QString MessageTitle = QStringLiteral("Lacunex");
 
-const FileDialogSettings OpenDialog{FileDialogSettings::Kind::Open,
-                                    QStringLiteral("Ouvrir un fichier de positions"),
-                                    QStringLiteral(".csv"), QString(), QString()};
+const FileDialogSettings OpenDialog{
+    FileDialogSettings::Kind::Open,
+    QCoreApplication::translate("PositionsFiles", "Ouvrir un fichier de positions"),
+    QStringLiteral(".csv"), QString(), QString()};
 
 // The single local file a drop carries, or an empty text.
 QString droppedFile(const QMimeData *data)
@@ -76,9 +79,10 @@ bool PositionsFiles::save()
         return false;
     if (session_.mode() != Mode::Result || !session_.bestIsAnswer())
         session_.search(false);
-    const FileDialogSettings settings{FileDialogSettings::Kind::Save,
-                                      QStringLiteral("Enregistrer position et résultat"), QString(),
-                                      proposedSaveName(), QString()};
+    const FileDialogSettings settings{
+        FileDialogSettings::Kind::Save,
+        QCoreApplication::translate("PositionsFiles", "Enregistrer position et résultat"),
+        QString(), proposedSaveName(), QString()};
     const std::optional<QString> chosen = chooser_.choose(settings);
     if (!chosen)
         return false;
@@ -130,7 +134,8 @@ void PositionsFiles::open(const QString &fileName)
         return;
     }
     const auto positions = reader.result().accepted();
-    if (!replaceSet_(QStringLiteral("Ouvrir un fichier"), [&] { return session_.load(positions); }))
+    if (!replaceSet_(QCoreApplication::translate("PositionsFiles", "Ouvrir un fichier"),
+                     [&] { return session_.load(positions); }))
         showError(fileName, NoPositionText);
 }
 

@@ -22,13 +22,14 @@ constexpr int Margin = 12;
 constexpr int SectionGap = 10;
 constexpr double HeadingScale = 1.2;
 
-const char *const Introduction =
+const char *const Introduction = QT_TRANSLATE_NOOP(
+    "lacunex::HelpWindow",
     "Lacunex place jusqu'à 256 positions sur une image de 1200 × 800 pixels et y cherche "
     "le plus grand rectangle vide : celui d'aire maximale, aux côtés parallèles aux bords "
     "de l'image, qui ne contient aucune position. La recherche donne son résultat d'un "
     "coup, ou se déroule en démonstration animée qui montre un à un les rectangles "
     "examinés. Les positions se tirent au hasard, se modifient à la souris, et se lisent "
-    "ou s'écrivent dans des fichiers texte.";
+    "ou s'écrivent dans des fichiers texte.");
 
 // One line of the table of keys; a line without an effect heads a group of lines.
 struct KeyLine {
@@ -37,79 +38,138 @@ struct KeyLine {
 };
 
 constexpr KeyLine KeyLines[] = {
-    {"Boutons et clavier", nullptr},
-    {"Alt+N", "« Nouveau » : tire un nouvel ensemble de « Nb de points » positions."},
-    {"Alt+C", "« Chercher » : cherche le plus grand rectangle vide plus haut que "
-              "« Hauteur mini »."},
-    {"Alt+O", "« Ouvrir » : lit un fichier de positions, ou un fichier sauvegardé avec "
-              "ses numéros."},
-    {"Alt+S", "« Sauvegarder » : écrit les positions et le plus grand rectangle vide ; "
-              "sans résultat à l'écran (après une modification, une démonstration "
-              "interrompue), la recherche est faite d'abord. Rien pendant une "
-              "démonstration."},
-    {"Ctrl + « Nouveau »", "Nouvel ensemble, puis recherche immédiate."},
-    {"Ctrl + « Chercher »", "La démonstration : la recherche pas à pas, animée."},
-    {"Ctrl+C", "Copie l'image affichée, à sa taille de 1200 × 800, sans les bandes autour."},
-    {"Ctrl+E", "Exporte l'image en PNG ou SVG, à sa taille de 1200 × 800."},
-    {"Ctrl+Maj+E", "Exporte la démonstration en GIF animé : une image par rectangle "
-                   "enregistré (démonstration en cours, en pause ou finie), puis le meilleur "
-                   "rectangle, tenu 2 s ; une démonstration inachevée finit plutôt sur son "
-                   "dernier rectangle marqué « démonstration interrompue ». L'animation "
-                   "tourne en boucle."},
-    {"F11", "Plein écran ; F11 ou Échap (hors démonstration) rend la taille d'avant."},
-    {"F1", "Cette aide ; F1 ou Échap la referme."},
-    {"F2", "« Explications » : dit pas à pas ce que fait la recherche et pourquoi (pseudo-code "
-           "avec la ligne en cours, le rectangle montré, ce qui borne chaque côté, compteurs, "
-           "fin, résultat de la recherche rapide en µs) ; l'image cerne alors les positions "
-           "qui bornent le rectangle. Ctrl++ / Ctrl+− dans le panneau grossissent ou "
-           "réduisent le texte. F2 ou Échap le referme."},
-    {"F3", "« Complexité » : mesure le travail de la recherche sur des ensembles de 8 à 256 "
-           "positions de plusieurs formes et le trace face à n, n log n et n² ; un clic sur "
-           "un point ouvre son ensemble. F3 ou Échap la referme."},
-    {"Pendant une démonstration", nullptr},
-    {"Ctrl maintenu", "Quatre fois plus lent."},
-    {"Espace", "Pause / reprise."},
-    {"Flèche droite", "Un rectangle en avant (Page suivante d'une télécommande aussi)."},
-    {"Flèche gauche", "Un rectangle en arrière, met en pause (Page précédente aussi)."},
-    {"Après la fin", "Flèches gauche et droite (Page précédente, suivante) : parcourent les "
-                     "rectangles enregistrés ; après le dernier, la fin revient. Ces touches "
-                     "marchent aussi depuis « Explications », l'aide et « Complexité »."},
-    {"+ / −", "Vitesse ×2 / ÷2, de ×¼ à ×4."},
-    {"« dYmin = 141 »", "La ligne d'état montre la hauteur minimale de travail : un intervalle "
-                        "n'est examiné que s'il est plus haut. Elle part de « Hauteur mini » et "
-                        "monte quand un meilleur rectangle est trouvé ou qu'un passage commence "
-                        "plus à droite, car un rectangle plus étroit doit être plus haut pour "
-                        "battre la meilleure aire."},
-    {"« itération 12 », « 13 itérations »",
-     "Comptent les itérations du balayage (passages au test de hauteur, ligne 7 du "
-     "pseudo-code), trop basses comprises ; les rectangles montrés sont « rectangle n° k »."},
-    {"« (meilleur des itérations 13 à 28) »",
-     "Après une nouvelle « Hauteur mini » pendant la démonstration : son meilleur rectangle "
-     "ne couvre que ces itérations, ce n'est pas forcément la réponse (« Chercher » la donne)."},
-    {"Échap", "Arrête la démonstration."},
-    {"Clic sur l'image, « Nouveau », « Chercher »",
-     "Arrêtent aussi la démonstration, comme un nouveau « Nb de points » ou la fermeture "
-     "de la fenêtre."},
-    {"Nouvelle « Hauteur mini »", "La démonstration continue."},
-    {"Souris sur l'image (hors démonstration)", nullptr},
-    {"Clic gauche", "Choisit la position la plus proche et montre ses coordonnées."},
-    {"Glisser", "Déplace la position choisie."},
-    {"Double-clic", "Ajoute une position."},
-    {"Suppr / Retour arrière", "Supprime la position choisie."},
-    {"Ctrl+Z", "Annuler : une modification à la souris, mais aussi « Nouveau », un autre "
-               "« Nb de points » ou un fichier ouvert, qui ramènent l'ensemble d'avant."},
-    {"Ctrl+Maj+Z ou Ctrl+Y", "Rétablir."},
-    {"Fermer", "Après une modification non enregistrée (titre « Lacunex* »), la fenêtre "
-               "demande s'il faut enregistrer, ne pas enregistrer ou annuler."},
-    {"Fichiers", nullptr},
-    {"Glisser-déposer", "Un fichier déposé sur la fenêtre est ouvert."},
-    {"Ligne de commande", "lacunex <fichier> ouvre ce fichier au démarrage."},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Boutons et clavier"), nullptr},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Alt+N"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "« Nouveau » : tire un nouvel ensemble de « Nb de points » positions.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Alt+C"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "« Chercher » : cherche le plus grand rectangle vide plus haut que "
+                       "« Hauteur mini ».")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Alt+O"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "« Ouvrir » : lit un fichier de positions, ou un fichier sauvegardé avec "
+                       "ses numéros.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Alt+S"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "« Sauvegarder » : écrit les positions et le plus grand rectangle vide ; "
+                       "sans résultat à l'écran (après une modification, une démonstration "
+                       "interrompue), la recherche est faite d'abord. Rien pendant une "
+                       "démonstration.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl + « Nouveau »"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Nouvel ensemble, puis recherche immédiate.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl + « Chercher »"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "La démonstration : la recherche pas à pas, animée.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+C"),
+     QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Copie l'image affichée, à sa taille de 1200 × 800, sans les bandes autour.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+E"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Exporte l'image en PNG ou SVG, à sa taille de 1200 × 800.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+E"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Exporte la démonstration en GIF animé : une image par rectangle "
+                       "enregistré (démonstration en cours, en pause ou finie), puis le meilleur "
+                       "rectangle, tenu 2 s ; une démonstration inachevée finit plutôt sur son "
+                       "dernier rectangle marqué « démonstration interrompue ». L'animation "
+                       "tourne en boucle.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "F11"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Plein écran ; F11 ou Échap (hors démonstration) rend la taille d'avant.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "F1"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Cette aide ; F1 ou Échap la referme.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "F2"),
+     QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "« Explications » : dit pas à pas ce que fait la recherche et pourquoi (pseudo-code "
+         "avec la ligne en cours, le rectangle montré, ce qui borne chaque côté, compteurs, "
+         "fin, résultat de la recherche rapide en µs) ; l'image cerne alors les positions "
+         "qui bornent le rectangle. Ctrl++ / Ctrl+− dans le panneau grossissent ou "
+         "réduisent le texte. F2 ou Échap le referme.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "F3"),
+     QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "« Complexité » : mesure le travail de la recherche sur des ensembles de 8 à 256 "
+         "positions de plusieurs formes et le trace face à n, n log n et n² ; un clic sur "
+         "un point ouvre son ensemble. F3 ou Échap la referme.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Pendant une démonstration"), nullptr},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl maintenu"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Quatre fois plus lent.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Espace"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Pause / reprise.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Flèche droite"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Un rectangle en avant (Page suivante d'une télécommande aussi).")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Flèche gauche"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Un rectangle en arrière, met en pause (Page précédente aussi).")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Après la fin"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Flèches gauche et droite (Page précédente, suivante) : parcourent les "
+                       "rectangles enregistrés ; après le dernier, la fin revient. Ces touches "
+                       "marchent aussi depuis « Explications », l'aide et « Complexité ».")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "+ / −"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Vitesse ×2 / ÷2, de ×¼ à ×4.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "« dYmin = 141 »"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "La ligne d'état montre la hauteur minimale de travail : un intervalle "
+                       "n'est examiné que s'il est plus haut. Elle part de « Hauteur mini » et "
+                       "monte quand un meilleur rectangle est trouvé ou qu'un passage commence "
+                       "plus à droite, car un rectangle plus étroit doit être plus haut pour "
+                       "battre la meilleure aire.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "« itération 12 », « 13 itérations »"),
+     QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Comptent les itérations du balayage (passages au test de hauteur, ligne 7 du "
+         "pseudo-code), trop basses comprises ; les rectangles montrés sont « rectangle n° k ».")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "« (meilleur des itérations 13 à 28) »"),
+     QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Après une nouvelle « Hauteur mini » pendant la démonstration : son meilleur rectangle "
+         "ne couvre que ces itérations, ce n'est pas forcément la réponse (« Chercher » la "
+         "donne).")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Échap"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Arrête la démonstration.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Clic sur l'image, « Nouveau », « Chercher »"),
+     QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Arrêtent aussi la démonstration, comme un nouveau « Nb de points » ou la fermeture "
+         "de la fenêtre.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Nouvelle « Hauteur mini »"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "La démonstration continue.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Souris sur l'image (hors démonstration)"), nullptr},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Clic gauche"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Choisit la position la plus proche et montre ses coordonnées.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Glisser"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Déplace la position choisie.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Double-clic"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ajoute une position.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Suppr / Retour arrière"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Supprime la position choisie.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Z"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Annuler : une modification à la souris, mais aussi « Nouveau », un autre "
+                       "« Nb de points » ou un fichier ouvert, qui ramènent l'ensemble d'avant.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+Z ou Ctrl+Y"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Rétablir.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Fermer"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Après une modification non enregistrée (titre « Lacunex* »), la fenêtre "
+                       "demande s'il faut enregistrer, ne pas enregistrer ou annuler.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Fichiers"), nullptr},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Glisser-déposer"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Un fichier déposé sur la fenêtre est ouvert.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ligne de commande"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "lacunex <fichier> ouvre ce fichier au démarrage.")},
 };
 
 // The text as rich text; guillemets keep to the words they enclose, as French wants.
 QString escaped(const char *text)
 {
-    return QString::fromUtf8(text)
+    return HelpWindow::tr(text)
         .toHtmlEscaped()
         .replace(QStringLiteral("« "), QStringLiteral("«&nbsp;"))
         .replace(QStringLiteral(" »"), QStringLiteral("&nbsp;»"));
@@ -160,19 +220,19 @@ bool closesHelp(const QKeyEvent *event)
 
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
 {
-    setWindowTitle(QStringLiteral("Aide de Lacunex"));
+    setWindowTitle(tr("Aide de Lacunex"));
     setWindowModality(Qt::NonModal);
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(Margin, Margin, Margin, Margin);
     column->addWidget(heading(QStringLiteral("Lacunex"), content));
-    column->addWidget(paragraph(QString::fromUtf8(Introduction), Qt::PlainText, content));
+    column->addWidget(paragraph(tr(Introduction), Qt::PlainText, content));
     column->addSpacing(SectionGap);
-    column->addWidget(heading(QStringLiteral("Souris et clavier"), content));
+    column->addWidget(heading(tr("Souris et clavier"), content));
     column->addWidget(paragraph(keyTable(), Qt::RichText, content));
     column->addSpacing(SectionGap);
-    column->addWidget(heading(QStringLiteral("Légende de l'image"), content));
+    column->addWidget(heading(tr("Légende de l'image"), content));
     column->addWidget(new LegendView(content), 0, Qt::AlignLeft);
     column->addStretch();
 

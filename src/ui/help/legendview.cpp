@@ -136,22 +136,37 @@ struct Sample {
 };
 
 constexpr std::array<Sample, 8> Samples{{
-    {"Une position (disque rouge) et son numéro (jaune).", drawPositions},
-    {"Parcours des positions : cercle cyan sur la position parcourue, trait cyan depuis "
-     "la précédente.",
+    {QT_TRANSLATE_NOOP("lacunex::LegendView", "Une position (disque rouge) et son numéro (jaune)."),
+     drawPositions},
+    {QT_TRANSLATE_NOOP(
+         "lacunex::LegendView",
+         "Parcours des positions : cercle cyan sur la position parcourue, trait cyan depuis "
+         "la précédente."),
      drawWalk},
-    {"Position choisie d'un clic : cercle cyan et ses coordonnées x, y.", drawPick},
-    {"Résultat : le plus grand rectangle vide, cadre blanc, avec les coordonnées de ses "
-     "côtés.",
+    {QT_TRANSLATE_NOOP("lacunex::LegendView",
+                       "Position choisie d'un clic : cercle cyan et ses coordonnées x, y."),
+     drawPick},
+    {QT_TRANSLATE_NOOP(
+         "lacunex::LegendView",
+         "Résultat : le plus grand rectangle vide, cadre blanc, avec les coordonnées de ses "
+         "côtés."),
      drawResult},
-    {"Démonstration : rectangle examiné plus grand que le meilleur jusque-là (gris "
-     "foncé).",
+    {QT_TRANSLATE_NOOP(
+         "lacunex::LegendView",
+         "Démonstration : rectangle examiné plus grand que le meilleur jusque-là (gris "
+         "foncé)."),
      drawBetter},
-    {"Démonstration : rectangle examiné pas plus grand (rouge sombre) ; cadre gris : le "
-     "meilleur jusque-là.",
+    {QT_TRANSLATE_NOOP(
+         "lacunex::LegendView",
+         "Démonstration : rectangle examiné pas plus grand (rouge sombre) ; cadre gris : le "
+         "meilleur jusque-là."),
      drawNotBetter},
-    {"Démonstration : trait rouge vertical au côté gauche du rectangle examiné.", drawLeftSide},
-    {"Démonstration : ligne verte de la position de gauche du passage au bord droit.",
+    {QT_TRANSLATE_NOOP("lacunex::LegendView",
+                       "Démonstration : trait rouge vertical au côté gauche du rectangle examiné."),
+     drawLeftSide},
+    {QT_TRANSLATE_NOOP(
+         "lacunex::LegendView",
+         "Démonstration : ligne verte de la position de gauche du passage au bord droit."),
      drawPassLine},
 }};
 
@@ -180,9 +195,8 @@ int LegendView::captionHeight() const
 {
     int height = 0;
     for (const Sample &sample : Samples) {
-        const QRect box =
-            fontMetrics().boundingRect(QRect(0, 0, TileWidth, TileHeight * 4), CaptionFlags,
-                                       QString::fromUtf8(sample.caption));
+        const QRect box = fontMetrics().boundingRect(QRect(0, 0, TileWidth, TileHeight * 4),
+                                                     CaptionFlags, tr(sample.caption));
         height = std::max(height, box.height());
     }
     return height;
@@ -210,7 +224,7 @@ void LegendView::paintEvent(QPaintEvent *)
         painter.restore();
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(QRect(x, y + TileHeight + CaptionGap, TileWidth, caption), CaptionFlags,
-                         QString::fromUtf8(sample.caption));
+                         tr(sample.caption));
     }
 }
 

@@ -27,7 +27,6 @@ namespace lacunex {
 
 namespace {
 
-const QString Title = QStringLiteral("Complexité");
 constexpr int StartWidth = 900;
 constexpr int StartHeight = 640;
 constexpr qreal ReferencePenWidth = 1.5;
@@ -40,15 +39,15 @@ QString kindLabel(SetKind kind)
 {
     switch (kind) {
     case SetKind::Random:
-        return QStringLiteral("aléatoire");
+        return ComplexityWindow::tr("aléatoire");
     case SetKind::Grid:
-        return QStringLiteral("grille");
+        return ComplexityWindow::tr("grille");
     case SetKind::Diagonal:
-        return QStringLiteral("diagonale");
+        return ComplexityWindow::tr("diagonale");
     case SetKind::Columns:
-        return QStringLiteral("colonnes");
+        return ComplexityWindow::tr("colonnes");
     case SetKind::WorstFound:
-        return QStringLiteral("pire ensemble trouvé");
+        return ComplexityWindow::tr("pire ensemble trouvé");
     }
     return {};
 }
@@ -75,13 +74,13 @@ QString measureLabel(Measure measure)
 {
     switch (measure) {
     case Measure::Rectangles:
-        return QStringLiteral("Rectangles examinés (démonstration)");
+        return ComplexityWindow::tr("Rectangles examinés (démonstration)");
     case Measure::Iterations:
-        return QStringLiteral("Itérations (démonstration)");
+        return ComplexityWindow::tr("Itérations (démonstration)");
     case Measure::MaximalRectangles:
-        return QStringLiteral("Rectangles vides maximaux");
+        return ComplexityWindow::tr("Rectangles vides maximaux");
     case Measure::SearchMicroseconds:
-        return QStringLiteral("Temps de la recherche rapide (µs)");
+        return ComplexityWindow::tr("Temps de la recherche rapide (µs)");
     }
     return {};
 }
@@ -102,9 +101,9 @@ QString exponentText(double exponent)
 } // namespace
 
 ComplexityWindow::ComplexityWindow(Exporter::Chooser chooseFile, QWidget *parent)
-    : QWidget(parent, Qt::Window), exporter_(std::move(chooseFile), this, Title)
+    : QWidget(parent, Qt::Window), exporter_(std::move(chooseFile), this, tr("Complexité"))
 {
-    setWindowTitle(Title);
+    setWindowTitle(tr("Complexité"));
     setObjectName(QStringLiteral("complexityWindow"));
     for (const SetKind kind : AllSetKinds)
         for (const std::int32_t size : experimentSizes())
@@ -129,13 +128,13 @@ void ComplexityWindow::createControls()
     seedSpin_->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     seedSpin_->setKeyboardTracking(false);
     seedSpin_->setValue(static_cast<int>(DefaultExperimentSeed));
-    seedSpin_->setToolTip(QStringLiteral("La même graine redonne les mêmes ensembles."));
+    seedSpin_->setToolTip(tr("La même graine redonne les mêmes ensembles."));
     // A new seed measures new sets.
     connect(seedSpin_, &QSpinBox::valueChanged, this, &ComplexityWindow::startMeasuring);
 
-    measureButton_ = new QPushButton(QStringLiteral("&Mesurer"), this);
+    measureButton_ = new QPushButton(tr("&Mesurer"), this);
     connect(measureButton_, &QPushButton::clicked, this, &ComplexityWindow::startMeasuring);
-    cancelButton_ = new QPushButton(QStringLiteral("A&nnuler"), this);
+    cancelButton_ = new QPushButton(tr("A&nnuler"), this);
     cancelButton_->setEnabled(false);
     connect(cancelButton_, &QPushButton::clicked, this, &ComplexityWindow::cancelMeasuring);
     progress_ = new QProgressBar(this);
@@ -150,9 +149,9 @@ void ComplexityWindow::createControls()
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setWordWrap(true);
-    auto *exportMeasures = new QPushButton(QStringLiteral("Exporter les mesures…"), this);
+    auto *exportMeasures = new QPushButton(tr("Exporter les mesures…"), this);
     connect(exportMeasures, &QPushButton::clicked, this, &ComplexityWindow::exportMeasurements);
-    auto *exportPicture = new QPushButton(QStringLiteral("Exporter le graphique…"), this);
+    auto *exportPicture = new QPushButton(tr("Exporter le graphique…"), this);
     connect(exportPicture, &QPushButton::clicked, this, &ComplexityWindow::exportPlot);
 
     auto *saveAction = new QAction(this);
@@ -170,10 +169,10 @@ void ComplexityWindow::createControls()
     addAction(closeAction);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Mesure :"), this));
+    top->addWidget(new QLabel(tr("Mesure :"), this));
     top->addWidget(measureChooser_);
     top->addSpacing(12);
-    top->addWidget(new QLabel(QStringLiteral("Graine :"), this));
+    top->addWidget(new QLabel(tr("Graine :"), this));
     top->addWidget(seedSpin_);
     top->addWidget(measureButton_);
     top->addWidget(progress_, 1);
@@ -219,7 +218,7 @@ void ComplexityWindow::startMeasuring()
     nextStep_ = 0;
     progress_->setValue(0);
     cancelButton_->setEnabled(true);
-    statusLabel_->setText(QStringLiteral("Mesure en cours…"));
+    statusLabel_->setText(tr("Mesure en cours…"));
     plot();
     stepTimer_->start();
 }
@@ -230,9 +229,8 @@ void ComplexityWindow::cancelMeasuring()
         return;
     stepTimer_->stop();
     cancelButton_->setEnabled(false);
-    statusLabel_->setText(QStringLiteral("Mesure annulée : %1 ensembles sur %2.")
-                              .arg(table_.size())
-                              .arg(plan_.size()));
+    statusLabel_->setText(
+        tr("Mesure annulée : %1 ensembles sur %2.").arg(table_.size()).arg(plan_.size()));
 }
 
 void ComplexityWindow::measureNext()
@@ -252,17 +250,16 @@ void ComplexityWindow::measureNext()
         stepTimer_->stop();
         cancelButton_->setEnabled(false);
         // The fitted exponents and the worst set hold for this picture and these sizes only.
-        statusLabel_->setText(
-            QStringLiteral("Graine %1, hauteur mini %2. Exposants ajustés sur n = %3 … %4, "
-                           "image 1200 × 800, où la croissance s'aplatit. « Pire ensemble "
-                           "trouvé » : le plus coûteux qu'une recherche locale a trouvé pour "
-                           "cette image et « Hauteur mini » %2, pas le pire cas de "
-                           "l'algorithme. Survol : valeurs ; clic : ouvre l'ensemble dans la "
-                           "fenêtre principale.")
-                .arg(measuredSeed_)
-                .arg(StartMinHeight)
-                .arg(experimentSizes().front())
-                .arg(experimentSizes().back()));
+        statusLabel_->setText(tr("Graine %1, hauteur mini %2. Exposants ajustés sur n = %3 … %4, "
+                                 "image 1200 × 800, où la croissance s'aplatit. « Pire ensemble "
+                                 "trouvé » : le plus coûteux qu'une recherche locale a trouvé pour "
+                                 "cette image et « Hauteur mini » %2, pas le pire cas de "
+                                 "l'algorithme. Survol : valeurs ; clic : ouvre l'ensemble dans la "
+                                 "fenêtre principale.")
+                                  .arg(measuredSeed_)
+                                  .arg(StartMinHeight)
+                                  .arg(experimentSizes().front())
+                                  .arg(experimentSizes().back()));
     }
 }
 
@@ -276,12 +273,12 @@ void ComplexityWindow::plot()
         delete axis;
     }
     const Measure measure = shownMeasure();
-    c->setTitle(measureLabel(measure) + QStringLiteral(" en fonction de n"));
+    c->setTitle(measureLabel(measure) + tr(" en fonction de n"));
 
     auto *xAxis = new QLogValueAxis;
     xAxis->setBase(2);
     xAxis->setLabelFormat(QStringLiteral("%g"));
-    xAxis->setTitleText(QStringLiteral("n (positions)"));
+    xAxis->setTitleText(tr("n (positions)"));
     auto *yAxis = new QLogValueAxis;
     yAxis->setBase(10);
     yAxis->setLabelFormat(QStringLiteral("%g"));
@@ -320,7 +317,7 @@ void ComplexityWindow::plot()
                 first = false;
             }
         }
-        series->setName(kindLabel(kind) + QStringLiteral(" : ") +
+        series->setName(kindLabel(kind) + tr(" : ") +
                         exponentText(fittedExponent(table_, kind, measure)));
         c->addSeries(series);
         series->attachAxis(xAxis);
@@ -340,10 +337,9 @@ void ComplexityWindow::plot()
         double (*growth)(double);
     };
     const Reference references[] = {
-        {QStringLiteral("n (pointillés)"), Qt::DotLine, [](double n) { return n; }},
-        {QStringLiteral("n log n (tirets)"), Qt::DashLine,
-         [](double n) { return n * std::log2(n); }},
-        {QStringLiteral("n² (tirets-points)"), Qt::DashDotLine, [](double n) { return n * n; }},
+        {tr("n (pointillés)"), Qt::DotLine, [](double n) { return n; }},
+        {tr("n log n (tirets)"), Qt::DashLine, [](double n) { return n * std::log2(n); }},
+        {tr("n² (tirets-points)"), Qt::DashDotLine, [](double n) { return n * n; }},
     };
     for (const Reference &reference : references) {
         auto *line = new QLineSeries;
@@ -391,12 +387,11 @@ void ComplexityWindow::showTooltip(SetKind kind, const QPointF &point, bool ente
         return;
     }
     // A grid may hold fewer positions than asked for: then both are shown.
-    const QString asked =
-        m->count == m->size ? QString() : QStringLiteral(" (%1 demandées)").arg(m->size);
-    const QString text = QStringLiteral("%1, n = %2%3\n"
-                                        "Rectangles examinés : %4\nItérations : %5\n"
-                                        "Rectangles vides maximaux : %6\nRecherche rapide : %7 µs\n"
-                                        "Clic : ouvrir cet ensemble")
+    const QString asked = m->count == m->size ? QString() : tr(" (%1 demandées)").arg(m->size);
+    const QString text = tr("%1, n = %2%3\n"
+                            "Rectangles examinés : %4\nItérations : %5\n"
+                            "Rectangles vides maximaux : %6\nRecherche rapide : %7 µs\n"
+                            "Clic : ouvrir cet ensemble")
                              .arg(kindLabel(kind))
                              .arg(m->count)
                              .arg(asked)
@@ -422,7 +417,7 @@ void ComplexityWindow::closeEvent(QCloseEvent *event)
 
 void ComplexityWindow::exportMeasurements()
 {
-    const ExportKind kind{QStringLiteral("Exporter les mesures"),
+    const ExportKind kind{tr("Exporter les mesures"),
                           {QStringLiteral("csv")},
                           QStringLiteral("lacunex-mesures-graine-%1.csv").arg(measuredSeed_)};
     exporter_.exportFile(
@@ -434,7 +429,7 @@ void ComplexityWindow::exportMeasurements()
 
 void ComplexityWindow::exportPlot()
 {
-    const ExportKind kind{QStringLiteral("Exporter le graphique"),
+    const ExportKind kind{tr("Exporter le graphique"),
                           {QStringLiteral("png"), QStringLiteral("svg")},
                           QStringLiteral("lacunex-complexite-graine-%1.png").arg(measuredSeed_)};
     exporter_.exportFile(

@@ -7,6 +7,7 @@
 #include "pointset.h"
 #include "session.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -203,13 +204,14 @@ QString demonstrationCaption(const Session &session)
 {
     QStringList parts;
     if (session.player().paused())
-        parts << QStringLiteral("pause");
+        parts << QCoreApplication::translate("PicturePainter", "pause");
     if (session.mode() == Mode::Result && session.player().reviewing())
-        parts << QStringLiteral("fin · rectangle n° %1 sur %2")
+        parts << QCoreApplication::translate("PicturePainter", "fin · rectangle n° %1 sur %2")
                      .arg(session.player().shownIndex() + 1)
                      .arg(session.player().history().size());
     if (session.player().paused() || session.player().reviewing())
-        parts << QStringLiteral("itération %1").arg(session.shownStepCount());
+        parts << QCoreApplication::translate("PicturePainter", "itération %1")
+                     .arg(session.shownStepCount());
     static const char16_t *const speeds[] = {u"×¼", u"×½", u"", u"×2", u"×4"};
     if (session.player().speed() != 0)
         parts << QString::fromUtf16(speeds[session.player().speed() - SlowestSpeed]);

@@ -180,41 +180,34 @@ void MainWindow::createControls()
     pictureView_ = new PictureView(session_, this);
     controlBar_ = new ControlBar(this);
 
-    newButton_ =
-        new ImageButton(QStringLiteral("&Nouveau"), QStringLiteral(":/resources/btn-new.svg"),
-                        NewSpacing, controlBar_);
-    searchButton_ =
-        new ImageButton(QStringLiteral("&Chercher"), QStringLiteral(":/resources/btn-run.svg"),
-                        SearchSpacing, controlBar_);
-    searchButton_->setToolTip(QStringLiteral("Recherche de solution\n+ CTRL => Mode DEMO"));
-    newButton_->setToolTip(
-        QStringLiteral("Nouvelles positions au hasard\n+ CTRL => recherche aussitôt"));
-    openButton_ =
-        new ImageButton(QStringLiteral("&Ouvrir"), QStringLiteral(":/resources/btn-load.svg"),
-                        OpenSpacing, controlBar_);
-    saveButton_ =
-        new ImageButton(QStringLiteral("&Sauvegarder"), QStringLiteral(":/resources/btn-save.svg"),
-                        SaveSpacing, controlBar_);
+    newButton_ = new ImageButton(tr("&Nouveau"), QStringLiteral(":/resources/btn-new.svg"),
+                                 NewSpacing, controlBar_);
+    searchButton_ = new ImageButton(tr("&Chercher"), QStringLiteral(":/resources/btn-run.svg"),
+                                    SearchSpacing, controlBar_);
+    searchButton_->setToolTip(tr("Recherche de solution\n+ CTRL => Mode DEMO"));
+    newButton_->setToolTip(tr("Nouvelles positions au hasard\n+ CTRL => recherche aussitôt"));
+    openButton_ = new ImageButton(tr("&Ouvrir"), QStringLiteral(":/resources/btn-load.svg"),
+                                  OpenSpacing, controlBar_);
+    saveButton_ = new ImageButton(tr("&Sauvegarder"), QStringLiteral(":/resources/btn-save.svg"),
+                                  SaveSpacing, controlBar_);
     for (ImageButton *b : {newButton_, searchButton_, openButton_, saveButton_})
         b->setFont(controlFont);
 
     countSpin_ = makeSpin(controlBar_, MinCount, MaxPositions, StartCount, controlFont);
     minHeightSpin_ =
         makeSpin(controlBar_, LowestMinHeight, HighestMinHeight, StartMinHeight, controlFont);
-    countLabel_ = new QLabel(QStringLiteral("Nb de points"), controlBar_);
-    minHeightLabel_ = new QLabel(QStringLiteral("Hauteur mini"), controlBar_);
-    openButton_->setToolTip(
-        QStringLiteral("Ouvrir un fichier de positions (une ligne X;Y par position)"));
+    countLabel_ = new QLabel(tr("Nb de points"), controlBar_);
+    minHeightLabel_ = new QLabel(tr("Hauteur mini"), controlBar_);
+    openButton_->setToolTip(tr("Ouvrir un fichier de positions (une ligne X;Y par position)"));
     saveButton_->setToolTip(
-        QStringLiteral("Enregistrer les positions et le rectangle trouvé\n(après une recherche)"));
+        tr("Enregistrer les positions et le rectangle trouvé\n(après une recherche)"));
     for (QWidget *w : std::initializer_list<QWidget *>{countSpin_, countLabel_})
-        w->setToolTip(QStringLiteral("Nombre de positions d'un nouveau jeu, de 2 à 256"));
+        w->setToolTip(tr("Nombre de positions d'un nouveau jeu, de 2 à 256"));
     for (QWidget *w : std::initializer_list<QWidget *>{minHeightSpin_, minHeightLabel_})
-        w->setToolTip(QStringLiteral("Hauteur minimale du rectangle cherché, de 4 à 255"));
-    pictureView_->setToolTip(
-        QStringLiteral("Clic : choisir une position · glisser : la déplacer\n"
-                       "double-clic : ajouter une position · Suppr : la supprimer\n"
-                       "F1 : aide"));
+        w->setToolTip(tr("Hauteur minimale du rectangle cherché, de 4 à 255"));
+    pictureView_->setToolTip(tr("Clic : choisir une position · glisser : la déplacer\n"
+                                "double-clic : ajouter une position · Suppr : la supprimer\n"
+                                "F1 : aide"));
 
     // Names by which tests and accessibility tools find the controls.
     pictureView_->setObjectName(QStringLiteral("pictureView"));
@@ -243,7 +236,7 @@ void MainWindow::connectControls()
     // A new set, another count or a loaded file can be undone like an edit.
     connect(newButton_, &QPushButton::clicked, this, [this] {
         const bool ctrl = services_->isCtrlDownForEvent();
-        replaceSet(QStringLiteral("Nouveau jeu"), [&] {
+        replaceSet(tr("Nouveau jeu"), [&] {
             session_.newSet(ctrl);
             return true;
         });
@@ -253,7 +246,7 @@ void MainWindow::connectControls()
     connect(openButton_, &QPushButton::clicked, this, [this] { positionsFiles_->openChosen(); });
     connect(saveButton_, &QPushButton::clicked, this, [this] { positionsFiles_->save(); });
     connect(countSpin_, &QSpinBox::valueChanged, this, [this](int n) {
-        replaceSet(QStringLiteral("Nombre de points"), [&] {
+        replaceSet(tr("Nombre de points"), [&] {
             session_.setCount(n);
             return true;
         });
@@ -328,9 +321,9 @@ void MainWindow::closeWhenDemonstrationEnded()
 bool MainWindow::askToSaveBeforeClosing()
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Lacunex"),
-                    QStringLiteral("Les positions modifiées n'ont pas été enregistrées."),
+                    tr("Les positions modifiées n'ont pas été enregistrées."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setInformativeText(QStringLiteral("Les enregistrer avant de fermer ?"));
+    box.setInformativeText(tr("Les enregistrer avant de fermer ?"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -362,27 +355,22 @@ void MainWindow::createActions()
         connect(action, &QAction::triggered, this, effect);
         addAction(action);
     };
-    addKey(QStringLiteral("Aide"), {QKeySequence::HelpContents}, &MainWindow::showHelp);
-    addKey(QStringLiteral("Complexité"), {QKeySequence(Qt::Key_F3)},
-           &MainWindow::toggleComplexityWindow);
-    addKey(QStringLiteral("Explications"), {QKeySequence(Qt::Key_F2)},
-           &MainWindow::toggleExplanationWindow);
-    addKey(QStringLiteral("Copier l'image"), {QKeySequence::Copy},
-           [this] { pictureExports_->copy(); });
-    addKey(QStringLiteral("Exporter l'image…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
+    addKey(tr("Aide"), {QKeySequence::HelpContents}, &MainWindow::showHelp);
+    addKey(tr("Complexité"), {QKeySequence(Qt::Key_F3)}, &MainWindow::toggleComplexityWindow);
+    addKey(tr("Explications"), {QKeySequence(Qt::Key_F2)}, &MainWindow::toggleExplanationWindow);
+    addKey(tr("Copier l'image"), {QKeySequence::Copy}, [this] { pictureExports_->copy(); });
+    addKey(tr("Exporter l'image…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
            [this] { pictureExports_->exportPicture(); });
-    addKey(QStringLiteral("Exporter l'animation…"),
-           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+    addKey(tr("Exporter l'animation…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
            [this] { pictureExports_->exportAnimation(); });
-    addKey(QStringLiteral("Plein écran"), {QKeySequence(Qt::Key_F11)},
-           &MainWindow::toggleFullScreen);
+    addKey(tr("Plein écran"), {QKeySequence(Qt::Key_F11)}, &MainWindow::toggleFullScreen);
 
     // Window-wide keys; a numeric field with the focus keeps them for its own text.
-    addKey(QStringLiteral("Annuler"), {QKeySequence::Undo}, [this] {
+    addKey(tr("Annuler"), {QKeySequence::Undo}, [this] {
         if (!session_.demonstrationRunning())
             undoStack_.undo();
     });
-    addKey(QStringLiteral("Rétablir"),
+    addKey(tr("Rétablir"),
            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
            [this] {
                if (!session_.demonstrationRunning())
@@ -441,7 +429,7 @@ void MainWindow::toggleExplanationWindow()
 
 void MainWindow::loadExperimentSet(const std::vector<Position> &positions)
 {
-    replaceSet(QStringLiteral("Jeu de l'expérience"), [&] { return session_.load(positions); });
+    replaceSet(tr("Jeu de l'expérience"), [&] { return session_.load(positions); });
 }
 
 void MainWindow::onPictureClicked(Qt::MouseButton button, QPoint viewPoint)
@@ -473,7 +461,7 @@ void MainWindow::onPictureDragged(QPoint viewPoint)
 void MainWindow::onPictureReleased()
 {
     if (drag_.moving && session_.editState() != drag_.before)
-        recordEdit(std::move(drag_.before), QStringLiteral("Déplacer le point"));
+        recordEdit(std::move(drag_.before), tr("Déplacer le point"));
     drag_ = Drag{};
 }
 
@@ -486,7 +474,7 @@ void MainWindow::onPictureDoubleClicked(QPoint viewPoint)
     }
     EditState before = session_.editState();
     if (session_.addPosition(pictureView_->viewToPicture(viewPoint.x(), viewPoint.y())))
-        recordEdit(std::move(before), QStringLiteral("Ajouter un point"));
+        recordEdit(std::move(before), tr("Ajouter un point"));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
@@ -496,7 +484,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         event->modifiers() == Qt::NoModifier) {
         EditState before = session_.editState();
         if (session_.removeSelected())
-            recordEdit(std::move(before), QStringLiteral("Supprimer le point"));
+            recordEdit(std::move(before), tr("Supprimer le point"));
         return;
     }
     // During a demonstration Escape stops it and never gets here.

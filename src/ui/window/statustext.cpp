@@ -1,5 +1,7 @@
 #include "statustext.h"
 
+#include <QCoreApplication>
+
 namespace lacunex::statustext {
 
 QString searchTime(std::uint64_t milliseconds)
@@ -14,11 +16,13 @@ QString workingMinHeight(std::int32_t minHeight)
 
 QString iterations(std::int32_t count, bool interrupted, std::optional<std::int32_t> bestFrom)
 {
-    QString text = QStringLiteral("%1 itérations").arg(count);
+    QString text = QCoreApplication::translate("StatusText", "%n itérations", nullptr, count);
     if (interrupted)
-        text += QStringLiteral(" (interrompue)");
+        text += QCoreApplication::translate("StatusText", " (interrompue)");
     if (bestFrom)
-        text += QStringLiteral(" (meilleur des itérations %1 à %2)").arg(*bestFrom).arg(count);
+        text += QCoreApplication::translate("StatusText", " (meilleur des itérations %1 à %2)")
+                    .arg(*bestFrom)
+                    .arg(count);
     return text;
 }
 
