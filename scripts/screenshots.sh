@@ -2,8 +2,10 @@
 # Makes the README's pictures of the real window under Xvfb, from a fixed positions
 # file: a search result (docs/screenshots/result.png), a step of the demonstration
 # (docs/screenshots/demonstration.png), the "Complexité" window once it measured
-# (docs/screenshots/complexity.png) and the "Explications" panel beside a paused
-# demonstration (docs/screenshots/explanation.png). Builds the program first when needed.
+# (docs/screenshots/complexity.png), the "Explications" panel beside a paused
+# demonstration (docs/screenshots/explanation.png), and the same demonstration's step in
+# the English window (docs/screenshots/demonstration-en.png). Builds the program first
+# when needed.
 # Usage: scripts/screenshots.sh [PROGRAM]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,6 +46,8 @@ shown_window() {
     exit 1
 }
 
+# The README's pictures show the French window, whatever the machine's language.
+export LANGUAGE=fr
 start_program "$points"
 sleep 0.5
 
@@ -84,4 +88,15 @@ import -window root -crop "$((main_w + panel_w))x${main_h}+0+0" +repage "$out/ex
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-echo "made $out/result.png, $out/demonstration.png, $out/complexity.png and $out/explanation.png"
+
+# One picture of the English window: a step of the demonstration, as demonstration.png.
+export LANGUAGE=en
+start_program "$points"
+sleep 0.5
+xdotool mousemove --sync "$search_x" "$search_y" keydown ctrl click 1 keyup ctrl mousemove 0 0
+sleep 4.3
+import -window "$window" "$out/demonstration-en.png"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "made $out/result.png, $out/demonstration.png, $out/complexity.png," \
+     "$out/explanation.png and $out/demonstration-en.png"
