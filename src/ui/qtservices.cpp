@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <utility>
 
 namespace lacunex {
 
@@ -90,6 +91,19 @@ void QtServices::endPause()
 {
     if (inputHold_)
         inputHold_->endPause();
+}
+
+void QtServices::runOutsidePause(std::function<void()> command)
+{
+    if (inputHold_)
+        inputHold_->runOutsidePause(std::move(command));
+    else
+        command();
+}
+
+bool QtServices::pausing() const
+{
+    return inputHold_ && inputHold_->pausing();
 }
 
 void QtServices::beep()

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,6 +53,13 @@ public:
     void endPause() override;
     void beep() override;
     std::uint64_t milliseconds() override;
+
+    // Runs a command that may open a dialog or a message: at once, or, while a
+    // demonstration's pause runs, once the pause has handed over to the step's handling of
+    // pending events, behind the input held until then.
+    void runOutsidePause(std::function<void()> command);
+    // Whether a demonstration's pause runs.
+    bool pausing() const;
 
     // Whether Ctrl goes with the input event being handled.
     virtual bool isCtrlDownForEvent();
