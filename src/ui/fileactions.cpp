@@ -7,9 +7,11 @@
 #include "qtservices.h"
 #include "systemfile.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
 #include <QUrl>
@@ -22,6 +24,9 @@ namespace {
 
 // Why an opened file changes nothing.
 constexpr const char *NoPositionText = "Aucune position lue dans ce fichier.";
+constexpr const char *RenumberedText =
+    "Des numéros de positions se répètent ou dépassent 255 : les positions sont numérotées "
+    "de nouveau dans l'ordre du fichier.";
 constexpr const char *UnrepresentableNameText =
     "Ce nom de fichier ne peut pas s'écrire dans le codage du système.";
 
@@ -79,11 +84,17 @@ std::optional<QString> MainWindow::chooseFile(const FileDialogSettings &settings
 
 bool MainWindow::saveResult()
 {
-    // During a demonstration nothing is saved. Otherwise what is saved is always the
-    // answer for the set on screen: without one (after an edit, a new set, an
-    // interrupted demonstration), the fast search runs first, as "Chercher" does.
+    // During a demonstration "Sauvegarder" saves nothing.
     if (session_.demonstrationRunning())
         return false;
+    return saveAnswer();
+}
+
+bool MainWindow::saveAnswer()
+{
+    // What is saved is always the answer for the set on screen: without one (after an
+    // edit, a new set, an interrupted demonstration), the fast search runs first, as
+    // "Chercher" does.
     if (session_.mode() != Mode::Result || !session_.bestIsAnswer())
         session_.search(false);
     const FileDialogSettings settings{FileDialogSettings::Kind::Save,
@@ -109,13 +120,21 @@ bool MainWindow::saveResult()
 
 void MainWindow::openChosenFile()
 {
+    if (fileDialogOpen_ || !askToSaveBeforeReplacing())
+        return;
     const std::optional<QString> chosen = chooseFile(OpenDialog);
     if (!chosen)
         return;
-    openFile(withDefaultSuffix(*chosen, OpenDialog.defaultSuffix));
+    loadFile(withDefaultSuffix(*chosen, OpenDialog.defaultSuffix));
 }
 
 void MainWindow::openFile(const QString &fileName)
+{
+    if (!fileDialogOpen_ && askToSaveBeforeReplacing())
+        loadFile(fileName);
+}
+
+void MainWindow::loadFile(const QString &fileName)
 {
     // One file at a time: while one is read, its progress dialog is up.
     if (fileDialogOpen_)
@@ -144,6 +163,10 @@ void MainWindow::openFile(const QString &fileName)
     const auto positions = reader.result().accepted();
     if (!replaceSet(QStringLiteral("Ouvrir un fichier"), [&] { return session_.load(positions); }))
         showFileError(fileName, NoPositionText);
+    else if (reader.result().renumbered)
+        QMessageBox::information(this, QStringLiteral("Lacunex"),
+                                 QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
+                                     QString::fromUtf8(RenumberedText));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -158,7 +181,7 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (file.isEmpty() || fileDialogOpen_)
         return;
     event->acceptProposedAction();
-    openFile(file);
+    services_->runOutsidePause([this, file] { openFile(file); });
 }
 
 } // namespace lacunex

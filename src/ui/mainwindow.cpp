@@ -72,8 +72,6 @@ constexpr int SaveSpacing = 6;
 constexpr int MaxSizeSlack = 20;
 // Edits and replaced sets the undo stack keeps.
 constexpr int UndoLimit = 200;
-// How often a close request made during a demonstration looks whether it has ended.
-constexpr int CloseRetryMs = 10;
 // The window manager's frame around the window, as commonly drawn, before the window
 // shows and the real one is known.
 constexpr QMargins AssumedFrame{4, 32, 4, 4};
@@ -227,22 +225,36 @@ void MainWindow::createControls()
 
 void MainWindow::connectControls()
 {
-    // A new set, another count or a loaded file can be undone like an edit.
+    // Commands that may ask something wait for the end of a demonstration's pause. A new
+    // set, another count or a loaded file can be undone like an edit.
     connect(newButton_, &QPushButton::clicked, this, [this] {
         const bool ctrl = services_->isCtrlDownForEvent();
-        replaceSet(QStringLiteral("Nouveau jeu"), [&] {
-            session_.newSet(ctrl);
-            return true;
+        services_->runOutsidePause([this, ctrl] {
+            if (!askToSaveBeforeReplacing())
+                return;
+            replaceSet(QStringLiteral("Nouveau jeu"), [&] {
+                session_.newSet(ctrl);
+                return true;
+            });
         });
     });
     connect(searchButton_, &QPushButton::clicked, this,
             [this] { session_.search(services_->isCtrlDownForEvent()); });
-    connect(openButton_, &QPushButton::clicked, this, &MainWindow::openChosenFile);
-    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::saveResult);
+    connect(openButton_, &QPushButton::clicked, this,
+            [this] { services_->runOutsidePause([this] { openChosenFile(); }); });
+    connect(saveButton_, &QPushButton::clicked, this,
+            [this] { services_->runOutsidePause([this] { saveResult(); }); });
     connect(countSpin_, &QSpinBox::valueChanged, this, [this](int n) {
-        replaceSet(QStringLiteral("Nombre de points"), [&] {
-            session_.setCount(n);
-            return true;
+        services_->runOutsidePause([this, n] {
+            // Kept, the edited set shows its own count again.
+            if (!askToSaveBeforeReplacing()) {
+                services_->showCount(session_.countSetting());
+                return;
+            }
+            replaceSet(QStringLiteral("Nombre de points"), [&] {
+                session_.setCount(n);
+                return true;
+            });
         });
     });
     connect(minHeightSpin_, &QSpinBox::valueChanged, this,
@@ -289,44 +301,40 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A running demonstration stops at its next step.
+    // The question never opens inside a demonstration's pause: the request comes back
+    // once the pause has ended.
+    if (services_->pausing()) {
+        event->ignore();
+        services_->runOutsidePause([this] { close(); });
+        return;
+    }
+    // "Annuler" changes nothing: the walk and a running demonstration go on.
+    if (isWindowModified() && !askToSave(QStringLiteral("Les enregistrer avant de fermer ?"))) {
+        event->ignore();
+        return;
+    }
+    // A running demonstration stops at its next step; the program ends once it has.
     session_.close();
-    if (!isWindowModified()) {
-        event->accept();
-        return;
-    }
-    if (session_.demonstrationRunning()) {
-        // The question comes once the demonstration has wound down.
-        event->ignore();
-        closeWhenDemonstrationEnded();
-        return;
-    }
-    if (askToSaveBeforeClosing())
-        event->accept();
-    else
-        event->ignore();
+    event->accept();
 }
 
-void MainWindow::closeWhenDemonstrationEnded()
+bool MainWindow::askToSaveBeforeReplacing()
 {
-    QTimer::singleShot(CloseRetryMs, this, [this] {
-        if (session_.demonstrationRunning())
-            closeWhenDemonstrationEnded();
-        else
-            close();
-    });
+    return !isWindowModified() ||
+           askToSave(QStringLiteral("Les enregistrer avant de les remplacer ?"));
 }
 
-bool MainWindow::askToSaveBeforeClosing()
+bool MainWindow::askToSave(const QString &question)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Lacunex"),
                     QStringLiteral("Les positions modifiées n'ont pas été enregistrées."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setInformativeText(QStringLiteral("Les enregistrer avant de fermer ?"));
+    box.setObjectName(QStringLiteral("unsavedQuestion"));
+    box.setInformativeText(question);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
-        return saveResult();
+        return saveAnswer();
     case QMessageBox::Discard:
         return true;
     default:
@@ -361,9 +369,10 @@ void MainWindow::createActions()
            &MainWindow::toggleExplanationWindow);
     addKey(QStringLiteral("Copier l'image"), {QKeySequence::Copy}, &MainWindow::copyPicture);
     addKey(QStringLiteral("Exporter l'image…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
-           &MainWindow::exportPicture);
+           [this] { services_->runOutsidePause([this] { exportPicture(); }); });
     addKey(QStringLiteral("Exporter l'animation…"),
-           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &MainWindow::exportAnimation);
+           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+           [this] { services_->runOutsidePause([this] { exportAnimation(); }); });
     addKey(QStringLiteral("Plein écran"), {QKeySequence(Qt::Key_F11)},
            &MainWindow::toggleFullScreen);
 
@@ -430,7 +439,11 @@ void MainWindow::toggleExplanationWindow()
 
 void MainWindow::loadExperimentSet(const std::vector<Position> &positions)
 {
-    replaceSet(QStringLiteral("Jeu de l'expérience"), [&] { return session_.load(positions); });
+    services_->runOutsidePause([this, positions] {
+        if (!askToSaveBeforeReplacing())
+            return;
+        replaceSet(QStringLiteral("Jeu de l'expérience"), [&] { return session_.load(positions); });
+    });
 }
 
 void MainWindow::onPictureClicked(Qt::MouseButton button, QPoint viewPoint)

@@ -48,7 +48,8 @@ public:
     // The status line.
     QString statusText() const;
 
-    // Loads a positions file as "Ouvrir" does once that file is chosen.
+    // Loads a positions file as "Ouvrir" does once that file is chosen, asking first when
+    // the set on screen holds edits not saved.
     void openFile(const QString &fileName);
 
 protected:
@@ -103,17 +104,24 @@ private:
     // Shows a file dialog through the services; nothing when cancelled or when another
     // file dialog is already open.
     std::optional<QString> chooseFile(const FileDialogSettings &settings);
-    // "Sauvegarder": searches first when the answer is not on screen; true once saved.
+    // "Sauvegarder": nothing during a demonstration; otherwise as saveAnswer.
     bool saveResult();
+    // Saves the answer for the set on screen, searching first when it is not shown (which
+    // stops a running demonstration); true once saved.
+    bool saveAnswer();
     // Runs a command that replaces the point set (a new set, another count, an opened
     // file, a set of the complexity window) and puts it on the undo stack; the set it
     // leaves has nothing unsaved of the user's. The command says whether it replaced it.
     bool replaceSet(const QString &text, const std::function<bool()> &command);
-    // Asks whether to save the edited set before closing; true when the window may close.
-    bool askToSaveBeforeClosing();
-    // Closes the window once the running demonstration has wound down.
-    void closeWhenDemonstrationEnded();
+    // Asks whether to save the edited set (Save / Discard / Cancel) with the given
+    // question; true when what was asked for may go on.
+    bool askToSave(const QString &question);
+    // Before a command replaces the set: asks when it holds edits not saved; true to go on.
+    bool askToSaveBeforeReplacing();
+    // "Ouvrir": asks about unsaved edits, then for the file, then loads it.
     void openChosenFile();
+    // Reads a positions file with its progress dialog and makes its positions the set.
+    void loadFile(const QString &fileName);
     // Reports a failed file operation: the file, then the system's text for the failure.
     void showFileError(const QString &fileName, const std::string &error);
 
