@@ -29,6 +29,9 @@ struct ReadResult {
     std::int32_t count = 0;
     // The text was a saved file: the positions keep the numbers written in it.
     bool savedLayout = false;
+    // A saved file whose numbers repeat or lie beyond 0 .. 255: its positions were
+    // numbered again in the file's order.
+    bool renumbered = false;
 
     // The accepted positions, numbered 0, 1, 2 in the order they were read, or as written
     // in a saved file.
