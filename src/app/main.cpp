@@ -14,10 +14,14 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,9 +57,21 @@ QString usageLine(const QString &helpText)
            QStringLiteral("\nVoir « lacunex --help » pour l'aide.\n");
 }
 
+// Whether the program was started with its standard input closed. Its place is then
+// taken by an empty input, so that none of the program's own files lands there.
+bool reserveClosedStandardInput()
+{
+    if (::fcntl(STDIN_FILENO, F_GETFD) >= 0 || errno != EBADF)
+        return false;
+    const int placeholder = ::open("/dev/null", O_RDONLY);
+    if (placeholder > STDIN_FILENO)
+        ::close(placeholder);
+    return true;
+}
+
 // The options that need no window: help, version, a search from the command line, and
 // the usage message for bad arguments.
-int runWithoutWindow(int argc, char *argv[])
+int runWithoutWindow(int argc, char *argv[], bool standardInputClosed)
 {
     QCoreApplication app(argc, argv);
     setApplicationNames();
@@ -72,6 +88,10 @@ int runWithoutWindow(int argc, char *argv[])
         out << "lacunex " << QCoreApplication::applicationVersion() << '\n';
         return 0;
     case lacunex::CommandLine::Action::Find:
+        if (standardInputClosed && line.file == QStringLiteral("-")) {
+            errors << "lacunex: -: " << QStringLiteral("l'entrée standard est fermée") << '\n';
+            return lacunex::ExitUnreadable;
+        }
         return lacunex::runFind(line.file, line.minHeight, line.output, errors);
     case lacunex::CommandLine::Action::Error:
         errors << "lacunex: " << line.error << '\n' << usageLine(line.helpText);
@@ -135,13 +155,19 @@ bool argumentsRepresentable(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    const bool standardInputClosed = reserveClosedStandardInput();
+    // Beyond a file-size limit a write fails with its reason instead of ending the program;
+    // the safe writer then leaves the old file as it was.
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     if (!argumentsRepresentable(argc, argv))
         return lacunex::ExitUsage;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
     if (!lacunex::opensWindow(arguments))
-        return runWithoutWindow(argc, argv);
+        return runWithoutWindow(argc, argv, standardInputClosed);
     if (noDisplay()) {
         std::fputs("lacunex: pas d'affichage (ni DISPLAY ni WAYLAND_DISPLAY) pour la fenêtre ; "
                    "« lacunex --find FICHIER » cherche sans fenêtre\n",
