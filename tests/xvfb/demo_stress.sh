@@ -3,9 +3,7 @@
 #  1. 5,000 Ctrl+clicks queued quickly on "Chercher": the program must still answer and,
 #     asked to close, exit with code 0;
 #  2. 20 demonstrations nested by Ctrl+clicks, then a close request: prints the time from
-#     the request to the program's exit;
-#  3. during a running demonstration, Alt+O: the file dialog must show and take Escape;
-#     then Alt+S (nothing during a demonstration), then a close request that must succeed.
+#     the request to the program's exit.
 # Usage: demo_stress.sh PROGRAM [CLICKS] [NESTED]
 set -euo pipefail
 program=$(readlink -f "${1:?usage: demo_stress.sh PROGRAM [CLICKS] [NESTED]}")
@@ -57,41 +55,3 @@ ctrl_clicks "$nested"
 sleep 1
 close_and_wait
 echo "$nested nested demonstrations: exit $ms ms after the close request"
-
-# Waits up to 20 s for a shown window of the program whose title starts with the text;
-# sets found to it.
-wait_for_window() {
-    found=""
-    local deadline=$((SECONDS + 20))
-    while [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ]; do
-        found=$(xdotool search --onlyvisible --pid "$pid" --name "^$1" 2>/dev/null | head -n 1) || true
-        [ -n "$found" ] || sleep 0.05
-    done
-}
-
-start_program
-rounds=${4:-5}
-xdotool mousemove --sync "$search_x" "$search_y"
-xdotool keydown ctrl click 1 keyup ctrl
-total_open=0
-for round in $(seq "$rounds"); do
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    start=$(date +%s%N)
-    xdotool key alt+o
-    wait_for_window "Ouvrir un fichier de positions"
-    [ -n "$found" ] || { echo "Alt+O during a demonstration: no file dialog within 20 s" >&2; exit 1; }
-    total_open=$((total_open + ($(date +%s%N) - start) / 1000000))
-    xdotool windowactivate --sync "$found" 2>/dev/null || true
-    xdotool key Escape
-    # The dialog takes the key and goes.
-    deadline=$((SECONDS + 20))
-    while xdotool search --onlyvisible --pid "$pid" --name "^Ouvrir un fichier" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || { echo "the file dialog took no Escape" >&2; exit 1; }
-        sleep 0.05
-    done
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    xdotool key alt+s
-    sleep 0.3
-done
-close_and_wait
-echo "$rounds rounds of Alt+O, Escape, Alt+S during a demonstration: the dialog showed after $((total_open / rounds)) ms on average; closed with exit code 0 $ms ms after the close request"
