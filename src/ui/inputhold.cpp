@@ -183,7 +183,7 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
 {
     if (!mustHold(watched, event))
         return false;
-    held_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+    held_.push_back({watched, std::unique_ptr<QEvent>(event->clone()), {}});
     endPause();
     return true;
 }

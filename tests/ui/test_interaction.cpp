@@ -314,6 +314,9 @@ private slots:
         answerWith(QMessageBox::Discard);
         QTest::mouseClick(w.ui.newButton, Qt::LeftButton);
         QVERIFY2(!w.window->isWindowModified(), "a new random set has nothing to lose");
+        // The window takes its keys again once the question has gone, as after a click in it.
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
         const std::vector<Position> fresh = positionsOf(s);
         w.ui.countSpin->setValue(7);
         QCOMPARE(s.count(), 7);
