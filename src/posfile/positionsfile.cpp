@@ -111,7 +111,8 @@ bool readPositionsFile(const std::string &path, ReadResult &result, std::string 
     return true;
 }
 
-bool writeFileSafely(const std::string &path, std::string_view content, std::string &error)
+bool writeFileSafely(const std::string &path, std::string_view content, std::string &error,
+                     const WaitForRoom &waitForRoom)
 {
     // A device or a named pipe is written into, never replaced by a file; a folder is
     // refused. A symbolic link leads to what it names: the safe replace below replaces
@@ -122,7 +123,7 @@ bool writeFileSafely(const std::string &path, std::string_view content, std::str
             error = notRegularFileText(status.st_mode);
             return false;
         }
-        return writeIntoSpecialFile(path, content, error);
+        return writeIntoSpecialFile(path, content, error, waitForRoom);
     }
     QSaveFile file(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
     // Writing straight into the target when no temporary file can be made would destroy

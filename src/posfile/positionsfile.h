@@ -2,6 +2,7 @@
 
 #include "pointset.h"
 #include "search.h"
+#include "systemfile.h"
 
 #include <array>
 #include <cstdint>
@@ -59,9 +60,10 @@ bool readPositionsFile(const std::string &path, ReadResult &result, std::string 
 // Replaces (or creates) the file named by these bytes with `content` so that a failure
 // leaves any existing file byte for byte as it was and no temporary file behind; false with
 // the system's error text in `error`. An existing device or named pipe is written into as
-// a shell redirection would, never replaced; through a symbolic link the file it names is
-// replaced and the link stays.
-bool writeFileSafely(const std::string &path, std::string_view content, std::string &error);
+// a shell redirection would, never replaced (see writeIntoSpecialFile for `waitForRoom`);
+// through a symbolic link the file it names is replaced and the link stays.
+bool writeFileSafely(const std::string &path, std::string_view content, std::string &error,
+                     const WaitForRoom &waitForRoom = {});
 
 // Proposed save name from a local date and time: "2024-03-05-14h07.csv".
 std::string proposedFileName(const std::tm &local);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +32,17 @@ std::string systemErrorText(int errorNumber);
 // device, a socket. Empty for a regular file.
 std::string notRegularFileText(mode_t mode);
 
+// Called again and again while a special file takes no more bytes (a pipe whose reader
+// does not read), after each wait of at most RoomWaitMs; false stops the write.
+using WaitForRoom = std::function<bool()>;
+inline constexpr int RoomWaitMs = 20;
+
 // Writes the content straight into an existing file that is not a regular one (a device,
 // a named pipe), as a shell redirection would: nothing is replaced. False with the cause
-// in `error`; a named pipe nobody reads fails at once instead of waiting.
-bool writeIntoSpecialFile(const std::string &path, std::string_view content, std::string &error);
+// in `error`; a named pipe nobody reads fails at once instead of waiting. While the file
+// takes no more bytes, `waitForRoom` is asked whether to go on waiting; without it the
+// write waits as long as the reader takes, as `cat` would.
+bool writeIntoSpecialFile(const std::string &path, std::string_view content, std::string &error,
+                          const WaitForRoom &waitForRoom = {});
 
 } // namespace lacunex::posfile

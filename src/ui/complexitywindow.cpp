@@ -1,5 +1,6 @@
 #include "complexitywindow.h"
 
+#include "filewriting.h"
 #include "positionsfile.h"
 
 #include <QAction>
@@ -453,8 +454,8 @@ void ComplexityWindow::exportMeasurements()
         return;
     const QString fileName = withDefaultSuffix(*chosen, settings.defaultSuffix);
     std::string error;
-    if (!posfile::writeFileSafely(fileName.toStdString(), measurementsCsv(table_, measuredSeed_),
-                                  error))
+    if (!writeFileFromWindow(fileName.toStdString(), fileName,
+                             measurementsCsv(table_, measuredSeed_), this, error))
         showFileError(fileName, error);
 }
 
@@ -492,7 +493,7 @@ void ComplexityWindow::exportPlot()
             error = writer.errorString().toStdString();
     }
     const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (!made || !posfile::writeFileSafely(fileName.toStdString(), content, error))
+    if (!made || !writeFileFromWindow(fileName.toStdString(), fileName, content, this, error))
         showFileError(fileName, error);
 }
 

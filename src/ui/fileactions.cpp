@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "filereading.h"
+#include "filewriting.h"
 #include "positionsfile.h"
 #include "positionsfilereader.h"
 #include "qtservices.h"
@@ -110,7 +111,7 @@ bool MainWindow::saveAnswer()
         return false;
     }
     std::string error;
-    if (!posfile::writeFileSafely(*systemName, content, error)) {
+    if (!writeFileFromWindow(*systemName, *chosen, content, this, error)) {
         showFileError(*chosen, error);
         return false;
     }

@@ -323,14 +323,15 @@ AnimationOutcome encodeGifAnimation(const AnimationFrames &frames,
 }
 
 AnimationOutcome writeGifAnimation(const QString &path, const AnimationFrames &frames,
-                                   const AnimationProgress &progress, std::string &error)
+                                   const AnimationProgress &progress, std::string &error,
+                                   const std::function<bool()> &waitForRoom)
 {
     QByteArray gif;
     const AnimationOutcome outcome = encodeGifAnimation(frames, progress, gif, error);
     if (outcome != AnimationOutcome::Written)
         return outcome;
     const std::string_view content(gif.constData(), static_cast<std::size_t>(gif.size()));
-    if (!posfile::writeFileSafely(path.toStdString(), content, error))
+    if (!posfile::writeFileSafely(path.toStdString(), content, error, waitForRoom))
         return AnimationOutcome::Failed;
     return AnimationOutcome::Written;
 }

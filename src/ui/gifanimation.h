@@ -39,8 +39,10 @@ AnimationOutcome encodeGifAnimation(const AnimationFrames &frames,
                                     std::string &error);
 
 // Encodes the frames and replaces (or creates) the named file with them; a cancelled or
-// failed export leaves an existing file as it was. On a failure `error` says why.
+// failed export leaves an existing file as it was. On a failure `error` says why. A named
+// pipe or device that makes the write wait asks `waitForRoom` (see writeIntoSpecialFile).
 AnimationOutcome writeGifAnimation(const QString &path, const AnimationFrames &frames,
-                                   const AnimationProgress &progress, std::string &error);
+                                   const AnimationProgress &progress, std::string &error,
+                                   const std::function<bool()> &waitForRoom = {});
 
 } // namespace lacunex

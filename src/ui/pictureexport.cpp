@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "demoanimation.h"
+#include "filewriting.h"
 #include "gifanimation.h"
 #include "pictureview.h"
 #include "positionsfile.h"
@@ -120,7 +121,7 @@ void MainWindow::exportPicture()
     else
         made = pngBytes(pictureView_->pictureImage(pictureView_->devicePixelRatio()), bytes, error);
     const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (!made || !posfile::writeFileSafely(fileName.toStdString(), content, error))
+    if (!made || !writeFileFromWindow(fileName.toStdString(), fileName, content, this, error))
         showFileError(fileName, error);
 }
 
@@ -175,7 +176,7 @@ void MainWindow::exportAnimation()
             progress.setValue(done);
             return !progress.wasCanceled();
         },
-        error);
+        error, waitShowingProgress(fileName, this));
     progress.reset();
     if (outcome == AnimationOutcome::Failed) {
         showFileError(fileName, error);
