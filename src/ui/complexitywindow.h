@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QChart;
@@ -34,8 +35,15 @@ public:
     // Shows a file dialog for the window's exports; nothing when cancelled.
     using FileChooser = std::function<std::optional<QString>(const FileDialogSettings &)>;
 
+    // Runs a command that may open a dialog where a dialog may open.
+    using DialogCommandRunner = std::function<void(std::function<void()>)>;
+
     explicit ComplexityWindow(FileChooser chooseFile, QWidget *parent = nullptr);
     ~ComplexityWindow() override;
+
+    // How the window's exports are started from its buttons and keys: at once unless set;
+    // the main window defers them out of a demonstration's pause.
+    void setDialogCommandRunner(DialogCommandRunner run) { runDialogCommand_ = std::move(run); }
 
     // Measures every kind and size anew with the seed shown, replacing the table.
     void startMeasuring();
@@ -76,8 +84,11 @@ private:
     void showTooltip(SetKind kind, const QPointF &point, bool entered);
     void openSetAt(SetKind kind, const QPointF &point);
     void showFileError(const QString &fileName, const std::string &error);
+    // Starts an export through the dialog command runner.
+    void startExport(void (ComplexityWindow::*exportFile)());
 
     FileChooser chooseFile_;
+    DialogCommandRunner runDialogCommand_;
     std::vector<Measurement> table_;
     std::uint32_t measuredSeed_ = DefaultExperimentSeed; // the seed the table was made with
     std::size_t nextStep_ = 0;

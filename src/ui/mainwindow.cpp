@@ -405,6 +405,10 @@ void MainWindow::toggleComplexityWindow()
             [this](const FileDialogSettings &settings) { return chooseFile(settings); }, this);
         connect(complexityWindow_, &ComplexityWindow::pointSetChosen, this,
                 &MainWindow::loadExperimentSet);
+        // Its exports open their dialogs once a demonstration's pause has handed over.
+        complexityWindow_->setDialogCommandRunner([this](std::function<void()> command) {
+            services_->runOutsidePause(std::move(command));
+        });
     }
     if (complexityWindow_->isVisible()) {
         complexityWindow_->close();

@@ -4,6 +4,8 @@
 // from a timer inside the pause, as a button's delayed mnemonic click is.
 #include "uitest.h"
 
+#include "complexitywindow.h"
+
 #include <QAction>
 #include <QFileDialog>
 #include <QPushButton>
@@ -67,6 +69,15 @@ QAction *actionNamed(const MainWindow &window, const QString &text)
     return nullptr;
 }
 
+// The lab, opened by its key (F3) if it is not open yet.
+ComplexityWindow *openLab(const MainWindow &window)
+{
+    if (auto *lab = window.findChild<ComplexityWindow *>(); lab != nullptr && lab->isVisible())
+        return lab;
+    actionNamed(window, QStringLiteral("Complexité"))->trigger();
+    return window.findChild<ComplexityWindow *>();
+}
+
 } // namespace
 
 // A command started inside the first pause.
@@ -121,6 +132,20 @@ void DialogsDuringDemoTest::dialogOpensAfterThePauseAndAnswers_data()
     QTest::newRow("Ctrl+Shift+E: the animation's file dialog")
         << false << Command([](TestWindow &t, const QString &) {
                actionNamed(*t.window, QStringLiteral("Exporter l'animation…"))->trigger();
+           })
+        << Answer::Escape << QStringList{QStringLiteral("QFileDialog")} << true;
+    QTest::newRow("the lab's Exporter les mesures: its file dialog")
+        << false << Command([](TestWindow &t, const QString &) {
+               for (auto *button : openLab(*t.window)->findChildren<QPushButton *>())
+                   if (button->text() == QStringLiteral("Exporter les mesures…"))
+                       button->animateClick();
+           })
+        << Answer::Escape << QStringList{QStringLiteral("QFileDialog")} << true;
+    QTest::newRow("the lab's Ctrl+E: the plot's file dialog")
+        << false << Command([](TestWindow &t, const QString &) {
+               for (QAction *action : openLab(*t.window)->actions())
+                   if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_E))
+                       action->trigger();
            })
         << Answer::Escape << QStringList{QStringLiteral("QFileDialog")} << true;
     QTest::newRow("Nouveau over an edited set: cancelled")
