@@ -18,6 +18,7 @@ struct DemoStep {
     Rect rect;
     std::int32_t leftIndex = -1;
     bool better = false;
+    friend bool operator==(const DemoStep &, const DemoStep &) = default;
 };
 
 // One examined rectangle of a demonstration as it was shown: the step, the best
@@ -34,6 +35,7 @@ struct DemoFrame {
     std::int32_t examinedCount = 0;
     std::int32_t testedMinHeight = 0;
     std::int32_t previousBestArea = 0;
+    friend bool operator==(const DemoFrame &, const DemoFrame &) = default;
 };
 
 // How the last search that ended in the result mode went: the demonstration's totals, or
@@ -44,6 +46,7 @@ struct DemoTotals {
     std::int32_t stepCount = 0;
     std::int32_t examinedCount = 0;
     std::int32_t workingMinHeight = 0;
+    friend bool operator==(const DemoTotals &, const DemoTotals &) = default;
 };
 
 // Pauses of the demonstration after each examined rectangle, without and with Ctrl held,
