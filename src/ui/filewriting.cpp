@@ -34,7 +34,7 @@ std::unique_ptr<QProgressDialog> makeWaitDialog(const QString &fileName, QWidget
         QStringLiteral("Annuler"), 0, 0, parent);
     dialog->setObjectName(QStringLiteral("writeWaitDialog"));
     dialog->setWindowTitle(QStringLiteral("Lacunex"));
-    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     dialog->setMinimumDuration(0);
@@ -55,7 +55,7 @@ bool waitOneRound(WaitState &state)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return true;
     }
-    // The dialog, window-modal, keeps the user's input away from the window.
+    // The dialog, application-modal, keeps the user's input away from every window.
     QCoreApplication::processEvents();
     return !state.dialog->wasCanceled();
 }

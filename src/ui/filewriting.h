@@ -12,7 +12,7 @@ namespace lacunex {
 
 // A wait for a named pipe or device that takes no more bytes, as the window does it: the
 // window's events are handled meanwhile (its input waits), and once the file has made the
-// write wait half a second a window-modal dialog naming it offers "Annuler", which stops
+// write wait half a second a modal dialog naming it offers "Annuler", which stops
 // the write. The dialog goes when the returned function object goes. Given to
 // posfile::writeFileSafely as its wait for room.
 std::function<bool()> waitShowingProgress(const QString &fileName, QWidget *parent);
