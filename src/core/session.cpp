@@ -17,6 +17,8 @@ void Session::setMode(Mode mode)
     if (mode == mode_)
         return;
     mode_ = mode;
+    // What shows next is the mode's own picture, not an ended demonstration's step.
+    player_.showEnd();
     if (mode_ == Mode::Positions)
         walkIndex_ = 0;
     services_.setTimerActive(mode_ != Mode::Idle && mode_ != Mode::Demo);
@@ -34,7 +36,10 @@ void Session::newPositions(std::int32_t count)
         return;
     best_.clear();
     bestIsAnswer_ = false;
-    ++preparedSets_;
+    demonstrationAnswer_.clear();
+    // A running demonstration goes on over the prepared set, its best rectangle cleared.
+    if (demoDepth_ > 0 && mode_ == Mode::Demo)
+        demoRestart_ = {true, player_.latestStepCount(), player_.latestExaminedCount()};
     if (count > 0) {
         points_.setCount(count);
         // Every new set starts from the current time.
@@ -242,6 +247,18 @@ void Session::stopDemonstration()
         pick({-1, 0});
 }
 
+bool Session::reviewEndedDemonstration(int delta)
+{
+    if (!endedDemonstrationShown() || !player_.reviewAfterEnd(delta))
+        return false;
+    if (const DemoFrame *frame = player_.reviewedFrame())
+        services_.setStatusText("dYmin = " + std::to_string(frame->workingMinHeight));
+    else
+        showDemonstrationTotals();
+    services_.repaintNow();
+    return true;
+}
+
 void Session::searchFast()
 {
     best_.clear();
@@ -262,7 +279,22 @@ void Session::searchFast()
 
 void Session::showWorkingMinHeight(const sweep::Context &c)
 {
+    demoMinHeight_ = c.workingMinHeight;
     services_.setStatusText("dYmin = " + std::to_string(c.workingMinHeight));
+}
+
+void Session::showDemonstrationTotals()
+{
+    const DemoTotals &t = lastSearch_;
+    std::string text = std::to_string(t.stepCount) + " itérations";
+    // A command that set another mode stopped it: what it found so far is not the answer.
+    if (t.interrupted)
+        text += " (interrompue)";
+    // The set was prepared again meanwhile: its best covers only the iterations since.
+    if (t.restarted)
+        text += " (meilleur des itérations " + std::to_string(t.restartedAfterStep + 1) + " à " +
+                std::to_string(t.stepCount) + ")";
+    services_.setStatusText(text);
 }
 
 void Session::runDemonstration()
@@ -277,7 +309,7 @@ void Session::runDemonstration()
     player_.begin();
     best_.clear();
     bestIsAnswer_ = false;
-    const std::uint32_t preparedAtStart = preparedSets_;
+    demoRestart_ = {};
     sweep::Context c = sweep::startContext(minHeight_);
     demoStep_.leftIndex = -1;
     demoStep_.rect = {};
@@ -286,14 +318,23 @@ void Session::runDemonstration()
     showWorkingMinHeight(c);
     DemoSteps steps{*this};
     sweep::sweepPasses(points_, c, best_, demoStep_.leftIndex, steps);
-    // A command that set another mode stopped it: what it found so far is not the answer,
-    // and the status line says so.
     const bool interrupted = mode_ != Mode::Demo;
-    services_.setStatusText(std::to_string(c.stepCount) + " itérations" +
-                            (interrupted ? " (interrompue)" : ""));
-    if (!interrupted && preparedSets_ == preparedAtStart)
+    const Restart restart = std::exchange(demoRestart_, {});
+    // Named fields: the totals' order is easy to get wrong.
+    lastSearch_ = {};
+    lastSearch_.demonstration = true;
+    lastSearch_.interrupted = interrupted;
+    lastSearch_.stepCount = c.stepCount;
+    lastSearch_.examinedCount = c.examinedCount;
+    lastSearch_.workingMinHeight = c.workingMinHeight;
+    lastSearch_.restarted = restart.happened;
+    lastSearch_.restartedAfterStep = restart.afterStep;
+    lastSearch_.restartedAfterExamined = restart.afterExamined;
+    showDemonstrationTotals();
+    if (!interrupted && !restart.happened) {
         bestIsAnswer_ = true;
-    lastSearch_ = {true, interrupted, c.stepCount, c.examinedCount, c.workingMinHeight};
+        demonstrationAnswer_ = best_;
+    }
     setMode(Mode::Result);
     if (--demoDepth_ == 0)
         player_.end();

@@ -58,7 +58,7 @@ QString kindLabel(SetKind kind)
     case SetKind::Columns:
         return QStringLiteral("colonnes");
     case SetKind::WorstFound:
-        return QStringLiteral("pire cas connu");
+        return QStringLiteral("pire ensemble trouvé");
     }
     return {};
 }
@@ -155,6 +155,7 @@ void ComplexityWindow::createControls()
     chartView_->setRenderHint(QPainter::Antialiasing);
 
     statusLabel_ = new QLabel(this);
+    statusLabel_->setWordWrap(true);
     auto *exportMeasures = new QPushButton(QStringLiteral("Exporter les mesures…"), this);
     connect(exportMeasures, &QPushButton::clicked, this,
             [this] { startExport(&ComplexityWindow::exportMeasurements); });
@@ -271,10 +272,18 @@ void ComplexityWindow::measureNext()
     if (done) {
         stepTimer_->stop();
         cancelButton_->setEnabled(false);
-        statusLabel_->setText(QStringLiteral("Graine %1, hauteur mini %2. Survol : valeurs ; "
-                                             "clic : ouvre l'ensemble dans la fenêtre principale.")
-                                  .arg(measuredSeed_)
-                                  .arg(StartMinHeight));
+        // The fitted exponents and the worst set hold for this picture and these sizes only.
+        statusLabel_->setText(
+            QStringLiteral("Graine %1, hauteur mini %2. Exposants ajustés sur n = %3 … %4, "
+                           "image 1200 × 800, où la croissance s'aplatit. « Pire ensemble "
+                           "trouvé » : le plus coûteux qu'une recherche locale a trouvé pour "
+                           "cette image et « Hauteur mini » %2, pas le pire cas de "
+                           "l'algorithme. Survol : valeurs ; clic : ouvre l'ensemble dans la "
+                           "fenêtre principale.")
+                .arg(measuredSeed_)
+                .arg(StartMinHeight)
+                .arg(experimentSizes().front())
+                .arg(experimentSizes().back()));
     }
 }
 

@@ -95,6 +95,8 @@ private:
     void placeOnScreen();
     // Acts on a key of the demonstration's controls.
     void handleDemonstrationKey(const QKeyEvent &key);
+    // After a demonstration's end: ← / Page Up and → / Page Down walk its recorded steps.
+    void reviewEndedDemonstration(const QKeyEvent &key);
     void onPictureClicked(Qt::MouseButton button, QPoint viewPoint);
     void onPictureDragged(QPoint viewPoint);
     void onPictureReleased();
