@@ -89,6 +89,10 @@ Without an option, opens the window (and FILE when given).</translation>
         <source>pas d&apos;affichage (ni DISPLAY ni WAYLAND_DISPLAY) pour la fenêtre ; « lacunex --find FICHIER » cherche sans fenêtre</source>
         <translation>no display for the window (neither DISPLAY nor WAYLAND_DISPLAY is set); &quot;lacunex --find FILE&quot; searches without one</translation>
     </message>
+    <message>
+        <source>l&apos;entrée standard est fermée</source>
+        <translation>standard input is closed</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationText</name>
@@ -432,6 +436,10 @@ Export cancelled: this file was neither written nor changed.</translation>
         <source>Aucune position lue dans ce fichier.</source>
         <translation>No position read from this file.</translation>
     </message>
+    <message>
+        <source>Écriture annulée : le programme qui lit ce fichier n&apos;a reçu qu&apos;une partie du contenu</source>
+        <translation>Writing cancelled: the program reading this file received only part of the content</translation>
+    </message>
 </context>
 <context>
     <name>FileReading</name>
@@ -446,6 +454,19 @@ Export cancelled: this file was neither written nor changed.</translation>
     <message>
         <source>Ouvrir</source>
         <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>Écriture dans %1…
+Le programme qui lit ce fichier ne prend pas encore la suite.</source>
+        <translation>Writing to %1…
+The program reading this file is not taking the rest yet.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -507,6 +528,10 @@ Export cancelled: this file was neither written nor changed.</translation>
     <message>
         <source>Ouvrir un fichier</source>
         <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>Des numéros de positions se répètent ou dépassent 255 : les positions sont numérotées de nouveau dans l&apos;ordre du fichier.</source>
+        <translation>Position numbers repeat or exceed 255: the positions are numbered again in the file&apos;s order.</translation>
     </message>
 </context>
 <context>
@@ -938,10 +963,6 @@ Click: open this set</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Après une modification non enregistrée (titre « Lacunex* »), la fenêtre demande s&apos;il faut enregistrer, ne pas enregistrer ou annuler.</source>
-        <translation>After an unsaved edit (title &quot;Lacunex*&quot;), the window asks whether to save, not save or cancel.</translation>
-    </message>
-    <message>
         <source>Fichiers</source>
         <translation>Files</translation>
     </message>
@@ -972,6 +993,10 @@ Click: open this set</translation>
     <message>
         <source>Légende de l&apos;image</source>
         <translation>Picture legend</translation>
+    </message>
+    <message>
+        <source>Après une modification non enregistrée (titre « Lacunex* »), la fenêtre demande s&apos;il faut enregistrer, ne pas enregistrer ou annuler ; elle le demande aussi avant « Nouveau », « Ouvrir », un dépôt, un autre « Nb de points » ou un jeu choisi dans « Complexité ». « Annuler » ne change rien.</source>
+        <translation>After an unsaved edit (title &quot;Lacunex*&quot;), the window asks whether to save, not save or cancel; it also asks before &quot;New&quot;, &quot;Open&quot;, a drop, another &quot;Points&quot; or a set chosen in &quot;Complexity&quot;. &quot;Cancel&quot; changes nothing.</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1165,10 @@ F1: help</translation>
     <message>
         <source>Supprimer le point</source>
         <translation>Delete the point</translation>
+    </message>
+    <message>
+        <source>Les enregistrer avant de les remplacer ?</source>
+        <translation>Save them before replacing them?</translation>
     </message>
 </context>
 </TS>

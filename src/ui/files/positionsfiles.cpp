@@ -4,13 +4,16 @@
 #include "filechooser.h"
 #include "filemessages.h"
 #include "filereading.h"
+#include "filewriting.h"
 #include "positionsfile.h"
 #include "positionsfilereader.h"
 #include "session.h"
 #include "systemfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 
@@ -26,14 +29,24 @@ constexpr const char *NoPositionText =
     QT_TRANSLATE_NOOP("FileError", "Aucune position lue dans ce fichier.");
 // The title of the messages about files.
 const QString MessageTitle = QStringLiteral("Lacunex");
+// The context of this file's texts in the translations.
+constexpr const char *Context = "PositionsFiles";
+// Why an opened saved file's numbers are not kept.
+constexpr const char *RenumberedText = QT_TRANSLATE_NOOP(
+    "PositionsFiles",
+    "Des numéros de positions se répètent ou dépassent 255 : les positions sont numérotées "
+    "de nouveau dans l'ordre du fichier.");
 
-const FileDialogSettings OpenDialog{
-    FileDialogSettings::Kind::Open,
-    QCoreApplication::translate("PositionsFiles", "Ouvrir un fichier de positions"),
-    QStringLiteral(".csv"), QString(), QString()};
+// The open dialog's settings, made when asked so that its title is in the language installed.
+FileDialogSettings openDialog()
+{
+    return {FileDialogSettings::Kind::Open,
+            QCoreApplication::translate("PositionsFiles", "Ouvrir un fichier de positions"),
+            QStringLiteral(".csv"), QString(), QString()};
+}
 
 // The single local file a drop carries, or an empty text.
-QString droppedFile(const QMimeData *data)
+QString singleLocalFile(const QMimeData *data)
 {
     if (data == nullptr || !data->hasUrls())
         return {};
@@ -59,9 +72,10 @@ QString proposedSaveName()
 } // namespace
 
 PositionsFiles::PositionsFiles(Session &session, FileChooser &chooser, SetReplacer replaceSet,
-                               std::function<void()> saved, QWidget *window)
+                               std::function<bool()> mayReplace, std::function<void()> saved,
+                               QWidget *window)
     : session_(session), chooser_(chooser), replaceSet_(std::move(replaceSet)),
-      saved_(std::move(saved)), window_(window)
+      mayReplace_(std::move(mayReplace)), saved_(std::move(saved)), window_(window)
 {
 }
 
@@ -72,11 +86,17 @@ void PositionsFiles::showError(const QString &fileName, const std::string &error
 
 bool PositionsFiles::save()
 {
-    // During a demonstration nothing is saved. Otherwise what is saved is always the
-    // answer for the set on screen: without one (after an edit, a new set, an
-    // interrupted demonstration), the fast search runs first, as "Chercher" does.
+    // During a demonstration "Sauvegarder" saves nothing.
     if (session_.demonstrationRunning())
         return false;
+    return saveAnswer();
+}
+
+bool PositionsFiles::saveAnswer()
+{
+    // What is saved is always the answer for the set on screen: without one (after an
+    // edit, a new set, an interrupted demonstration), the fast search runs first, as
+    // "Chercher" does.
     if (session_.mode() != Mode::Result || !session_.bestIsAnswer())
         session_.search(false);
     const FileDialogSettings settings{
@@ -92,7 +112,7 @@ bool PositionsFiles::save()
     if (!systemName)
         return false;
     std::string error;
-    if (!fileio::writeFileSafely(*systemName, content, error)) {
+    if (!writeFileFromWindow(*systemName, *chosen, content, window_, error)) {
         showError(*chosen, error);
         return false;
     }
@@ -102,13 +122,22 @@ bool PositionsFiles::save()
 
 void PositionsFiles::openChosen()
 {
-    const std::optional<QString> chosen = chooser_.choose(OpenDialog);
+    if (chooser_.busy() || !mayReplace_())
+        return;
+    const FileDialogSettings dialog = openDialog();
+    const std::optional<QString> chosen = chooser_.choose(dialog);
     if (!chosen)
         return;
-    open(withDefaultSuffix(*chosen, OpenDialog.defaultSuffix));
+    load(withDefaultSuffix(*chosen, dialog.defaultSuffix));
 }
 
 void PositionsFiles::open(const QString &fileName)
+{
+    if (!chooser_.busy() && mayReplace_())
+        load(fileName);
+}
+
+void PositionsFiles::load(const QString &fileName)
 {
     // One file at a time: while one is read, its progress dialog is up.
     if (chooser_.busy())
@@ -137,20 +166,22 @@ void PositionsFiles::open(const QString &fileName)
     if (!replaceSet_(QCoreApplication::translate("PositionsFiles", "Ouvrir un fichier"),
                      [&] { return session_.load(positions); }))
         showError(fileName, NoPositionText);
+    else if (reader.result().renumbered)
+        QMessageBox::information(window_, MessageTitle,
+                                 QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
+                                     QCoreApplication::translate(Context, RenumberedText));
 }
 
 bool PositionsFiles::acceptsDrop(const QMimeData *data) const
 {
-    return !chooser_.busy() && !droppedFile(data).isEmpty();
+    return !droppedFile(data).isEmpty();
 }
 
-bool PositionsFiles::drop(const QMimeData *data)
+QString PositionsFiles::droppedFile(const QMimeData *data) const
 {
-    const QString file = droppedFile(data);
-    if (file.isEmpty() || chooser_.busy())
-        return false;
-    open(file);
-    return true;
+    if (chooser_.busy())
+        return {};
+    return singleLocalFile(data);
 }
 
 } // namespace lacunex

@@ -156,9 +156,12 @@ constexpr KeyLine KeyLines[] = {
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+Z ou Ctrl+Y"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Rétablir.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Fermer"),
-     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
-                       "Après une modification non enregistrée (titre « Lacunex* »), la fenêtre "
-                       "demande s'il faut enregistrer, ne pas enregistrer ou annuler.")},
+     QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Après une modification non enregistrée (titre « Lacunex* »), la fenêtre "
+         "demande s'il faut enregistrer, ne pas enregistrer ou annuler ; elle le "
+         "demande aussi avant « Nouveau », « Ouvrir », un dépôt, un autre « Nb de "
+         "points » ou un jeu choisi dans « Complexité ». « Annuler » ne change rien.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Fichiers"), nullptr},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Glisser-déposer"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Un fichier déposé sur la fenêtre est ouvert.")},

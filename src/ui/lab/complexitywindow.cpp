@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -150,17 +151,21 @@ void ComplexityWindow::createControls()
     statusLabel_ = new QLabel(this);
     statusLabel_->setWordWrap(true);
     auto *exportMeasures = new QPushButton(tr("Exporter les mesures…"), this);
-    connect(exportMeasures, &QPushButton::clicked, this, &ComplexityWindow::exportMeasurements);
+    connect(exportMeasures, &QPushButton::clicked, this,
+            [this] { startExport(&ComplexityWindow::exportMeasurements); });
     auto *exportPicture = new QPushButton(tr("Exporter le graphique…"), this);
-    connect(exportPicture, &QPushButton::clicked, this, &ComplexityWindow::exportPlot);
+    connect(exportPicture, &QPushButton::clicked, this,
+            [this] { startExport(&ComplexityWindow::exportPlot); });
 
     auto *saveAction = new QAction(this);
     saveAction->setShortcut(QKeySequence::Save);
-    connect(saveAction, &QAction::triggered, this, &ComplexityWindow::exportMeasurements);
+    connect(saveAction, &QAction::triggered, this,
+            [this] { startExport(&ComplexityWindow::exportMeasurements); });
     addAction(saveAction);
     auto *exportAction = new QAction(this);
     exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(exportAction, &QAction::triggered, this, &ComplexityWindow::exportPlot);
+    connect(exportAction, &QAction::triggered, this,
+            [this] { startExport(&ComplexityWindow::exportPlot); });
     addAction(exportAction);
     // F3 closes the window it opened, as Escape does.
     auto *closeAction = new QAction(this);
@@ -413,6 +418,19 @@ void ComplexityWindow::closeEvent(QCloseEvent *event)
 {
     cancelMeasuring();
     event->accept();
+}
+
+void ComplexityWindow::startExport(void (ComplexityWindow::*exportFile)())
+{
+    const QPointer<ComplexityWindow> window(this);
+    const auto command = [window, exportFile] {
+        if (window)
+            (window.data()->*exportFile)();
+    };
+    if (runDialogCommand_)
+        runDialogCommand_(command);
+    else
+        command();
 }
 
 void ComplexityWindow::exportMeasurements()
