@@ -1,8 +1,8 @@
 // libFuzzer target for the positions reader: any bytes must give at most MaxPositions
-// positions, all inside the picture and numbered 0, 1, 2 in order (a saved file: numbered
-// 0 .. count - 1 each once, as written), the same result whether the bytes arrive at once
-// or in small chunks, and written out as saving does they must read back unchanged, with
-// their numbers. A violation aborts.
+// positions, all inside the picture and numbered 0, 1, 2 in order (a saved file: each number
+// from 0 to MaxPositions - 1 at most once, as written, gaps kept), the same result whether the
+// bytes arrive at once or in small chunks, and written out as saving does they must read back
+// unchanged, with their numbers. A violation aborts.
 #include "positionsfile.h"
 #include "positionsreader.h"
 
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::int32_t i = 0; i < result.count; ++i) {
         const Position &p = result.positions[static_cast<std::size_t>(i)];
         check(p.x >= 0 && p.x < PictureWidth && p.y >= 0 && p.y < PictureHeight);
-        check(result.savedLayout ? p.number < result.count && !numberSeen[p.number]
+        check(result.savedLayout ? p.number >= 0 && p.number < MaxPositions && !numberSeen[p.number]
                                  : p.number == i);
         numberSeen[p.number] = true;
     }
