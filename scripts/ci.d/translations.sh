@@ -54,8 +54,9 @@ for name in ("lacunex_en.ts", "lacunex_fr.ts"):
 # Every call with a literal text in the sources must be a location lupdate reports.
 located = set()
 for loc in ET.parse(scratch / "located.ts").iter("location"):
-    path = pathlib.Path(loc.get("filename")).resolve()
-    located.add((str(path.relative_to(pathlib.Path.cwd())), int(loc.get("line"))))
+    # lupdate writes each file name relative to the .ts file, which lies in the scratch folder.
+    path = (scratch / loc.get("filename")).resolve()
+    located.add((str(path.relative_to(pathlib.Path.cwd().resolve())), int(loc.get("line"))))
 # A literal text given with a context that is no literal is one lupdate passes over.
 marker = re.compile(r'\btr\(\s*"|\btranslate\(\s*[^,()"]*,\s*"|\btranslate\(\s*"|'
                     r'\bQT_(?:TR|TRANSLATE)(?:_N)?_NOOP3?\s*\(|\bqtTrId\s*\(')
