@@ -49,6 +49,9 @@ constexpr KeyLine KeyLines[] = {
               "démonstration."},
     {"Ctrl + « Nouveau »", "Nouvel ensemble, puis recherche immédiate."},
     {"Ctrl + « Chercher »", "La démonstration : la recherche pas à pas, animée."},
+    {"F5 ou Ctrl+Alt+C", "La démonstration, comme Ctrl + « Chercher »."},
+    {"Maj+F5", "Recommence la démonstration au premier rectangle ; celle qui tourne "
+               "s'arrête d'abord."},
     {"Ctrl+C", "Copie l'image affichée, à sa taille de 1200 × 800, sans les bandes autour."},
     {"Ctrl+E", "Exporte l'image en PNG ou SVG, à sa taille de 1200 × 800."},
     {"Ctrl+Maj+E", "Exporte la démonstration en GIF animé : une image par rectangle "
@@ -91,6 +94,13 @@ constexpr KeyLine KeyLines[] = {
      "Arrêtent aussi la démonstration, comme un nouveau « Nb de points » ou la fermeture "
      "de la fenêtre."},
     {"Nouvelle « Hauteur mini »", "La démonstration continue."},
+    {"Télécommande de présentation", nullptr},
+    {"Page suivante / Page précédente", "Un rectangle en avant / en arrière, comme les "
+                                        "flèches, pendant la démonstration et après."},
+    {"F5 (diaporama)", "Lance la démonstration."},
+    {"Maj+F5 (diaporama depuis le début)", "Recommence la démonstration au premier rectangle."},
+    {"Échap (télécommande)", "Arrête la démonstration ; sinon quitte le plein écran."},
+    {"« . » (écran noir)", "Pause / reprise de la démonstration, comme Espace."},
     {"Souris sur l'image (hors démonstration)", nullptr},
     {"Clic gauche", "Choisit la position la plus proche et montre ses coordonnées."},
     {"Glisser", "Déplace la position choisie."},

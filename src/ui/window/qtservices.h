@@ -63,6 +63,8 @@ public:
     // Runs `action` once, after the running demonstration has ended and its steps have
     // returned to the event loop.
     void afterDemonstration(std::function<void()> action);
+    // Whether an action already waits for the running demonstration's end.
+    bool afterDemonstrationPending() const { return static_cast<bool>(afterDemonstration_); }
 
     // Whether Ctrl goes with the input event being handled.
     virtual bool isCtrlDownForEvent();
