@@ -15,6 +15,7 @@
 class QChart;
 class QChartView;
 class QComboBox;
+class QPainter;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -69,6 +70,10 @@ private:
     const Measurement *nearestMeasurement(SetKind kind, const QPointF &point) const;
     void showTooltip(SetKind kind, const QPointF &point, bool entered);
     void openSetAt(SetKind kind, const QPointF &point);
+    // The plot as written to a file: laid out at 1000 x 625, its title naming the seed.
+    void paintPlotForFile(QPainter &painter);
+    // The plot's title, then the seed and the minimum height it was measured with.
+    QString plotFileTitle() const;
 
     Exporter exporter_;
     std::vector<Measurement> table_;
