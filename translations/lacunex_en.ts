@@ -684,6 +684,10 @@ Click: open this set</translation>
         <source>Exporter le graphique</source>
         <translation>Export chart</translation>
     </message>
+    <message>
+        <source> · graine %1 · hauteur mini %2</source>
+        <translation> · seed %1 · min height %2</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::ExplanationWindow</name>
@@ -998,6 +1002,66 @@ Click: open this set</translation>
         <source>Après une modification non enregistrée (titre « Lacunex* »), la fenêtre demande s&apos;il faut enregistrer, ne pas enregistrer ou annuler ; elle le demande aussi avant « Nouveau », « Ouvrir », un dépôt, un autre « Nb de points » ou un jeu choisi dans « Complexité ». « Annuler » ne change rien.</source>
         <translation>After an unsaved edit (title &quot;Lacunex*&quot;), the window asks whether to save, not save or cancel; it also asks before &quot;New&quot;, &quot;Open&quot;, a drop, another &quot;Points&quot; or a set chosen in &quot;Complexity&quot;. &quot;Cancel&quot; changes nothing.</translation>
     </message>
+    <message>
+        <source>F5 ou Ctrl+Alt+C</source>
+        <translation>F5 or Ctrl+Alt+C</translation>
+    </message>
+    <message>
+        <source>La démonstration, comme Ctrl + « Chercher ».</source>
+        <translation>The demonstration, as Ctrl + &quot;Search&quot;.</translation>
+    </message>
+    <message>
+        <source>Maj+F5</source>
+        <translation>Shift+F5</translation>
+    </message>
+    <message>
+        <source>Recommence la démonstration au premier rectangle ; celle qui tourne s&apos;arrête d&apos;abord.</source>
+        <translation>Starts the demonstration again from the first rectangle; a running one stops first.</translation>
+    </message>
+    <message>
+        <source>Télécommande de présentation</source>
+        <translation>Presentation remote</translation>
+    </message>
+    <message>
+        <source>Page suivante / Page précédente</source>
+        <translation>Page Down / Page Up</translation>
+    </message>
+    <message>
+        <source>Un rectangle en avant / en arrière, comme les flèches, pendant la démonstration et après.</source>
+        <translation>One rectangle forward / back, as the arrows, during the demonstration and after it.</translation>
+    </message>
+    <message>
+        <source>F5 (diaporama)</source>
+        <translation>F5 (slide show)</translation>
+    </message>
+    <message>
+        <source>Lance la démonstration.</source>
+        <translation>Starts the demonstration.</translation>
+    </message>
+    <message>
+        <source>Maj+F5 (diaporama depuis le début)</source>
+        <translation>Shift+F5 (slide show from the beginning)</translation>
+    </message>
+    <message>
+        <source>Recommence la démonstration au premier rectangle.</source>
+        <translation>Starts the demonstration again from the first rectangle.</translation>
+    </message>
+    <message>
+        <source>Échap (télécommande)</source>
+        <translation>Esc (remote)</translation>
+    </message>
+    <message>
+        <source>Arrête la démonstration ; sinon quitte le plein écran.</source>
+        <translation>Stops the demonstration; otherwise leaves full screen.</translation>
+    </message>
+    <message>
+        <source>« . » (écran noir)</source>
+        <translation>&quot;.&quot; (blank screen)</translation>
+    </message>
+    <message>
+        <source>Pause / reprise de la démonstration, comme Espace.</source>
+        <translation>Pauses / resumes the demonstration, as Space.</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::LegendView</name>
@@ -1169,6 +1233,14 @@ F1: help</translation>
     <message>
         <source>Les enregistrer avant de les remplacer ?</source>
         <translation>Save them before replacing them?</translation>
+    </message>
+    <message>
+        <source>Démonstration</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Recommencer la démonstration</source>
+        <translation>Restart the demonstration</translation>
     </message>
 </context>
 </TS>

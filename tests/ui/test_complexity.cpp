@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLegend>
+#include <QPen>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -77,6 +79,7 @@ private slots:
     void cancellingKeepsWhatWasMeasured();
     void exportsTheTableAsCsvAndThePlotAsPngOrSvg();
     void clickingAPlottedPointOpensItsSet();
+    void referenceLinesAndPalette();
 };
 
 void ComplexityTest::f3OpensAMeasuredNonModalWindowAndClosesIt()
@@ -168,13 +171,59 @@ void ComplexityTest::exportsTheTableAsCsvAndThePlotAsPngOrSvg()
     lab->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(lab));
     QTest::keyClick(lab, Qt::Key_E, Qt::ControlModifier);
+    // Large enough for a slide, whatever the window's size; the window's chart keeps its
+    // size and title.
+    QChart *chart = chartViewOf(lab)->chart();
+    const QString title = chart->title();
+    const QRectF geometry = chart->geometry();
     const QImage png(dir.filePath(QStringLiteral("graphique.png")));
-    QCOMPARE(png.size(), chartViewOf(lab)->grab().size());
+    QCOMPARE(png.size(), QSize(1600, 1000));
+    QCOMPARE(chart->title(), title);
+    QCOMPARE(chart->geometry(), geometry);
+    // Drawn over its whole extent: the chart's white background reaches the corners and
+    // the plot's dark lines show in its middle.
+    QCOMPARE(png.pixelColor(1599, 999), QColor(Qt::white));
+    int dark = 0;
+    for (int y = 200; y < 800; y += 4)
+        for (int x = 300; x < 1300; x += 4)
+            dark += qGray(png.pixel(x, y)) < 128 ? 1 : 0;
+    QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
     w.services->chooser = answer(dir.filePath(QStringLiteral("graphique.svg")));
     lab->exportPlot();
     QFile svg(dir.filePath(QStringLiteral("graphique.svg")));
     QVERIFY(svg.open(QIODevice::ReadOnly));
-    QVERIFY(svg.readAll().contains("<svg"));
+    const QString svgText = QString::fromUtf8(svg.readAll());
+    QVERIFY(svgText.contains(QStringLiteral("<svg")));
+    QVERIFY(svgText.contains(QStringLiteral("viewBox=\"0 0 1000 625\"")));
+    // The title names the seed and the minimum height the sets were measured with.
+    const QString named = QStringLiteral("graine %1 · hauteur mini %2").arg(lab->seed()).arg(20);
+    QVERIFY2(svgText.contains(named), qPrintable(named));
+    QCOMPARE(chart->title(), title);
+}
+
+void ComplexityTest::referenceLinesAndPalette()
+{
+    TestWindow w = makeWindow();
+    ComplexityWindow *lab = openMeasured(w);
+    QVERIFY(lab != nullptr);
+    QChart *chart = chartViewOf(lab)->chart();
+    // The legend shows each line as drawn, not a square of its colour.
+    QCOMPARE(chart->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+    QList<QList<qreal>> dashes;
+    QSet<QRgb> colours;
+    for (QAbstractSeries *series : chart->series()) {
+        const QPen pen = static_cast<QXYSeries *>(series)->pen();
+        if (series->property("kind").isValid()) {
+            QCOMPARE(pen.style(), Qt::SolidLine);
+            colours.insert(pen.color().rgb());
+        } else {
+            QCOMPARE(pen.style(), Qt::CustomDashLine);
+            QVERIFY(!dashes.contains(pen.dashPattern()));
+            dashes << pen.dashPattern();
+        }
+    }
+    QCOMPARE(dashes.size(), 3);
+    QCOMPARE(colours.size(), static_cast<int>(AllSetKinds.size()));
 }
 
 void ComplexityTest::clickingAPlottedPointOpensItsSet()

@@ -188,6 +188,15 @@ void DemoActionsTest::actionDuringTheDemonstration_data()
         t.services->ctrlForEvent = true;
         QTest::mouseClick(t.ui.searchButton, Qt::LeftButton);
     }) << Mode::Result << Outcome{2, 1 + 8, 3, B::FastSearch};
+    // A remote's F5 and the keyboard's Ctrl+Alt+C do what Ctrl+"Chercher" does.
+    QTest::newRow("F5") << Action([](TestWindow &t) {
+        t.services->ctrlForEvent = false;
+        QTest::keyClick(t.window.get(), Qt::Key_F5);
+    }) << Mode::Result << Outcome{2, 1 + 8, 3, B::FastSearch};
+    QTest::newRow("Ctrl+Alt+C") << Action([](TestWindow &t) {
+        t.services->ctrlForEvent = false;
+        QTest::keyClick(t.window.get(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    }) << Mode::Result << Outcome{2, 1 + 8, 3, B::FastSearch};
     QTest::newRow("Nb de points") << Action([](TestWindow &t) { t.ui.countSpin->setValue(5); })
                                   << Mode::Positions << Outcome{2, 1, 5, B::Empty};
     QTest::newRow("left click on the picture") << Action([](TestWindow &t) {

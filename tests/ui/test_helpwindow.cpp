@@ -122,6 +122,9 @@ void HelpWindowTest::namesTheKeys_data()
     row("Alt+S", "« Sauvegarder »");
     row("Ctrl + « Nouveau »", "Nouvel ensemble, puis recherche immédiate");
     row("Ctrl + « Chercher »", "La démonstration");
+    row("F5 ou Ctrl+Alt+C", "La démonstration, comme Ctrl + « Chercher »");
+    row("Maj+F5", "Recommence la démonstration au premier rectangle");
+    row("« . » (écran noir)", "Pause / reprise de la démonstration");
     row("Ctrl maintenu", "Quatre fois plus lent");
     row("Espace", "Pause / reprise");
     row("Flèche droite", "Un rectangle en avant");

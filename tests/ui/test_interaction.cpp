@@ -127,6 +127,57 @@ private slots:
         QCOMPARE(s.mode(), Mode::Result);
     }
 
+    // F5 and Ctrl+Alt+C start the demonstration from the keyboard or a remote; Shift+F5
+    // too when none runs.
+    void keysStartTheDemonstration_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("F5") << int(Qt::Key_F5) << Qt::KeyboardModifiers();
+        QTest::newRow("Shift+F5") << int(Qt::Key_F5) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Alt+C")
+            << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier);
+    }
+    void keysStartTheDemonstration()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        w.ui.countSpin->setFocus();
+        QTest::keyClick(w.window.get(), static_cast<Qt::Key>(key), modifiers);
+        QCOMPARE(w.services->pauses.size(), 8);
+        QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
+        QCOMPARE(w.session().best(), ThreePositionsBest);
+        QVERIFY(w.session().endedDemonstrationShown());
+    }
+
+    // Shift+F5 during a demonstration stops it and, once it has unwound, starts another
+    // from the first rectangle, at the speed chosen; "." pauses and resumes as Space.
+    void shiftF5RestartsTheDemonstration()
+    {
+        Session &s = w.session();
+        bool pausedByPeriod = false;
+        w.services->onPause = [&](int) {
+            if (w.services->pauses.size() == 2) {
+                QTest::keyClick(w.ui.searchButton, Qt::Key_Plus);
+                QTest::keyClick(w.ui.searchButton, Qt::Key_Period);
+                pausedByPeriod = s.player().paused();
+                QTest::keyClick(w.ui.searchButton, Qt::Key_Period);
+                QTest::keyClick(w.window.get(), Qt::Key_F5, Qt::ShiftModifier);
+            }
+        };
+        w.services->ctrlForEvent = true;
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        QVERIFY(pausedByPeriod);
+        QVERIFY(!s.player().paused());
+        // The first one stopped after its 2nd rectangle; the new one starts once it unwound.
+        QCOMPARE(w.services->pauses.size(), 2);
+        QTRY_COMPARE(w.services->pauses.size(), 2 + 8);
+        QCOMPARE(w.services->pauses.mid(2), QList<int>(8, 125));
+        QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
+        QCOMPARE(s.best(), ThreePositionsBest);
+        QVERIFY(!s.demonstrationRunning());
+    }
+
     void escapeStopsAndFieldsKeepTheirKeys()
     {
         Session &s = w.session();

@@ -6,8 +6,11 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QComboBox>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -30,8 +33,12 @@ namespace {
 
 constexpr int StartWidth = 900;
 constexpr int StartHeight = 640;
-constexpr qreal ReferencePenWidth = 1.5;
-constexpr qreal CurvePenWidth = 2.0;
+constexpr qreal ReferencePenWidth = 2.5;
+constexpr qreal CurvePenWidth = 2.5;
+// The plot written to a file: laid out at this size, drawn at 1.6 times it in PNG
+// (1600 x 1000 pixels), so that its texts stay large on a projected slide.
+constexpr QSize ExportedPlotSize(1000, 625);
+constexpr qreal ExportedPlotPixelRatio = 1.6;
 // How far the n axis reaches beyond the smallest and the largest set, as a factor.
 constexpr double AxisMargin = 1.25;
 
@@ -53,20 +60,21 @@ QString kindLabel(SetKind kind)
     return {};
 }
 
-// The kind's curve colour: one clearly apart from the others for each kind.
+// The kind's curve colour, from the Okabe-Ito palette, which colour-blind readers tell
+// apart too (its yellow, too pale on white, left out).
 QColor kindColor(SetKind kind)
 {
     switch (kind) {
     case SetKind::Random:
-        return QColor(0x1f, 0x77, 0xb4);
+        return QColor(0x00, 0x72, 0xb2); // blue
     case SetKind::Grid:
-        return QColor(0xff, 0x7f, 0x0e);
+        return QColor(0xe6, 0x9f, 0x00); // orange
     case SetKind::Diagonal:
-        return QColor(0x2c, 0xa0, 0x2c);
+        return QColor(0x00, 0x9e, 0x73); // bluish green
     case SetKind::Columns:
-        return QColor(0x94, 0x67, 0xbd);
+        return QColor(0xcc, 0x79, 0xa7); // reddish purple
     case SetKind::WorstFound:
-        return QColor(0xd6, 0x27, 0x28);
+        return QColor(0xd5, 0x5e, 0x00); // vermilion
     }
     return Qt::black;
 }
@@ -144,6 +152,8 @@ void ComplexityWindow::createControls()
 
     auto *chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignRight);
+    // Each entry of the legend shows a piece of its line, dash pattern included.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chartView_ = new QChartView(chart, this);
     chartView_->setObjectName(QStringLiteral("chartView"));
     chartView_->setRenderHint(QPainter::Antialiasing);
@@ -336,20 +346,24 @@ void ComplexityWindow::plot()
 
     // n, n log n and n², through the curves' geometric mean at the smallest n.
     const double start = curvesAtSmallest > 0 ? std::exp(logSumAtSmallest / curvesAtSmallest) : 1;
+    // Each its own dash pattern, in pen widths, short enough to show whole in the legend.
     struct Reference {
         QString name;
-        Qt::PenStyle style;
+        QList<qreal> dashes;
         double (*growth)(double);
     };
     const Reference references[] = {
-        {tr("n (pointillés)"), Qt::DotLine, [](double n) { return n; }},
-        {tr("n log n (tirets)"), Qt::DashLine, [](double n) { return n * std::log2(n); }},
-        {tr("n² (tirets-points)"), Qt::DashDotLine, [](double n) { return n * n; }},
+        {tr("n (pointillés)"), {1, 1.5}, [](double n) { return n; }},
+        {tr("n log n (tirets)"), {3, 2}, [](double n) { return n * std::log2(n); }},
+        {tr("n² (tirets-points)"), {4, 1.5, 1, 1.5}, [](double n) { return n * n; }},
     };
     for (const Reference &reference : references) {
         auto *line = new QLineSeries;
         line->setName(reference.name);
-        line->setPen(QPen(Qt::darkGray, ReferencePenWidth, reference.style));
+        QPen pen(QColor(0x40, 0x40, 0x40), ReferencePenWidth);
+        pen.setDashPattern(reference.dashes);
+        pen.setCapStyle(Qt::FlatCap);
+        line->setPen(pen);
         for (double n = smallest; n <= largest; n *= 2) {
             const double value = start * reference.growth(n) / reference.growth(smallest);
             line->append(n, value);
@@ -445,6 +459,27 @@ void ComplexityWindow::exportMeasurements()
         });
 }
 
+void ComplexityWindow::paintPlotForFile(QPainter &painter)
+{
+    // The window's chart, laid out at the file's size with the seed and the minimum height
+    // in its title, then given back its size and title.
+    QChart *c = chart();
+    const QString title = c->title();
+    const QRectF geometry = c->geometry();
+    c->setTitle(plotFileTitle());
+    c->setGeometry(QRectF(geometry.topLeft(), QSizeF(ExportedPlotSize)));
+    chartView_->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(ExportedPlotSize)),
+                                c->geometry());
+    c->setTitle(title);
+    c->setGeometry(geometry);
+}
+
+QString ComplexityWindow::plotFileTitle() const
+{
+    return chart()->title() +
+           tr(" · graine %1 · hauteur mini %2").arg(measuredSeed_).arg(StartMinHeight);
+}
+
 void ComplexityWindow::exportPlot()
 {
     const ExportKind kind{tr("Exporter le graphique"),
@@ -453,12 +488,19 @@ void ComplexityWindow::exportPlot()
     exporter_.exportFile(
         kind, [this](const QString &fileName, QByteArray &bytes, std::string &error) {
             if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-                bytes = svgBytes(chartView_->size(), windowTitle(),
-                                 [this](QPainter &painter) { chartView_->render(&painter); });
+                bytes = svgBytes(ExportedPlotSize, plotFileTitle(),
+                                 [this](QPainter &painter) { paintPlotForFile(painter); });
                 return ExportOutcome::Made;
             }
-            return pngBytes(chartView_->grab().toImage(), bytes, error) ? ExportOutcome::Made
-                                                                        : ExportOutcome::Failed;
+            QImage image(ExportedPlotSize * ExportedPlotPixelRatio, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(ExportedPlotPixelRatio);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                paintPlotForFile(painter);
+            }
+            return pngBytes(image, bytes, error) ? ExportOutcome::Made : ExportOutcome::Failed;
         });
 }
 

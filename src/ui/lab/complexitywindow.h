@@ -16,6 +16,7 @@
 class QChart;
 class QChartView;
 class QComboBox;
+class QPainter;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -79,6 +80,10 @@ private:
     void openSetAt(SetKind kind, const QPointF &point);
     // Starts an export through the dialog command runner.
     void startExport(void (ComplexityWindow::*exportFile)());
+    // The plot as written to a file: laid out at 1000 x 625, its title naming the seed.
+    void paintPlotForFile(QPainter &painter);
+    // The plot's title, then the seed and the minimum height it was measured with.
+    QString plotFileTitle() const;
 
     Exporter exporter_;
     DialogCommandRunner runDialogCommand_;

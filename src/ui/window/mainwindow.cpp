@@ -379,6 +379,13 @@ void MainWindow::createActions()
     addKey(tr("Exporter l'animation…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
            [this] { services_->runOutsidePause([this] { pictureExports_->exportAnimation(); }); });
     addKey(tr("Plein écran"), {QKeySequence(Qt::Key_F11)}, &MainWindow::toggleFullScreen);
+    // A presentation remote's "start" (F5) and "restart" (Shift+F5) buttons; Ctrl+Alt+C
+    // reaches the demonstration without the mouse.
+    addKey(tr("Démonstration"),
+           {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)},
+           [this] { session_.search(true); });
+    addKey(tr("Recommencer la démonstration"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+           &MainWindow::restartDemonstration);
 
     // Window-wide keys; a numeric field with the focus keeps them for its own text.
     addKey(tr("Annuler"), {QKeySequence::Undo}, [this] {
@@ -400,6 +407,19 @@ void MainWindow::showHelp()
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();
+}
+
+void MainWindow::restartDemonstration()
+{
+    if (!session_.demonstrationRunning()) {
+        session_.search(true);
+        return;
+    }
+    // Started once the stopped one has unwound, not nested inside it; a close waiting
+    // for the end goes first.
+    if (!services_->afterDemonstrationPending())
+        services_->afterDemonstration([this] { session_.search(true); });
+    session_.stopDemonstration();
 }
 
 void MainWindow::toggleComplexityWindow()
@@ -553,6 +573,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (!running)
             return QWidget::eventFilter(watched, event);
         break;
+    case Qt::Key_Period:
+        if (inNumericField || !running)
+            return QWidget::eventFilter(watched, event);
+        break;
     case Qt::Key_Escape:
         // In the panel, the help or the lab, Escape closes that window.
         if (!running || window != this)
@@ -581,7 +605,9 @@ void MainWindow::reviewEndedDemonstration(const QKeyEvent &key)
 void MainWindow::handleDemonstrationKey(const QKeyEvent &key)
 {
     switch (key.key()) {
+    // A remote's "." (its blank-screen button) pauses as Space does.
     case Qt::Key_Space:
+    case Qt::Key_Period:
         if (!key.isAutoRepeat())
             session_.player().togglePause();
         break;

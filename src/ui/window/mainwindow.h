@@ -84,6 +84,8 @@ private:
     void loadExperimentSet(const std::vector<Position> &positions);
     // Puts the window in full screen or back to its size before (F11).
     void toggleFullScreen();
+    // Shift+F5: a demonstration from the first rectangle, the running one stopped first.
+    void restartDemonstration();
     // Where the window opens: its designed place and size, fitted to its screen.
     void placeOnScreen();
     // Acts on a key of the demonstration's controls.

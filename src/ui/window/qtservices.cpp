@@ -123,6 +123,19 @@ bool QtServices::pausing() const
     return inputHold_ && inputHold_->pausing();
 }
 
+void QtServices::demonstrationEnded()
+{
+    if (!afterDemonstration_)
+        return;
+    // Queued: the demonstration's own calls unwind first.
+    QTimer::singleShot(0, targets_.controlBar, std::exchange(afterDemonstration_, nullptr));
+}
+
+void QtServices::afterDemonstration(std::function<void()> action)
+{
+    afterDemonstration_ = std::move(action);
+}
+
 void QtServices::beep()
 {
     QApplication::beep();

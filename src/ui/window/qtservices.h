@@ -55,9 +55,8 @@ public:
     bool isCtrlDown() override;
     int pause(int milliseconds) override;
     void endPause() override;
-    // Nothing in the window waits for a demonstration's end: closing stops one at its next
-    // step, and a question asked meanwhile opens outside the pauses.
-    void demonstrationEnded() override {}
+    // Runs the action waiting for the demonstration's end, if any (Maj+F5's new start).
+    void demonstrationEnded() override;
     void beep() override;
     std::uint64_t milliseconds() override;
     std::uint64_t microseconds() override;
@@ -68,6 +67,11 @@ public:
     void runOutsidePause(std::function<void()> command);
     // Whether a demonstration's pause runs.
     bool pausing() const;
+    // Runs `action` once, after the running demonstration has ended and its steps have
+    // returned to the event loop.
+    void afterDemonstration(std::function<void()> action);
+    // Whether an action already waits for the running demonstration's end.
+    bool afterDemonstrationPending() const { return static_cast<bool>(afterDemonstration_); }
 
     // Whether Ctrl goes with the input event being handled.
     virtual bool isCtrlDownForEvent();
@@ -77,6 +81,7 @@ public:
 private:
     Targets targets_;
     std::unique_ptr<InputHold> inputHold_;
+    std::function<void()> afterDemonstration_;
 };
 
 } // namespace lacunex
