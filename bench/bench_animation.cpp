@@ -3,10 +3,10 @@
 // real ones: a session without a window runs the demonstration and keeps each step it
 // records; the frames are painted by the same code as the window's export.
 // BM_WriteDemonstrationGif/20: the 20 positions the program starts with;
-// BM_WriteDemonstrationGif/256: 256 random positions.
+// BM_WriteDemonstrationGif/256: 256 random positions; the second argument 0 for the
+// screen's style, 1 for the light version.
 #include "demoanimation.h"
 #include "gifanimation.h"
-#include "picturepainter.h"
 #include "pointfamilies.h"
 #include "quietservices.h"
 #include "session.h"
@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -57,12 +56,9 @@ void writeDemonstration(benchmark::State &state)
         session.load(positions);
     }
     session.search(true);
-    PicturePainter painter;
-    QImage picture;
-    painter.preparePicture(picture);
-    painter.drawPicture(picture, session.points());
+    const auto style = static_cast<PictureStyle>(state.range(1));
     const AnimationFrames frames =
-        demonstrationFrames(picture, session.points(), recorder.steps, DemoPauseMs);
+        demonstrationFrames(session.points(), recorder.steps, DemoPauseMs, style);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("demonstration.gif"));
@@ -87,8 +83,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::RegisterBenchmark("BM_WriteDemonstrationGif", writeDemonstration)
-        ->Arg(StartCount)
-        ->Arg(MaxPositions)
+        ->ArgsProduct({{StartCount, MaxPositions}, {0, 1}})
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
     benchmark::Initialize(&argc, argv);

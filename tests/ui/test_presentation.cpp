@@ -1,13 +1,19 @@
-// Taking the lesson to class: the demonstration exported as an animated GIF, full screen
-// with F11, and a window that fits a small screen.
+// Taking the lesson to class: the demonstration exported as an animated GIF that speaks
+// and as a PDF handout, full screen with F11, and a window that fits a small screen.
 
 #include "uitest.h"
 
+#include "animationoptions.h"
+#include "demoanimation.h"
 #include "gifanimation.h"
+#include "picturepainter.h"
+#include "stepexplanation.h"
 #include "windowplacement.h"
 
 #include <QImageReader>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -82,6 +88,90 @@ AnimationFrames movingSquare(int count, int delayMs)
     return frames;
 }
 
+// Every frame of a GIF file as Qt reads it, in RGB32.
+QList<QImage> framesOf(const QString &path)
+{
+    QImageReader reader(path);
+    QList<QImage> frames;
+    for (int i = 0; i < reader.imageCount(); ++i)
+        frames << reader.read().convertToFormat(QImage::Format_RGB32);
+    return frames;
+}
+
+// The share of pixels in `area` where the two images differ by more than a GIF palette's
+// rounding on any channel.
+double differingShare(const QImage &a, const QImage &b, const QRect &area)
+{
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            differing += std::abs(qRed(p) - qRed(q)) > 60 || std::abs(qGreen(p) - qGreen(q)) > 60 ||
+                         std::abs(qBlue(p) - qBlue(q)) > 60;
+        }
+    return static_cast<double>(differing) / (area.width() * area.height());
+}
+
+// Pixels of exactly `colour` in `area`.
+int countColour(const QImage &image, const QRect &area, QRgb colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += (image.pixel(x, y) & RGB_MASK) == colour;
+    return n;
+}
+
+// The band at the picture's top right where the frames' captions stand.
+const QRect CaptionBand(400, 6, 794, 20);
+
+// `caption` alone in the picture's corner, as a frame shows it over any picture.
+QImage captionAlone(const QString &caption)
+{
+    QImage image(1200, 800, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    PicturePainter::drawCaption(painter, caption, {0, 0, 1200, 800});
+    return image;
+}
+
+// Whether `frame` shows `caption` in its corner: the letters' pixels and those between
+// them match the caption drawn alone.
+bool showsCaption(const QImage &frame, const QString &caption)
+{
+    const QImage alone = captionAlone(caption);
+    QRect letters;
+    for (int y = CaptionBand.top(); y <= CaptionBand.bottom(); ++y)
+        for (int x = CaptionBand.left(); x <= CaptionBand.right(); ++x)
+            if ((alone.pixel(x, y) & RGB_MASK) != 0)
+                letters |= QRect(x, y, 1, 1);
+    return letters.width() > 100 && differingShare(frame, alone, letters) < 0.01;
+}
+
+// A PDF's text as pdftotext gives it, page `page` only when not 0, with every run of
+// white space one space; pdfinfo's page count in `pages`.
+QString pdfText(const QString &path, int page, int *pages = nullptr)
+{
+    QProcess process;
+    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    process.start(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
+    process.waitForFinished();
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    if (pages != nullptr) {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {path});
+        info.waitForFinished();
+        const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                               .match(QString::fromUtf8(info.readAllStandardOutput()));
+        *pages = match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
 } // namespace
 
 class PresentationTest : public QObject {
@@ -94,6 +184,9 @@ private slots:
     void animationOfTheRecordedSteps();
     void animationAfterTheDemonstrationEnded();
     void animationFramesAreCutToWhatChanged();
+    void animationFramesSpeak();
+    void lightAnimation();
+    void handoutOfTheDemonstration();
 
     void f11TogglesFullScreen_data();
     void f11TogglesFullScreen();
@@ -121,6 +214,7 @@ void PresentationTest::init()
 
 void PresentationTest::cleanup()
 {
+    storeAnimationOptions({});
     w = {};
     folder.reset();
 }
@@ -162,7 +256,7 @@ void PresentationTest::animationOfTheRecordedSteps()
     QCOMPARE(gif->ImageCount, frames);
     QCOMPARE(QSize(gif->SWidth, gif->SHeight), QSize(1200, 800));
     QList<int> delays(frames - 1, 25);
-    delays << 200;
+    delays << 500;
     QCOMPARE(delaysOf(gif.get()), delays);
     QVERIFY(loopsForever(gif.get()));
     QCOMPARE(areaOf(gif->SavedImages[0]), QRect(0, 0, 1200, 800));
@@ -247,11 +341,160 @@ void PresentationTest::animationFramesAreCutToWhatChanged()
     const GifFile gif = readGif(file.fileName());
     QVERIFY(gif);
     QCOMPARE(gif->ImageCount, 4);
-    QCOMPARE(delaysOf(gif.get()), (QList<int>{6, 6, 6, 200}));
+    QCOMPARE(delaysOf(gif.get()), (QList<int>{6, 6, 6, 500}));
     QCOMPARE(areaOf(gif->SavedImages[0]), QRect(0, 0, 1200, 800));
     // Each later frame covers where the square left and where it came.
     for (int i = 1; i < 4; ++i)
         QCOMPARE(areaOf(gif->SavedImages[i]), QRect(100 + 10 * (i - 1), 200, 30, 20));
+}
+
+// Each frame of the exported demonstration says which rectangle it shows, its size and its
+// verdict, rings the positions that bound it, and the answer stays 5 s; the frame time
+// is the one chosen.
+void PresentationTest::animationFramesSpeak()
+{
+    QVERIFY(w.session().load(ThreePositions));
+    w.services->ctrlForEvent = true;
+    w.ui.searchButton->click();
+    QCOMPARE(w.session().mode(), Mode::Result);
+    const std::vector<DemoFrame> history = w.session().player().history();
+    QCOMPARE(history.size(), std::size_t{8});
+    const QString path = inFolder(QStringLiteral("parle.gif"));
+    w.services->chooser = answer(path);
+    w.services->animationOptions = AnimationOptions{120, false};
+
+    QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const GifFile gif = readGif(path);
+    QVERIFY(gif);
+    QCOMPARE(delaysOf(gif.get()), (QList<int>{12, 12, 12, 12, 12, 12, 12, 12, 500}));
+    const QList<QImage> frames = framesOf(path);
+    QCOMPARE(frames.size(), 9);
+    QStringList verdicts;
+    for (int i = 0; i < 8; ++i) {
+        const StepExplanation e =
+            explainStep(w.session().points(), history[static_cast<std::size_t>(i)], nullptr);
+        const QString verdict = e.verdict == StepVerdict::NewBest
+                                    ? QStringLiteral("nouveau meilleur")
+                                : e.area == e.previousBestArea ? QStringLiteral("égal")
+                                                               : QStringLiteral("plus petit");
+        verdicts << verdict;
+        const QString caption = QStringLiteral("rectangle %1 / 8 · %2 × %3 = %4 · %5")
+                                    .arg(i + 1)
+                                    .arg(e.width)
+                                    .arg(e.height)
+                                    .arg(e.area)
+                                    .arg(verdict);
+        QVERIFY2(showsCaption(frames[i], caption), qPrintable(caption));
+        // Another rectangle's words do not match.
+        if (i > 0)
+            QVERIFY(differingShare(frames[i - 1], frames[i], CaptionBand) > 0.01);
+    }
+    QVERIFY(verdicts.contains(QStringLiteral("nouveau meilleur")));
+    QVERIFY(verdicts.contains(QStringLiteral("plus petit")));
+    QVERIFY(showsCaption(frames[8], QStringLiteral("réponse · 899 × 400 = 359600")));
+    // The first rectangle, (0, 0) to (300, 799), ends at the position (300, 400): ringed in
+    // yellow over its fill, where the picture alone has no yellow.
+    const QImage plain = positionsPicture(w.session().points(), PictureStyle::Screen);
+    const QRect besideMark(280, 380, 18, 40);
+    QCOMPARE(countColour(plain, besideMark, 0xFFFF00u), 0);
+    QVERIFY(countColour(frames[0], besideMark, 0xFFFF00u) > 5);
+}
+
+// The light version: white background, pale fills, dark marks and lines 2 pixels wide,
+// each frame for the demonstration's pause when no time was chosen.
+void PresentationTest::lightAnimation()
+{
+    QVERIFY(w.session().load(ThreePositions));
+    w.services->ctrlForEvent = true;
+    w.ui.searchButton->click();
+    const QString path = inFolder(QStringLiteral("clair.gif"));
+    w.services->chooser = answer(path);
+    w.services->animationOptions = AnimationOptions{0, true};
+
+    QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const GifFile gif = readGif(path);
+    QVERIFY(gif);
+    QCOMPARE(delaysOf(gif.get()), (QList<int>{25, 25, 25, 25, 25, 25, 25, 25, 500}));
+    const QList<QImage> frames = framesOf(path);
+    QCOMPARE(frames.size(), 9);
+    const QImage &first = frames[0];
+    QCOMPARE(first.pixel(1000, 100) & RGB_MASK, 0xFFFFFFu);
+    QCOMPARE(first.pixel(150, 600) & RGB_MASK, 0xD0D0D0u);
+    // The examined left side's column, dark red, wider than the screen's one pixel.
+    QVERIFY(countColour(first, QRect(0, 300, 8, 1), 0xB00000u) >= 2);
+    // Its caption in dark letters on white.
+    QVERIFY(countColour(first, CaptionBand, 0x000000u) > 50);
+    QVERIFY(countColour(first, CaptionBand, 0x000000u) < 1000);
+}
+
+// The handout of the 20 positions' demonstration: the set and its answer, four examined
+// rectangles a page with the panel's words, the pseudocode last; a small file.
+void PresentationTest::handoutOfTheDemonstration()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("pdftotext and pdfinfo (poppler-utils) are needed");
+        QSKIP("pdftotext or pdfinfo (poppler-utils) is missing");
+    }
+    // Nothing recorded yet: said so, and no file dialog.
+    MessageAnswer message;
+    message.expectBox(w.window.get());
+    QTest::keyClick(w.window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(message.shown);
+    QVERIFY(message.text.contains(QStringLiteral("Aucune étape")));
+    QCOMPARE(w.services->dialogs.size(), 0);
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+
+    QCOMPARE(w.session().points().count(), 20);
+    w.services->ctrlForEvent = true;
+    w.ui.searchButton->click();
+    QCOMPARE(w.session().mode(), Mode::Result);
+    const auto steps = static_cast<int>(w.session().player().history().size());
+    QVERIFY(steps > 4);
+    const QString chosen = inFolder(QStringLiteral("polycopié"));
+    w.services->chooser = answer(chosen);
+
+    QTest::keyClick(w.window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+
+    QCOMPARE(w.services->dialogs.size(), 1);
+    QCOMPARE(w.services->dialogs[0].title, QStringLiteral("Exporter le polycopié"));
+    const QString path = chosen + QStringLiteral(".pdf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    QVERIFY2(file.size() < 1000000, qPrintable(QString::number(file.size())));
+    int pages = 0;
+    const QString whole = pdfText(path, 0, &pages);
+    QCOMPARE(pages, 1 + (steps + 3) / 4 + 1);
+
+    const BestRect &best = w.session().best();
+    const QString first = pdfText(path, 1);
+    QVERIFY2(first.contains(QStringLiteral("20 positions")), qPrintable(first));
+    QVERIFY2(
+        first.contains(
+            QStringLiteral("Réponse : largeur %1 × hauteur %2").arg(best.width).arg(best.height)),
+        qPrintable(first));
+    const QString second = pdfText(path, 2);
+    QVERIFY2(second.contains(QStringLiteral("Rectangles examinés 1 à 4 sur %1").arg(steps)),
+             qPrintable(second));
+    QVERIFY2(second.contains(QStringLiteral("rectangle 1 / %1").arg(steps)), qPrintable(second));
+    QVERIFY2(second.contains(QStringLiteral("rectangle 4 / %1").arg(steps)), qPrintable(second));
+    QVERIFY2(second.contains(QStringLiteral("Rectangle examiné n° 1")), qPrintable(second));
+    QVERIFY2(second.contains(QStringLiteral("Passage depuis le bord gauche de l'image (x = 0).")),
+             qPrintable(second));
+    QVERIFY2(second.contains(QStringLiteral("C'est le premier : le nouveau meilleur (ligne 10).")),
+             qPrintable(second));
+    // Every examined rectangle is in, with its verdict.
+    for (int i = 1; i <= steps; ++i)
+        QVERIFY(whole.contains(QStringLiteral("rectangle %1 / %2 · ").arg(i).arg(steps)));
+    QVERIFY(whole.contains(QStringLiteral("plus petit")));
+    const QString last = pdfText(path, pages);
+    QVERIFY2(last.contains(QStringLiteral("Le balayage")), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("balayer(G, haut = 0, bas = 799)")), qPrintable(last));
 }
 
 void PresentationTest::f11TogglesFullScreen_data()

@@ -104,6 +104,8 @@ public:
     QList<std::function<void()>> onWaits;
     // Answers the file dialogs; without one every dialog is cancelled.
     std::function<std::optional<QString>(const FileDialogSettings &)> chooser;
+    // The animation's options dialog answers these; the defaults unless a test sets them.
+    std::optional<AnimationOptions> animationOptions = AnimationOptions{};
     // Instead of repainting the picture area, render it into lastRepaint (needs pictureView).
     bool grabRepaints = false;
     PictureView *pictureView = nullptr;
@@ -148,6 +150,12 @@ public:
     {
         dialogs.append(settings);
         return chooser ? chooser(settings) : std::nullopt;
+    }
+    std::optional<AnimationOptions> chooseAnimationOptions(const AnimationOptions & /*proposed*/,
+                                                           int /*demoPauseMs*/,
+                                                           QWidget * /*parent*/) override
+    {
+        return animationOptions;
     }
 };
 

@@ -549,6 +549,21 @@ QString explanationHtml(const Session &session, std::optional<double> searchMicr
                                   "explique pas à pas.</p>");
 }
 
+QString examinedStepHtml(const PointSet &points, const std::vector<DemoFrame> &history,
+                         std::size_t index)
+{
+    return stepHtml(points,
+                    explainStep(points, history[index], index > 0 ? &history[index - 1] : nullptr));
+}
+
+QStringList pseudocodeLines()
+{
+    QStringList lines;
+    for (const char *line : Pseudocode)
+        lines << QCoreApplication::translate(Context, line);
+    return lines;
+}
+
 std::vector<std::int32_t> shownBoundingPositions(const Session &session)
 {
     const bool reviewedAfterEnd = session.endedDemonstrationShown() && session.player().reviewing();

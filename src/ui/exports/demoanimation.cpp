@@ -2,37 +2,98 @@
 
 #include "picturepainter.h"
 #include "pointset.h"
+#include "stepexplanation.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace lacunex {
 
-AnimationFrames demonstrationFrames(const QImage &picture, const PointSet &points,
-                                    std::vector<DemoFrame> steps, int delayMs,
-                                    const QString &unfinished)
+namespace {
+
+constexpr Rect Whole{0, 0, PictureWidth, PictureHeight};
+
+// "300 × 799 = 239700".
+QString sizeText(std::int64_t width, std::int64_t height)
+{
+    return QCoreApplication::translate("DemoAnimation", "%1 × %2 = %3")
+        .arg(width)
+        .arg(height)
+        .arg(width * height);
+}
+
+} // namespace
+
+QImage positionsPicture(const PointSet &points, PictureStyle style)
+{
+    PicturePainter painter;
+    painter.setStyle(style);
+    QImage picture;
+    painter.preparePicture(picture);
+    painter.drawPicture(picture, points);
+    return picture;
+}
+
+QString stepVerdict(const StepExplanation &step)
+{
+    if (step.verdict == StepVerdict::NewBest)
+        return QCoreApplication::translate("DemoAnimation", "nouveau meilleur");
+    if (step.area == step.previousBestArea)
+        return QCoreApplication::translate("DemoAnimation", "égal");
+    return QCoreApplication::translate("DemoAnimation", "plus petit");
+}
+
+QString stepCaption(const StepExplanation &step, std::size_t index, std::size_t count)
+{
+    return QCoreApplication::translate("DemoAnimation", "rectangle %1 / %2 · %3 · %4")
+        .arg(index + 1)
+        .arg(count)
+        .arg(sizeText(step.width, step.height))
+        .arg(stepVerdict(step));
+}
+
+AnimationFrames demonstrationFrames(const PointSet &points, std::vector<DemoFrame> steps,
+                                    int delayMs, PictureStyle style, const QString &unfinished)
 {
     AnimationFrames frames;
     if (steps.empty())
         return frames;
     frames.delaysMs.assign(steps.size() + 1, delayMs);
-    frames.paint = [steps = std::move(steps), picture, points, unfinished](int index,
-                                                                           QImage &frame) {
-        constexpr Rect whole{0, 0, PictureWidth, PictureHeight};
+    frames.style = style;
+    frames.paint = [steps = std::move(steps), picture = positionsPicture(points, style), points,
+                    unfinished, style](int index, QImage &frame) {
         QPainter painter(&frame);
         painter.drawImage(0, 0, picture);
         const auto i = static_cast<std::size_t>(index);
-        if (i < steps.size())
-            PicturePainter::drawDemoStep(painter, steps[i].step, steps[i].best, points, QString(),
-                                         whole, PictureWidth);
-        else if (!unfinished.isEmpty())
-            // Not an answer: the last step again, its caption saying where it stopped.
-            PicturePainter::drawDemoStep(painter, steps.back().step, steps.back().best, points,
-                                         unfinished, whole, PictureWidth);
-        else if (steps.back().best.area > 0)
-            PicturePainter::drawResult(painter, steps.back().best, whole);
+        const bool answer = i >= steps.size() && unfinished.isEmpty();
+        if (answer) {
+            const BestRect &best = steps.back().best;
+            if (best.area <= 0)
+                return;
+            PicturePainter::drawResult(painter, best, Whole, style);
+            PicturePainter::drawBoundingMarks(painter, points,
+                                              boundingPositions(explainResult(points, best).sides),
+                                              Whole, style);
+            PicturePainter::drawCaption(painter,
+                                        QCoreApplication::translate("DemoAnimation", "réponse · %1")
+                                            .arg(sizeText(best.width, best.height)),
+                                        Whole, style);
+            return;
+        }
+        // Past the steps: the last step again, its caption saying where it stopped.
+        const std::size_t shown = i < steps.size() ? i : steps.size() - 1;
+        const StepExplanation explained = explainStep(points, steps[shown], nullptr);
+        const QString caption =
+            i < steps.size() ? stepCaption(explained, shown, steps.size()) : unfinished;
+        PicturePainter::drawDemoStep(painter, steps[shown].step, steps[shown].best, points,
+                                     QString(), Whole, PictureWidth, style);
+        PicturePainter::drawBoundingMarks(painter, points, boundingPositions(explained.sides),
+                                          Whole, style);
+        PicturePainter::drawCaption(painter, caption, Whole, style);
     };
     return frames;
 }

@@ -1,25 +1,38 @@
 #pragma once
 
+#include "canvas.h"
 #include "gifanimation.h"
 #include "session.h"
 
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 namespace lacunex {
 
 class PointSet;
+struct StepExplanation;
 
-// The frames of a demonstration's recorded steps over `picture` (the positions' 1200 x 800
-// bitmap): one a step, each shown for `delayMs`, the overlay as the demonstration drew it
-// (without its caption), then one last frame: the best rectangle found as a finished
-// search shows it, or, when `unfinished` is not empty (the demonstration did not end on
-// its answer), the last step again with `unfinished` as its caption. No frames for no
-// steps.
-AnimationFrames demonstrationFrames(const QImage &picture, const PointSet &points,
-                                    std::vector<DemoFrame> steps, int delayMs,
+// The positions' 1200 x 800 bitmap as the picture shows it, in `style`.
+QImage positionsPicture(const PointSet &points, PictureStyle style);
+
+// What a recorded step's frame says in its corner: "rectangle 3 / 8 · 300 × 799 = 239700 ·
+// nouveau meilleur" (or "plus petit", "égal"), `index` counted from 0 out of `count`.
+QString stepCaption(const StepExplanation &step, std::size_t index, std::size_t count);
+// The verdict alone: "nouveau meilleur", "plus petit" or "égal".
+QString stepVerdict(const StepExplanation &step);
+
+// The frames of a demonstration's recorded steps over the positions' picture in `style`:
+// one a step, each shown for `delayMs`, the overlay as the demonstration drew it with the
+// rectangle's bounding positions ringed as the explanation panel shows them and the
+// step's caption in the top-right corner, then one last frame: the best rectangle found
+// as a finished search shows it, ringed and captioned as the answer, or, when
+// `unfinished` is not empty (the demonstration did not end on its answer), the last step
+// again with `unfinished` as its caption. No frames for no steps.
+AnimationFrames demonstrationFrames(const PointSet &points, std::vector<DemoFrame> steps,
+                                    int delayMs, PictureStyle style,
                                     const QString &unfinished = QString());
 
 } // namespace lacunex

@@ -47,16 +47,22 @@ QRgb rgbOf(Color color)
     return toQColor(color).rgb() & RGB_MASK;
 }
 
-QRgb shade(QRgb full, int step, int steps)
+// `step` of `steps` of the way from `base` to `full`.
+QRgb shade(QRgb base, QRgb full, int step, int steps)
 {
-    return qRgb(qRed(full) * step / steps, qGreen(full) * step / steps, qBlue(full) * step / steps);
+    const auto mix = [&](int b, int f) { return b + (f - b) * step / steps; };
+    return qRgb(mix(qRed(base), qRed(full)), mix(qGreen(base), qGreen(full)),
+                mix(qBlue(base), qBlue(full)));
 }
 
-// The shared palette: the picture's own colours first, exact; then ramps from black to
-// the colours texts and lines are drawn in; then a colour cube; black fills the rest.
-Palette makePalette()
+// The shared palette: the picture's own colours in `style` first, exact; then ramps from
+// its background to the colours texts and lines are drawn in; then a colour cube; the
+// background fills the rest.
+Palette makePalette(PictureStyle style)
 {
     using namespace colors;
+    const auto styled = [style](Color c) { return rgbOf(styledColor(c, style)); };
+    const QRgb background = styled(Black);
     Palette palette{};
     int n = 0;
     const auto add = [&](QRgb c) {
@@ -66,10 +72,10 @@ Palette makePalette()
     };
     for (const Color c :
          {Black, BorderGrey, Red, Yellow, Aqua, White, DarkGrey, DarkRed, BestGrey, Green})
-        add(rgbOf(c));
+        add(styled(c));
     const auto ramp = [&](Color c, int steps) {
         for (int i = 1; i < steps; ++i)
-            add(shade(rgbOf(c), i, steps));
+            add(shade(background, styled(c), i, steps));
     };
     ramp(White, GreyShades);
     ramp(Yellow, YellowShades);
@@ -82,7 +88,7 @@ Palette makePalette()
             for (int b = 0; b < CubeLevels; ++b)
                 add(qRgb(r * CubeStep, g * CubeStep, b * CubeStep));
     for (; n < PaletteSize; ++n)
-        palette[static_cast<std::size_t>(n)] = rgbOf(Black);
+        palette[static_cast<std::size_t>(n)] = background;
     return palette;
 }
 
@@ -283,7 +289,7 @@ AnimationOutcome encodeGifAnimation(const AnimationFrames &frames,
         error = "no frame to write";
         return AnimationOutcome::Failed;
     }
-    const Palette palette = makePalette();
+    const Palette palette = makePalette(frames.style);
     ColourMapper mapper(palette);
     GifEncoder encoder(gif);
     if (!encoder.ok() || !encoder.start(palette)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,10 +21,12 @@ struct AnimationFrames {
     // Paints frame `index` over the whole of `frame`, a 1200 x 800 RGB32 image at device
     // pixel ratio 1 that still holds the previous frame.
     std::function<void(int index, QImage &frame)> paint;
+    // The picture's style the frames are painted in, which the palette follows.
+    PictureStyle style = PictureStyle::Screen;
 };
 
-// How long an animation's last frame stays before it starts again.
-inline constexpr int FinalFrameMs = 2000;
+// How long an animation's last frame (the answer) stays before it starts again.
+inline constexpr int FinalFrameMs = 5000;
 
 // Told after each encoded frame how many are done out of how many; false cancels.
 using AnimationProgress = std::function<bool(int done, int total)>;
@@ -30,7 +34,7 @@ using AnimationProgress = std::function<bool(int done, int total)>;
 enum class AnimationOutcome { Written, Cancelled, Failed };
 
 // Encodes the frames as an animated GIF that loops forever: one global palette for all
-// of them (the picture's own colours, ramps of them into black for smoothed text, and a
+// of them (the picture's own colours, ramps of them into its background for smoothed text, and a
 // colour cube for anything else; each pixel takes the nearest), the first frame whole and
 // each later one cut to the rectangle that changed from the one before. On a failure
 // `error` says why.

@@ -1,9 +1,11 @@
 // Sharing the picture with what is drawn on it: the clipboard, PNG and SVG files, and
-// the demonstration's recorded steps as an animated GIF.
+// the demonstration's recorded steps as an animated GIF and a PDF handout.
 #include "pictureexports.h"
 
 #include "demoanimation.h"
+#include "handout.h"
 #include "pictureview.h"
+#include "pointset.h"
 #include "session.h"
 
 #include <QByteArray>
@@ -15,8 +17,10 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace lacunex {
 
@@ -28,6 +32,7 @@ constexpr int ProgressDelayMs = 500;
 const QString PngSuffix = QStringLiteral("png");
 const QString SvgSuffix = QStringLiteral("svg");
 const QString GifSuffix = QStringLiteral("gif");
+const QString PdfSuffix = QStringLiteral("pdf");
 
 // The exports' kinds.
 ExportKind pictureKind()
@@ -44,11 +49,18 @@ ExportKind animationKind()
             Exporter::datedName(GifSuffix)};
 }
 
+ExportKind handoutKind()
+{
+    return {QCoreApplication::translate("PictureExports", "Exporter le polycopié"),
+            {PdfSuffix},
+            Exporter::datedName(PdfSuffix)};
+}
+
 } // namespace
 
 PictureExports::PictureExports(const Session &session, PictureView &view, Exporter::Chooser choose,
-                               QWidget *window)
-    : session_(session), view_(view), window_(window),
+                               OptionsAsker askOptions, QWidget *window)
+    : session_(session), view_(view), window_(window), askOptions_(std::move(askOptions)),
       exporter_(std::move(choose), window, QStringLiteral("Lacunex"))
 {
 }
@@ -73,44 +85,61 @@ void PictureExports::exportPicture()
         });
 }
 
-// The frames of the demonstration as its player recorded them: while it runs or is
-// paused, and after it ended until the set changes or another one starts.
-AnimationFrames PictureExports::recordedDemonstration() const
+QString PictureExports::unfinishedCaption() const
 {
-    // A demonstration that did not end on its answer says so in its last frame.
+    // A demonstration that did not end on its answer says so.
     const auto &history = session_.player().history();
     const bool answered = !session_.demonstrationRunning() && session_.mode() == Mode::Result &&
                           session_.lastSearch().demonstration && session_.bestIsAnswer();
-    QString unfinished;
-    if (!history.empty() && !answered) {
-        const bool restarted =
-            !session_.demonstrationRunning() && session_.lastSearch().demonstration &&
-            session_.lastSearch().restarted && !session_.lastSearch().interrupted;
-        unfinished =
-            (restarted
-                 ? QCoreApplication::translate(
-                       "PictureExports", "rectangle n° %1 — pas forcément la réponse : ensemble "
-                                         "préparé à nouveau")
-                 : QCoreApplication::translate("PictureExports",
-                                               "rectangle n° %1 — démonstration interrompue"))
-                .arg(history.back().examinedCount);
-    }
-    // Each frame shows for the pause at the speed in force.
-    return demonstrationFrames(view_.picture(), session_.points(), history,
-                               session_.player().pauseMilliseconds(false), unfinished);
+    if (history.empty() || answered)
+        return QString();
+    const bool restarted = !session_.demonstrationRunning() &&
+                           session_.lastSearch().demonstration && session_.lastSearch().restarted &&
+                           !session_.lastSearch().interrupted;
+    return (restarted ? QCoreApplication::translate("PictureExports",
+                                                    "rectangle n° %1 — pas forcément la réponse : "
+                                                    "ensemble préparé à nouveau")
+                      : QCoreApplication::translate("PictureExports",
+                                                    "rectangle n° %1 — démonstration interrompue"))
+        .arg(history.back().examinedCount);
+}
+
+// The frames of the demonstration as its player recorded them: while it runs or is
+// paused, and after it ended until the set changes or another one starts.
+AnimationFrames PictureExports::recordedDemonstration(const AnimationOptions &options) const
+{
+    // Each frame shows for the chosen time, or the pause at the speed in force.
+    const int delayMs =
+        options.frameMs > 0 ? options.frameMs : session_.player().pauseMilliseconds(false);
+    return demonstrationFrames(session_.points(), session_.player().history(), delayMs,
+                               options.light ? PictureStyle::Light : PictureStyle::Screen,
+                               unfinishedCaption());
+}
+
+bool PictureExports::demonstrationRecorded() const
+{
+    if (!session_.player().history().empty())
+        return true;
+    QMessageBox::information(
+        window_, QStringLiteral("Lacunex"),
+        QCoreApplication::translate("PictureExports",
+                                    "Aucune étape de démonstration à exporter : lancez d'abord une "
+                                    "démonstration (Ctrl + Chercher)."));
+    return false;
 }
 
 void PictureExports::exportAnimation()
 {
-    const AnimationFrames frames = recordedDemonstration();
-    if (frames.delaysMs.empty()) {
-        QMessageBox::information(
-            window_, QStringLiteral("Lacunex"),
-            QCoreApplication::translate(
-                "PictureExports", "Aucune étape de démonstration à exporter : lancez d'abord une "
-                                  "démonstration (Ctrl + Chercher)."));
+    if (!demonstrationRecorded())
         return;
-    }
+    const std::optional<AnimationOptions> options =
+        askOptions_
+            ? askOptions_(storedAnimationOptions(), session_.player().pauseMilliseconds(false))
+            : storedAnimationOptions();
+    if (!options)
+        return;
+    storeAnimationOptions(*options);
+    const AnimationFrames frames = recordedDemonstration(*options);
     exporter_.exportFile(
         animationKind(), [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
             const int count = static_cast<int>(frames.delaysMs.size());
@@ -137,6 +166,25 @@ void PictureExports::exportAnimation()
                 break;
             }
             return ExportOutcome::Failed;
+        });
+}
+
+void PictureExports::exportHandout()
+{
+    if (!demonstrationRecorded())
+        return;
+    // Copies: the file dialog's events may run commands that change the session.
+    const std::vector<DemoFrame> history = session_.player().history();
+    const PointSet points = session_.points();
+    const std::int32_t minHeight = session_.minHeight();
+    const QString unfinished = unfinishedCaption();
+    // The answer, or the best rectangle of the recorded steps when they did not end on it.
+    const BestRect best = unfinished.isEmpty() ? session_.best() : history.back().best;
+    exporter_.exportFile(
+        handoutKind(), [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
+            return handoutPdf(points, minHeight, history, best, unfinished, bytes, error)
+                       ? ExportOutcome::Made
+                       : ExportOutcome::Failed;
         });
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "animationoptions.h"
 #include "exporter.h"
 #include "gifanimation.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -11,11 +17,16 @@ class PictureView;
 class Session;
 
 // The main window's exports of its picture with what is drawn on it: the clipboard, a PNG
-// or SVG file, and the demonstration's recorded steps as an animated GIF.
+// or SVG file, the demonstration's recorded steps as an animated GIF and as a PDF handout.
 class PictureExports {
 public:
+    // Asks for the animation's options, starting from the proposed ones and told the
+    // demonstration's pause; nothing when cancelled.
+    using OptionsAsker = std::function<std::optional<AnimationOptions>(
+        const AnimationOptions &proposed, int demoPauseMs)>;
+
     PictureExports(const Session &session, PictureView &view, Exporter::Chooser choose,
-                   QWidget *window);
+                   OptionsAsker askOptions, QWidget *window);
 
     // Copies the picture to the clipboard (Ctrl+C).
     void copy();
@@ -23,15 +34,23 @@ public:
     void exportPicture();
     // Saves the demonstration's recorded steps as an animated GIF (Ctrl+Shift+E).
     void exportAnimation();
+    // Saves the demonstration's recorded steps as a PDF handout (Ctrl+Shift+P).
+    void exportHandout();
 
 private:
     // The frames of the demonstration's recorded steps, then the best rectangle found;
     // no frames when nothing is recorded.
-    AnimationFrames recordedDemonstration() const;
+    AnimationFrames recordedDemonstration(const AnimationOptions &options) const;
+    // What the last frame or the handout says when the recorded steps did not end on the
+    // answer; empty when they did.
+    QString unfinishedCaption() const;
+    // Whether a demonstration's steps are recorded; says so when none are.
+    bool demonstrationRecorded() const;
 
     const Session &session_;
     PictureView &view_;
     QWidget *window_;
+    OptionsAsker askOptions_;
     Exporter exporter_;
 };
 

@@ -1,9 +1,12 @@
 #include "canvas.h"
 
+#include "colors.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPen>
 #include <QRectF>
 #include <QTransform>
 
@@ -26,6 +29,35 @@ bool drawsDevicePixels(QPainter &painter)
            painter.deviceTransform().type() <= QTransform::TxTranslate;
 }
 
+// The light style's colour for each of the picture's: dark marks and texts on white,
+// pale fills.
+Color lightColor(Color color)
+{
+    using namespace colors;
+    switch (color) {
+    case Black:
+        return White;
+    case White:
+        return Black;
+    case Red:
+        return 0x0000B0; // dark red marks
+    case Yellow:
+        return 0x802010; // dark blue numbers
+    case Aqua:
+        return 0x807000; // dark teal
+    case DarkGrey:
+        return 0xD0D0D0; // an examined rectangle that beats the best: light grey
+    case DarkRed:
+        return 0xC8C8F4; // one that does not: pale pink
+    case BestGrey:
+        return 0x505050;
+    case Green:
+        return 0x008000;
+    default:
+        return color;
+    }
+}
+
 } // namespace
 
 QColor toQColor(Color color)
@@ -38,6 +70,21 @@ Canvas::Canvas(QPainter &painter, CanvasState &state)
     : painter_(painter), state_(state), devicePixels_(drawsDevicePixels(painter))
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+Color styledColor(Color color, PictureStyle style)
+{
+    return style == PictureStyle::Light ? lightColor(color) : color;
+}
+
+QColor Canvas::color(Color value) const
+{
+    return toQColor(styledColor(value, state_.style));
+}
+
+int Canvas::lineWidth() const
+{
+    return state_.style == PictureStyle::Light ? 2 : 1;
 }
 
 int Canvas::fontPixels(int points)
@@ -56,7 +103,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     if (x2 <= x1 || y2 <= y1)
         return;
     if (state_.brushStyle == BrushStyle::Solid)
-        painter_.fillRect(x1, y1, x2 - x1, y2 - y1, toQColor(state_.brushColor));
+        painter_.fillRect(x1, y1, x2 - x1, y2 - y1, color(state_.brushColor));
     outline(x1, y1, x2, y2, state_.penColor);
 }
 
@@ -67,21 +114,22 @@ void Canvas::frameRect(int x1, int y1, int x2, int y2)
     outline(x1, y1, x2, y2, state_.brushColor);
 }
 
-void Canvas::outline(int x1, int y1, int x2, int y2, Color color)
+void Canvas::outline(int x1, int y1, int x2, int y2, Color value)
 {
-    if (devicePixels_) {
-        painter_.setPen(toQColor(color));
+    const QColor qcolor = color(value);
+    const int w = std::min({lineWidth(), (x2 - x1 + 1) / 2, (y2 - y1 + 1) / 2});
+    if (devicePixels_ && w == 1) {
+        painter_.setPen(qcolor);
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
         return;
     }
-    // Scaled or on a vector device, four strips cover exactly the box's border pixels,
-    // corners included, at any resolution.
-    const QColor qcolor = toQColor(color);
-    painter_.fillRect(x1, y1, x2 - x1, 1, qcolor);
-    painter_.fillRect(x1, y2 - 1, x2 - x1, 1, qcolor);
-    painter_.fillRect(x1, y1, 1, y2 - y1, qcolor);
-    painter_.fillRect(x2 - 1, y1, 1, y2 - y1, qcolor);
+    // Scaled, on a vector device or wider, four strips cover exactly the box's border
+    // pixels, corners included, at any resolution.
+    painter_.fillRect(x1, y1, x2 - x1, w, qcolor);
+    painter_.fillRect(x1, y2 - w, x2 - x1, w, qcolor);
+    painter_.fillRect(x1, y1, w, y2 - y1, qcolor);
+    painter_.fillRect(x2 - w, y1, w, y2 - y1, qcolor);
 }
 
 QPointF Canvas::penPoint(qreal x, qreal y) const
@@ -95,9 +143,9 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    painter_.setPen(toQColor(state_.penColor));
+    painter_.setPen(QPen(color(state_.penColor), lineWidth()));
     if (state_.brushStyle == BrushStyle::Solid)
-        painter_.setBrush(toQColor(state_.brushColor));
+        painter_.setBrush(color(state_.brushColor));
     else
         painter_.setBrush(Qt::NoBrush);
     painter_.drawEllipse(QRectF(penPoint(x1, y1), QSizeF(x2 - x1 - 1, y2 - y1 - 1)));
@@ -129,7 +177,7 @@ void Canvas::drawSegment(int x1, int y1, int x2, int y2)
         return;
     // Stop one pixel short along the longer axis: the end point is not drawn.
     const double keep = static_cast<double>(steps - 1) / steps;
-    painter_.setPen(toQColor(state_.penColor));
+    painter_.setPen(QPen(color(state_.penColor), lineWidth()));
     painter_.drawLine(penPoint(x1, y1), penPoint(x1 + dx * keep, y1 + dy * keep));
 }
 
@@ -152,8 +200,8 @@ void Canvas::textOut(int x, int y, const QString &text)
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(text);
     if (state_.brushStyle == BrushStyle::Solid)
-        painter_.fillRect(x, y, width, metrics.height(), toQColor(state_.brushColor));
-    painter_.setPen(toQColor(state_.fontColor));
+        painter_.fillRect(x, y, width, metrics.height(), color(state_.brushColor));
+    painter_.setPen(color(state_.fontColor));
     painter_.drawText(x, y + metrics.ascent(), text);
     state_.penPos = QPoint(x + width, y);
 }

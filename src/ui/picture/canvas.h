@@ -17,6 +17,10 @@ using Color = std::uint32_t;
 
 enum class BrushStyle { Solid, Clear };
 
+// How the picture looks: as on screen (dark background, one-pixel lines), or light for
+// slides and paper (white background, dark marks, two-pixel lines).
+enum class PictureStyle { Screen, Light };
+
 // Pen, brush, font and pen position of one drawing surface; kept from one use of the
 // surface to the next.
 struct CanvasState {
@@ -26,6 +30,7 @@ struct CanvasState {
     int fontPoints = 10;
     Color fontColor = 0x000000;
     QPoint penPos{0, 0};
+    PictureStyle style = PictureStyle::Screen;
 };
 
 // The drawing operations of the picture and its overlay, over a QPainter. Boxes are
@@ -67,16 +72,23 @@ private:
     QFont textFont() const;
 
     // The one-pixel border along the inside of a non-empty box.
-    void outline(int x1, int y1, int x2, int y2, Color color);
+    void outline(int x1, int y1, int x2, int y2, Color value);
     void drawSegment(int x1, int y1, int x2, int y2);
     // Where a one-pixel pen draws pixel (x, y): on the pixel itself with Qt's pixel rules,
     // through its centre otherwise.
     QPointF penPoint(qreal x, qreal y) const;
+    // A colour of the drawing in the surface's style.
+    QColor color(Color value) const;
+    // The width of lines and outlines in the surface's style.
+    int lineWidth() const;
 
     QPainter &painter_;
     CanvasState &state_;
     bool devicePixels_; // logical pixels are the device's pixels
 };
+
+// One of the picture's colours as `style` draws it.
+Color styledColor(Color color, PictureStyle style);
 
 // The Qt colour of a 0x00BBGGRR value.
 QColor toQColor(Color color);

@@ -40,6 +40,13 @@ void frameBest(Canvas &canvas, const BestRect &best, const Rect &dest)
 
 } // namespace
 
+void PicturePainter::setStyle(PictureStyle style)
+{
+    pictureState_.style = style;
+    overlayState_.style = style;
+    lastOverlayStart_.style = style;
+}
+
 void PicturePainter::preparePicture(QImage &picture)
 {
     pictureState_.penColor = BorderGrey;
@@ -79,7 +86,7 @@ void PicturePainter::drawOverlay(QPainter &painter, const Session &session, cons
     Canvas canvas(painter, overlayState_);
     drawMode(canvas, session, dest, marker, viewWidth);
     if (boundingMarks_)
-        drawBoundingMarks(canvas, session, dest);
+        drawBoundingMarks(canvas, session.points(), shownBoundingPositions(session), dest);
 }
 
 void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session, const Rect &dest,
@@ -94,17 +101,27 @@ void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session,
     Canvas canvas(painter, state);
     drawMode(canvas, session, dest, marker, viewWidth);
     if (boundingMarks_)
-        drawBoundingMarks(canvas, session, dest);
+        drawBoundingMarks(canvas, session.points(), shownBoundingPositions(session), dest);
 }
 
-void PicturePainter::drawBoundingMarks(Canvas &canvas, const Session &session, const Rect &dest)
+void PicturePainter::drawBoundingMarks(QPainter &painter, const PointSet &points,
+                                       const std::vector<std::int32_t> &bounding, const Rect &dest,
+                                       PictureStyle style)
+{
+    CanvasState state;
+    state.style = style;
+    Canvas canvas(painter, state);
+    drawBoundingMarks(canvas, points, bounding, dest);
+}
+
+void PicturePainter::drawBoundingMarks(Canvas &canvas, const PointSet &shown,
+                                       const std::vector<std::int32_t> &bounding, const Rect &dest)
 {
     // The numbers go where the picture has them, at the picture's scale, so that they
     // cover the picture's own where the examined rectangle's fill leaves them.
     const double scale = static_cast<double>(dest.right - dest.left) / PictureWidth;
     const int points = std::max(1, static_cast<int>(std::lround(TextPoints * scale)));
-    const PointSet &shown = session.points();
-    for (const std::int32_t i : shownBoundingPositions(session)) {
+    for (const std::int32_t i : bounding) {
         const Position &p = shown[i];
         const Point v = pictureToView(dest, p.x, p.y);
         const bool left = p.x > PictureWidth / 2;
@@ -175,9 +192,11 @@ void PicturePainter::drawWalk(Canvas &canvas, const Session &session, const Rect
     canvas.moveTo(p.x, p.y);
 }
 
-void PicturePainter::drawResult(QPainter &painter, const BestRect &best, const Rect &dest)
+void PicturePainter::drawResult(QPainter &painter, const BestRect &best, const Rect &dest,
+                                PictureStyle style)
 {
     CanvasState state;
+    state.style = style;
     Canvas canvas(painter, state);
     drawResult(canvas, best, dest);
 }
@@ -220,9 +239,10 @@ QString demonstrationCaption(const Session &session)
 
 void PicturePainter::drawDemoStep(QPainter &painter, const DemoStep &step, const BestRect &best,
                                   const PointSet &points, const QString &caption, const Rect &dest,
-                                  int viewWidth)
+                                  int viewWidth, PictureStyle style)
 {
     CanvasState state;
+    state.style = style;
     Canvas canvas(painter, state);
     drawDemoStep(canvas, step, best, points, caption, dest, viewWidth);
 }
@@ -256,14 +276,28 @@ void PicturePainter::drawDemoStep(Canvas &canvas, const DemoStep &step, const Be
     }
     // Paused or at another speed: a caption in the picture's top-right corner says so,
     // away from the sweep, which starts at the left.
-    if (!caption.isEmpty()) {
-        const QString text = QLatin1Char(' ') + caption + QLatin1Char(' ');
-        canvas.setBrushColor(Black);
-        canvas.setBrushStyle(BrushStyle::Solid);
-        canvas.setFont(TextPoints, White);
-        canvas.textOut(dest.right - CaptionInset - canvas.textWidth(text), dest.top + CaptionInset,
-                       text);
-    }
+    drawCaption(canvas, caption, dest);
+}
+
+void PicturePainter::drawCaption(QPainter &painter, const QString &caption, const Rect &dest,
+                                 PictureStyle style)
+{
+    CanvasState state;
+    state.style = style;
+    Canvas canvas(painter, state);
+    drawCaption(canvas, caption, dest);
+}
+
+void PicturePainter::drawCaption(Canvas &canvas, const QString &caption, const Rect &dest)
+{
+    if (caption.isEmpty())
+        return;
+    const QString text = QLatin1Char(' ') + caption + QLatin1Char(' ');
+    canvas.setBrushColor(Black);
+    canvas.setBrushStyle(BrushStyle::Solid);
+    canvas.setFont(TextPoints, White);
+    canvas.textOut(dest.right - CaptionInset - canvas.textWidth(text), dest.top + CaptionInset,
+                   text);
 }
 
 } // namespace lacunex

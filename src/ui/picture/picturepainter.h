@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 class QImage;
 class QPainter;
 
@@ -27,6 +30,9 @@ QString demonstrationCaption(const Session &session);
 // next position.
 class PicturePainter {
 public:
+    // The style of everything this painter draws from now on (the screen's by default).
+    void setStyle(PictureStyle style);
+
     // Makes `picture` a black 1200 x 800 bitmap inside a grey border.
     void preparePicture(QImage &picture);
     // Draws the picture anew: background and border, then a red mark and a yellow
@@ -50,9 +56,18 @@ public:
     // rectangle at that step and `caption` the demonstration's caption (empty: none).
     static void drawDemoStep(QPainter &painter, const DemoStep &step, const BestRect &best,
                              const PointSet &points, const QString &caption, const Rect &dest,
-                             int viewWidth);
+                             int viewWidth, PictureStyle style = PictureStyle::Screen);
     // The best rectangle as a finished search shows it, framed with its sides' coordinates.
-    static void drawResult(QPainter &painter, const BestRect &best, const Rect &dest);
+    static void drawResult(QPainter &painter, const BestRect &best, const Rect &dest,
+                           PictureStyle style = PictureStyle::Screen);
+    // Rings round the positions `bounding` (indices in `points`) with their numbers drawn
+    // again over the shown rectangle's fill, as with the explanation panel open.
+    static void drawBoundingMarks(QPainter &painter, const PointSet &points,
+                                  const std::vector<std::int32_t> &bounding, const Rect &dest,
+                                  PictureStyle style = PictureStyle::Screen);
+    // A caption in the picture's top-right corner, as the demonstration's.
+    static void drawCaption(QPainter &painter, const QString &caption, const Rect &dest,
+                            PictureStyle style = PictureStyle::Screen);
 
     // While the explanation panel is open: rings round the positions that bound the shown
     // rectangle, with their numbers drawn again over its fill.
@@ -60,7 +75,9 @@ public:
     bool boundingMarks() const { return boundingMarks_; }
 
 private:
-    static void drawBoundingMarks(Canvas &canvas, const Session &session, const Rect &dest);
+    static void drawBoundingMarks(Canvas &canvas, const PointSet &points,
+                                  const std::vector<std::int32_t> &bounding, const Rect &dest);
+    static void drawCaption(Canvas &canvas, const QString &caption, const Rect &dest);
     static void drawMode(Canvas &canvas, const Session &session, const Rect &dest, Point marker,
                          int viewWidth);
     static void drawWalk(Canvas &canvas, const Session &session, const Rect &dest, Point marker);

@@ -120,7 +120,11 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
         [this] { return askToSaveBeforeReplacing(); }, [this] { undoStack_.setClean(); }, this);
     pictureExports_ = std::make_unique<PictureExports>(
         session_, *pictureView_,
-        [this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); }, this);
+        [this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
+        [this](const AnimationOptions &proposed, int demoPauseMs) {
+            return services_->chooseAnimationOptions(proposed, demoPauseMs, this);
+        },
+        this);
     services_->attach({walkTimer_, controlBar_, pictureView_, countSpin_});
     placeOnScreen();
     placeControls();
@@ -378,6 +382,8 @@ void MainWindow::createActions()
            [this] { services_->runOutsidePause([this] { pictureExports_->exportPicture(); }); });
     addKey(tr("Exporter l'animation…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
            [this] { services_->runOutsidePause([this] { pictureExports_->exportAnimation(); }); });
+    addKey(tr("Exporter le polycopié…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+           [this] { services_->runOutsidePause([this] { pictureExports_->exportHandout(); }); });
     addKey(tr("Plein écran"), {QKeySequence(Qt::Key_F11)}, &MainWindow::toggleFullScreen);
     // A presentation remote's "start" (F5) and "restart" (Shift+F5) buttons; Ctrl+Alt+C
     // reaches the demonstration without the mouse.

@@ -168,4 +168,10 @@ std::optional<QString> QtServices::chooseFile(const FileDialogSettings &settings
     return showFileDialog(settings, parent);
 }
 
+std::optional<AnimationOptions> QtServices::chooseAnimationOptions(const AnimationOptions &proposed,
+                                                                   int demoPauseMs, QWidget *parent)
+{
+    return askAnimationOptions(proposed, demoPauseMs, parent);
+}
+
 } // namespace lacunex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animationoptions.h"
 #include "filedialog.h"
 #include "windowservices.h"
 
@@ -77,6 +78,9 @@ public:
     virtual bool isCtrlDownForEvent();
     // Asks for a file; nothing when the user cancelled.
     virtual std::optional<QString> chooseFile(const FileDialogSettings &settings, QWidget *parent);
+    // Asks for the exported animation's frame time and style; nothing when cancelled.
+    virtual std::optional<AnimationOptions>
+    chooseAnimationOptions(const AnimationOptions &proposed, int demoPauseMs, QWidget *parent);
 
 private:
     Targets targets_;
