@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>AnimationOptions</name>
+    <message>
+        <source>Exporter l&apos;animation</source>
+        <translation>Export the animation</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>comme la démonstration (%1 ms)</source>
+        <translation>as the demonstration (%1 ms)</translation>
+    </message>
+    <message>
+        <source>Version claire (fond blanc, traits de 2 pixels) pour diapositives et impression</source>
+        <translation>Light version (white background, 2-pixel lines) for slides and print</translation>
+    </message>
+    <message>
+        <source>Durée de chaque image :</source>
+        <translation>Time of each frame:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Trouve le plus grand rectangle vide entre des points, d&apos;un coup ou pas à pas.
@@ -92,6 +115,33 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>l&apos;entrée standard est fermée</source>
         <translation>standard input is closed</translation>
+    </message>
+</context>
+<context>
+    <name>DemoAnimation</name>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>nouveau meilleur</source>
+        <translation>new best</translation>
+    </message>
+    <message>
+        <source>égal</source>
+        <translation>equal</translation>
+    </message>
+    <message>
+        <source>plus petit</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>rectangle %1 / %2 · %3 · %4</source>
+        <translation>rectangle %1 / %2 · %3 · %4</translation>
+    </message>
+    <message>
+        <source>réponse · %1</source>
+        <translation>answer · %1</translation>
     </message>
 </context>
 <context>
@@ -470,6 +520,49 @@ The program reading this file is not taking the rest yet.</translation>
     </message>
 </context>
 <context>
+    <name>Handout</name>
+    <message>
+        <source>Lacunex — le plus grand rectangle vide</source>
+        <translation>Lacunex — the largest empty rectangle</translation>
+    </message>
+    <message>
+        <source>%1 positions · « Hauteur mini » %2 · %3 rectangles examinés par la démonstration</source>
+        <translation>%1 positions · &quot;Min height&quot; %2 · %3 rectangles examined by the demonstration</translation>
+    </message>
+    <message>
+        <source>Aucun rectangle plus haut que « Hauteur mini » n&apos;a été trouvé.</source>
+        <translation>No rectangle taller than &quot;Min height&quot; was found.</translation>
+    </message>
+    <message>
+        <source>Réponse : largeur %1 × hauteur %2 = aire %3, de x = %4 à %5 et de y = %6 à %7.</source>
+        <translation>Answer: width %1 × height %2 = area %3, from x = %4 to %5 and from y = %6 to %7.</translation>
+    </message>
+    <message>
+        <source>Pas forcément la réponse (%1). </source>
+        <translation>Not necessarily the answer (%1). </translation>
+    </message>
+    <message>
+        <source>Le balayage</source>
+        <translation>The sweep</translation>
+    </message>
+    <message>
+        <source>Lacunex — polycopié de la démonstration</source>
+        <translation>Lacunex — handout of the demonstration</translation>
+    </message>
+    <message>
+        <source>le PDF n&apos;a pas pu être commencé</source>
+        <translation>the PDF could not be started</translation>
+    </message>
+    <message>
+        <source>Rectangles examinés %1 à %2 sur %3</source>
+        <translation>Examined rectangles %1 to %2 of %3</translation>
+    </message>
+    <message>
+        <source>le PDF n&apos;a pas pu être terminé</source>
+        <translation>the PDF could not be finished</translation>
+    </message>
+</context>
+<context>
     <name>PictureExports</name>
     <message>
         <source>Exporter l&apos;image</source>
@@ -498,6 +591,10 @@ The program reading this file is not taking the rest yet.</translation>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exporter le polycopié</source>
+        <translation>Export the handout</translation>
     </message>
 </context>
 <context>
@@ -773,10 +870,6 @@ Click: open this set</translation>
     <message>
         <source>Ctrl+Maj+E</source>
         <translation>Ctrl+Shift+E</translation>
-    </message>
-    <message>
-        <source>Exporte la démonstration en GIF animé : une image par rectangle enregistré (démonstration en cours, en pause ou finie), puis le meilleur rectangle, tenu 2 s ; une démonstration inachevée finit plutôt sur son dernier rectangle marqué « démonstration interrompue ». L&apos;animation tourne en boucle.</source>
-        <translation>Exports the demonstration as an animated GIF: one frame per recorded rectangle (demonstration running, paused or finished), then the best rectangle, held for 2 s; an unfinished demonstration ends instead on its last rectangle, marked &quot;demonstration interrupted&quot;. The animation loops.</translation>
     </message>
     <message>
         <source>F11</source>
@@ -1062,6 +1155,18 @@ Click: open this set</translation>
         <source>Pause / reprise de la démonstration, comme Espace.</source>
         <translation>Pauses / resumes the demonstration, as Space.</translation>
     </message>
+    <message>
+        <source>Exporte la démonstration en GIF animé : une image par rectangle enregistré (démonstration en cours, en pause ou finie), légendée « rectangle k / n · largeur × hauteur = aire · nouveau meilleur / plus petit / égal », ses positions bornantes cerclées, puis le meilleur rectangle, tenu 5 s ; une démonstration inachevée finit plutôt sur son dernier rectangle marqué « démonstration interrompue ». L&apos;animation tourne en boucle. Une petite fenêtre demande d&apos;abord la durée de chaque image et propose une version claire (fond blanc, traits de 2 pixels) pour diapositives et impression ; ces choix sont retenus.</source>
+        <translation>Exports the demonstration as an animated GIF: one frame per recorded rectangle (demonstration running, paused or finished), captioned &quot;rectangle k / n · width × height = area · new best / smaller / equal&quot;, the positions that bound it ringed, then the best rectangle, held for 5 s; an unfinished demonstration ends instead on its last rectangle marked &quot;demonstration interrupted&quot;. The animation loops. A small window first asks for the time of each frame and offers a light version (white background, 2-pixel lines) for slides and print; these choices are remembered.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Maj+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>« Exporter le polycopié… » : écrit la démonstration enregistrée en PDF, en version claire : l&apos;ensemble et sa réponse en première page, puis chaque rectangle examiné en petite image avec son numéro, son verdict et la phrase du panneau « Explications », quatre par page, et le pseudo-code en dernière page.</source>
+        <translation>&quot;Export the handout…&quot;: writes the recorded demonstration as a PDF, in the light version: the set and its answer on the first page, then every examined rectangle as a small picture with its number, its verdict and the sentence of the &quot;Explanations&quot; panel, four to a page, and the pseudocode on the last page.</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::LegendView</name>
@@ -1241,6 +1346,10 @@ F1: help</translation>
     <message>
         <source>Recommencer la démonstration</source>
         <translation>Restart the demonstration</translation>
+    </message>
+    <message>
+        <source>Exporter le polycopié…</source>
+        <translation>Export the handout…</translation>
     </message>
 </context>
 </TS>

@@ -77,10 +77,21 @@ constexpr KeyLine KeyLines[] = {
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+E"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "Exporte la démonstration en GIF animé : une image par rectangle "
-                       "enregistré (démonstration en cours, en pause ou finie), puis le meilleur "
-                       "rectangle, tenu 2 s ; une démonstration inachevée finit plutôt sur son "
+                       "enregistré (démonstration en cours, en pause ou finie), légendée "
+                       "« rectangle k / n · largeur × hauteur = aire · nouveau meilleur / plus "
+                       "petit / égal », ses positions bornantes cerclées, puis le meilleur "
+                       "rectangle, tenu 5 s ; une démonstration inachevée finit plutôt sur son "
                        "dernier rectangle marqué « démonstration interrompue ». L'animation "
-                       "tourne en boucle.")},
+                       "tourne en boucle. Une petite fenêtre demande d'abord la durée de chaque "
+                       "image et propose une version claire (fond blanc, traits de 2 pixels) "
+                       "pour diapositives et impression ; ces choix sont retenus.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+P"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "« Exporter le polycopié… » : écrit la démonstration enregistrée en PDF, "
+                       "en version claire : l'ensemble et sa réponse en première page, puis "
+                       "chaque rectangle examiné en petite image avec son numéro, son verdict "
+                       "et la phrase du panneau « Explications », quatre par page, et le "
+                       "pseudo-code en dernière page.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "F11"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "Plein écran ; F11 ou Échap (hors démonstration) rend la taille d'avant.")},
