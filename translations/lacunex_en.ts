@@ -121,4 +121,114 @@ Without an option, opens the window (and FILE when given).</translation>
         <translation>No program is reading this named pipe</translation>
     </message>
 </context>
+<context>
+    <name>PictureAccessible</name>
+    <message>
+        <source>Image des positions</source>
+        <translation>Picture of the positions</translation>
+    </message>
+    <message>
+        <source>gauche %1, haut %2, droite %3, bas %4, aire %5</source>
+        <translation>left %1, top %2, right %3, bottom %4, area %5</translation>
+    </message>
+    <message>
+        <source>position %1 : x %2, y %3</source>
+        <translation>position %1: x %2, y %3</translation>
+    </message>
+    <message>
+        <source>meilleur rectangle : %1</source>
+        <translation>best rectangle: %1</translation>
+    </message>
+    <message>
+        <source>rectangle examiné n° %1 : %2</source>
+        <translation>examined rectangle no. %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::Announcer</name>
+    <message>
+        <source>Annonces de la démonstration, des recherches et des fichiers</source>
+        <translation>Announcements of the demonstration, the searches and the files</translation>
+    </message>
+    <message>
+        <source>nouveau meilleur</source>
+        <translation>new best</translation>
+    </message>
+    <message>
+        <source>pas meilleur</source>
+        <translation>not better</translation>
+    </message>
+    <message>
+        <source>rectangle n° %1 : %2 × %3, aire %4, %5</source>
+        <translation>rectangle no. %1: %2 × %3, area %4, %5</translation>
+    </message>
+    <message>
+        <source>aucun rectangle trouvé</source>
+        <translation>no rectangle found</translation>
+    </message>
+    <message>
+        <source>aire %1 : gauche %2, haut %3, droite %4, bas %5</source>
+        <translation>area %1: left %2, top %3, right %4, bottom %5</translation>
+    </message>
+    <message>
+        <source>fichier lu : %1 positions</source>
+        <translation>file read: %1 positions</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::ComplexityWindow</name>
+    <message>
+        <source>Mesure</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Graine</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Progression de la mesure</source>
+        <translation>Progress of the measurement</translation>
+    </message>
+    <message>
+        <source>Graphique des mesures</source>
+        <translation>Plot of the measurements</translation>
+    </message>
+    <message>
+        <source>Le travail de la recherche selon le nombre de positions, sur des axes logarithmiques</source>
+        <translation>The search&apos;s work by the number of positions, on logarithmic axes</translation>
+    </message>
+    <message>
+        <source>État de la mesure</source>
+        <translation>State of the measurement</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::ExplanationWindow</name>
+    <message>
+        <source>Explication de l&apos;étape</source>
+        <translation>Explanation of the step</translation>
+    </message>
+    <message>
+        <source>Ce que fait la recherche à l&apos;étape montrée</source>
+        <translation>What the search does at the step shown</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::HelpWindow</name>
+    <message>
+        <source>Texte de l&apos;aide</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>Le programme, ses touches et la légende de l&apos;image</source>
+        <translation>The program, its keys and the picture&apos;s legend</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::LegendView</name>
+    <message>
+        <source>Légende de l&apos;image</source>
+        <translation>Legend of the picture</translation>
+    </message>
+</context>
 </TS>

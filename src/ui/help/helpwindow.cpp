@@ -96,6 +96,12 @@ constexpr KeyLine KeyLines[] = {
     {"Glisser", "Déplace la position choisie."},
     {"Double-clic", "Ajoute une position."},
     {"Suppr / Retour arrière", "Supprime la position choisie."},
+    {"Maj+flèches", "Déplacent la position choisie d'un pixel, Ctrl+Maj+flèches de dix, "
+                    "depuis tout bouton de la fenêtre (pas depuis un champ numérique)."},
+    {"Inser", "Ajoute une position à côté de la position choisie, ou au centre de l'image."},
+    {"Lecteur d'écran", "L'image présente chaque position (numéro, x, y) et les rectangles "
+                        "montrés ; chaque rectangle examiné, le résultat d'une recherche et le "
+                        "fichier lu sont annoncés."},
     {"Ctrl+Z", "Annuler : une modification à la souris, mais aussi « Nouveau », un autre "
                "« Nb de points » ou un fichier ouvert, qui ramènent l'ensemble d'avant."},
     {"Ctrl+Maj+Z ou Ctrl+Y", "Rétablir."},
@@ -177,6 +183,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     column->addStretch();
 
     auto *scroll = new QScrollArea(this);
+    scroll->setAccessibleName(tr("Texte de l'aide"));
+    setAccessibleDescription(tr("Le programme, ses touches et la légende de l'image"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
