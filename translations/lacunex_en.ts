@@ -89,6 +89,10 @@ Without an option, opens the window (and FILE when given).</translation>
         <source>pas d&apos;affichage (ni DISPLAY ni WAYLAND_DISPLAY) pour la fenêtre ; « lacunex --find FICHIER » cherche sans fenêtre</source>
         <translation>no display for the window (neither DISPLAY nor WAYLAND_DISPLAY is set); &quot;lacunex --find FILE&quot; searches without one</translation>
     </message>
+    <message>
+        <source>l&apos;entrée standard est fermée</source>
+        <translation>standard input is closed</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -119,6 +123,10 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>Aucun programme ne lit ce tube nommé</source>
         <translation>No program is reading this named pipe</translation>
+    </message>
+    <message>
+        <source>Écriture annulée : le programme qui lit ce fichier n&apos;a reçu qu&apos;une partie du contenu</source>
+        <translation>Writing cancelled: the program reading this file received only part of the content</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
         return ExitUnreadable;
     }
 
+    if (read.renumbered)
+        errors << "lacunex: " << shownName
+               << ": des numéros de positions se répètent ou dépassent 255 : positions "
+                  "numérotées de nouveau dans l'ordre du fichier\n";
     // The set as the window holds it after opening the file, searched as "Chercher"
     // searches it: sorted once, in the order "Sauvegarder" writes it.
     const PointSet set = preparedPointSet(read.accepted());

@@ -12,11 +12,15 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,9 +60,22 @@ QString usageLine(const QString &helpText)
            QLatin1Char('\n');
 }
 
+// Whether the program was started with its standard input closed. Its place is then
+// taken by an empty input, so that none of the program's own files lands there.
+bool reserveClosedStandardInput()
+{
+    if (::fcntl(STDIN_FILENO, F_GETFD) >= 0 || errno != EBADF)
+        return false;
+    const int placeholder = ::open("/dev/null", O_RDONLY);
+    if (placeholder > STDIN_FILENO)
+        ::close(placeholder);
+    return true;
+}
+
 // The options that need no window: help, version, a search from the command line, and
 // the usage message for bad arguments.
-int runWithoutWindow(int argc, char *argv[], lacunex::Translations &translations)
+int runWithoutWindow(int argc, char *argv[], lacunex::Translations &translations,
+                     bool standardInputClosed)
 {
     QCoreApplication app(argc, argv);
     setApplicationNames();
@@ -74,6 +91,14 @@ int runWithoutWindow(int argc, char *argv[], lacunex::Translations &translations
         out << "lacunex " << QCoreApplication::applicationVersion() << '\n';
         return 0;
     case lacunex::CommandLine::Action::Find:
+        if (standardInputClosed && line.file == QStringLiteral("-")) {
+            errors << "lacunex: -: "
+                   << QCoreApplication::translate(
+                          lacunex::CommandLineContext,
+                          QT_TRANSLATE_NOOP("CommandLine", "l'entrée standard est fermée"))
+                   << '\n';
+            return lacunex::ExitUnreadable;
+        }
         return lacunex::runFind(line.file, line.minHeight, line.output, errors);
     case lacunex::CommandLine::Action::Error:
         errors << "lacunex: " << line.error << '\n' << usageLine(line.helpText);
@@ -147,6 +172,12 @@ bool argumentsRepresentable(int argc, char *argv[], const lacunex::Translations 
 
 int main(int argc, char *argv[])
 {
+    const bool standardInputClosed = reserveClosedStandardInput();
+    // Beyond a file-size limit a write fails with its reason instead of ending the program;
+    // the safe writer then leaves the old file as it was.
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Chosen and loaded before any application object, for the lines written without one.
     lacunex::Translations translations(lacunex::systemLanguage());
     if (!argumentsRepresentable(argc, argv, translations))
@@ -155,7 +186,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
     if (!lacunex::opensWindow(arguments))
-        return runWithoutWindow(argc, argv, translations);
+        return runWithoutWindow(argc, argv, translations, standardInputClosed);
     if (noDisplay()) {
         const QString text = translations.translate(
             lacunex::CommandLineContext,

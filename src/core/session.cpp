@@ -4,6 +4,7 @@
 #include "windowservices.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -169,9 +170,21 @@ bool Session::addPosition(Point picturePoint)
     const std::int32_t count = points_.count();
     if (count >= MaxPositions || demonstrationRunning() || !insidePicture(picturePoint))
         return false;
-    points_[count] = {picturePoint.x, picturePoint.y, static_cast<std::uint8_t>(count)};
+    // Numbered next: after the highest number, or in the lowest gap when the highest
+    // is 255 (a file may leave gaps).
+    std::array<bool, MaxPositions> used{};
+    std::int32_t highest = -1;
+    for (std::int32_t i = 0; i < count; ++i) {
+        used[points_[i].number] = true;
+        highest = std::max<std::int32_t>(highest, points_[i].number);
+    }
+    std::int32_t number = highest + 1;
+    if (number >= MaxPositions)
+        number =
+            static_cast<std::int32_t>(std::find(used.begin(), used.end(), false) - used.begin());
+    points_[count] = {picturePoint.x, picturePoint.y, static_cast<std::uint8_t>(number)};
     points_.setCount(count + 1);
-    finishEdit(count);
+    finishEdit(number);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,9 +111,33 @@ std::string notRegularFileText(mode_t mode)
     return QT_TRANSLATE_NOOP("FileError", "Ce n'est pas un fichier ordinaire");
 }
 
-bool writeIntoSpecialFile(const std::string &path, std::string_view content, std::string &error)
+namespace {
+
+// Waits until the open file takes bytes again: for ever without `waitForRoom`, else in
+// rounds of RoomWaitMs as long as it answers true. False when the write is to stop.
+bool waitUntilWritable(int fd, const WaitForRoom &waitForRoom, std::string &error)
 {
-    // Without O_NONBLOCK, opening a named pipe would wait for a reader for ever.
+    pollfd watched{fd, POLLOUT, 0};
+    for (;;) {
+        const int ready = ::poll(&watched, 1, waitForRoom ? RoomWaitMs : -1);
+        if (ready > 0 || (ready < 0 && errno != EINTR))
+            return true; // the next write says what the file's state is
+        if (ready == 0 && !waitForRoom()) {
+            error = QT_TRANSLATE_NOOP("FileError", "Écriture annulée : le programme qui lit ce "
+                                                   "fichier n'a reçu qu'une partie du contenu");
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+bool writeIntoSpecialFile(const std::string &path, std::string_view content, std::string &error,
+                          const WaitForRoom &waitForRoom)
+{
+    // Without O_NONBLOCK, opening a named pipe would wait for a reader for ever. The writes
+    // stay non-blocking too: a reader that does not read makes the write wait in poll(),
+    // where the caller can keep its window alive or stop.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         error = errno == ENXIO
@@ -128,18 +153,17 @@ bool writeIntoSpecialFile(const std::string &path, std::string_view content, std
         ::close(fd);
         return false;
     }
-    // Blocking writes from here on, so that a pipe's reader sets the pace.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
-        error = systemErrorText(errno);
-        ::close(fd);
-        return false;
-    }
     std::size_t written = 0;
     while (written < content.size()) {
         const ssize_t got = ::write(fd, content.data() + written, content.size() - written);
         if (got < 0 && errno == EINTR)
             continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (waitUntilWritable(fd, waitForRoom, error))
+                continue;
+            ::close(fd);
+            return false;
+        }
         if (got <= 0) {
             error = systemErrorText(got < 0 ? errno : EIO);
             ::close(fd);
@@ -154,7 +178,8 @@ bool writeIntoSpecialFile(const std::string &path, std::string_view content, std
     return true;
 }
 
-bool writeFileSafely(const std::string &path, std::string_view content, std::string &error)
+bool writeFileSafely(const std::string &path, std::string_view content, std::string &error,
+                     const WaitForRoom &waitForRoom)
 {
     // A device or a named pipe is written into, never replaced by a file; a folder is
     // refused. A symbolic link leads to what it names: the safe replace below replaces
@@ -165,7 +190,7 @@ bool writeFileSafely(const std::string &path, std::string_view content, std::str
             error = notRegularFileText(status.st_mode);
             return false;
         }
-        return writeIntoSpecialFile(path, content, error);
+        return writeIntoSpecialFile(path, content, error, waitForRoom);
     }
     QSaveFile file(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
     // Writing straight into the target when no temporary file can be made would destroy

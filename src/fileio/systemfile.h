@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,16 +36,25 @@ std::string systemErrorText(int errorNumber);
 // device, a socket. Empty for a regular file.
 std::string notRegularFileText(mode_t mode);
 
+// Called again and again while a special file takes no more bytes (a pipe whose reader
+// does not read), after each wait of at most RoomWaitMs; false stops the write.
+using WaitForRoom = std::function<bool()>;
+inline constexpr int RoomWaitMs = 20;
+
 // Writes the content straight into an existing file that is not a regular one (a device,
 // a named pipe), as a shell redirection would: nothing is replaced. False with the cause
-// in `error`; a named pipe nobody reads fails at once instead of waiting.
-bool writeIntoSpecialFile(const std::string &path, std::string_view content, std::string &error);
+// in `error`; a named pipe nobody reads fails at once instead of waiting. While the file
+// takes no more bytes, `waitForRoom` is asked whether to go on waiting; without it the
+// write waits as long as the reader takes, as `cat` would.
+bool writeIntoSpecialFile(const std::string &path, std::string_view content, std::string &error,
+                          const WaitForRoom &waitForRoom = {});
 
 // Replaces (or creates) the file named by these bytes with `content` so that a failure
 // leaves any existing file byte for byte as it was and no temporary file behind; false with
 // the system's error text in `error`. An existing device or named pipe is written into as
-// a shell redirection would, never replaced; through a symbolic link the file it names is
-// replaced and the link stays.
-bool writeFileSafely(const std::string &path, std::string_view content, std::string &error);
+// a shell redirection would, never replaced (see writeIntoSpecialFile for `waitForRoom`);
+// through a symbolic link the file it names is replaced and the link stays.
+bool writeFileSafely(const std::string &path, std::string_view content, std::string &error,
+                     const WaitForRoom &waitForRoom = {});
 
 } // namespace lacunex::fileio

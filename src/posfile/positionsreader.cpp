@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 namespace lacunex::posfile {
 
@@ -23,6 +24,8 @@ constexpr std::int32_t FirstLetterDigit = 10;
 constexpr std::int32_t NoDigit = 99;
 // Fields of a line of a saved file: number, X, Y (or label, X, Y).
 constexpr std::int32_t SavedFields = 3;
+// The UTF-8 byte-order mark some editors write at the start of a text.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // Value of a digit byte in base 16 or below, or NoDigit.
 std::int32_t digitValue(char c)
@@ -128,12 +131,25 @@ void SavedLayoutReader::putLineByte(char c)
 {
     if (stage_ == Stage::Broken)
         return;
+    const bool blank = c == ' ' || c == '\t';
+    lineBlank_ = lineBlank_ && blank;
     if (c == ';') {
         field_ = std::min(field_ + 1, SavedFields);
         return;
     }
     if (field_ >= SavedFields)
         return;
+    const auto index = static_cast<std::size_t>(field_);
+    NumberScanner &field = fields_[index];
+    // Blanks after a number end it; anything else after them spoils it.
+    if (blank && (fieldEnded_[index] || field.converts())) {
+        fieldEnded_[index] = true;
+        return;
+    }
+    if (fieldEnded_[index]) {
+        field.put(';');
+        return;
+    }
     if (field_ == 0) {
         switch (label_) {
         case Label::Empty:
@@ -147,15 +163,15 @@ void SavedLayoutReader::putLineByte(char c)
             break;
         }
     }
-    fields_[static_cast<std::size_t>(field_)].put(c);
+    field.put(c);
 }
 
 void SavedLayoutReader::endLine()
 {
     const bool threeFields = field_ == SavedFields - 1;
     const bool numbers = fields_[1].converts() && fields_[2].converts();
-    if (stage_ == Stage::Broken) {
-        // Nothing to check any more.
+    if (stage_ == Stage::Broken || (lineBlank_ && field_ == 0)) {
+        // Nothing to check any more, or a line of blanks.
     } else if (!threeFields || stage_ == Stage::AfterSecond) {
         stage_ = Stage::Broken;
     } else if (label_ == Label::R0) {
@@ -163,7 +179,7 @@ void SavedLayoutReader::endLine()
         stage_ = follows && numbers ? Stage::AfterFirst : Stage::Broken;
     } else if (label_ == Label::R1) {
         stage_ = stage_ == Stage::AfterFirst && numbers ? Stage::AfterSecond : Stage::Broken;
-    } else if (stage_ == Stage::Positions) {
+    } else if (stage_ == Stage::Positions && fields_[0].converts()) {
         endPositionLine(fields_[0].value(NotConverted), fields_[1].value(NotConverted),
                         fields_[2].value(NotConverted));
     } else {
@@ -171,33 +187,44 @@ void SavedLayoutReader::endLine()
     }
     for (NumberScanner &field : fields_)
         field.reset();
+    fieldEnded_ = {};
     field_ = 0;
+    lineBlank_ = true;
     label_ = Label::Empty;
 }
 
 void SavedLayoutReader::endPositionLine(std::int32_t number, std::int32_t x, std::int32_t y)
 {
-    if (number < 0 || number >= MaxPositions || !insidePicture({x, y})) {
+    if (result_.count >= MaxPositions || !insidePicture({x, y})) {
         stage_ = Stage::Broken;
         return;
     }
-    bool &seen = numberSeen_[static_cast<std::size_t>(number)];
-    // Numbers are distinct and below MaxPositions, so the buffer cannot overflow.
-    if (seen) {
-        stage_ = Stage::Broken;
-        return;
-    }
-    seen = true;
-    highestNumber_ = std::max(highestNumber_, number);
+    const bool inRange = number >= 0 && number < MaxPositions;
+    if (!inRange || numberSeen_[static_cast<std::size_t>(number)])
+        numbersDistinct_ = false;
+    else
+        numberSeen_[static_cast<std::size_t>(number)] = true;
     result_.positions[static_cast<std::size_t>(result_.count)] = {
-        x, y, static_cast<std::uint8_t>(number)};
+        x, y, static_cast<std::uint8_t>(inRange ? number : 0)};
     ++result_.count;
 }
 
 bool SavedLayoutReader::complete() const
 {
-    // Distinct numbers whose highest is count - 1 are exactly 0 .. count - 1.
-    return stage_ == Stage::AfterSecond && result_.count > 0 && highestNumber_ == result_.count - 1;
+    // The result lines may be gone; one of them alone is not the layout.
+    return (stage_ == Stage::Positions || stage_ == Stage::AfterSecond) && result_.count > 0;
+}
+
+ReadResult SavedLayoutReader::result() const
+{
+    ReadResult read = result_;
+    read.savedLayout = true;
+    if (!numbersDistinct_) {
+        read.renumbered = true;
+        for (std::int32_t i = 0; i < read.count; ++i)
+            read.positions[static_cast<std::size_t>(i)].number = static_cast<std::uint8_t>(i);
+    }
+    return read;
 }
 
 bool PositionsReader::feed(std::string_view chunk)
@@ -209,31 +236,67 @@ bool PositionsReader::feed(std::string_view chunk)
             finish();
             return false;
         }
-        if (c == '\n' && afterCR_) {
-            afterCR_ = false;
-            continue;
+        if (!pastStart_) {
+            // A byte-order mark is skipped; bytes that only began like one are read.
+            if (c == ByteOrderMark[static_cast<std::size_t>(markBytes_)]) {
+                if (++markBytes_ == static_cast<std::int32_t>(ByteOrderMark.size()))
+                    pastStart_ = true;
+                continue;
+            }
+            pastStart_ = true;
+            for (std::int32_t i = 0; i < markBytes_; ++i)
+                putByte(ByteOrderMark[static_cast<std::size_t>(i)]);
         }
-        afterCR_ = c == '\r';
-        if (c == '\r' || c == '\n') {
-            endLine();
-        } else {
-            saved_.putLineByte(c);
-            putLineByte(c);
-        }
+        putByte(c);
     }
     return !done_;
 }
 
+void PositionsReader::putByte(char c)
+{
+    if (c == '\n' && afterCR_) {
+        afterCR_ = false;
+        return;
+    }
+    afterCR_ = c == '\r';
+    if (c == '\r' || c == '\n') {
+        endLine();
+        return;
+    }
+    lineOpen_ = true;
+    saved_.putLineByte(c);
+    if (!plainDone_)
+        putLineByte(c);
+}
+
 void PositionsReader::finish()
 {
-    if (!done_ && lineStarted_)
-        endLine();
-    // Reading as a saved file needs the whole text, so it is decided only at its end.
-    if (saved_.complete()) {
-        result_ = saved_.result();
-        result_.savedLayout = true;
+    if (done_)
+        return;
+    if (!pastStart_) {
+        pastStart_ = true;
+        for (std::int32_t i = 0; i < markBytes_; ++i)
+            putByte(ByteOrderMark[static_cast<std::size_t>(i)]);
     }
+    if (lineOpen_)
+        endLine();
+    if (done_)
+        return;
+    // Reading as a saved file needs the whole text, so it is decided only at its end.
+    if (saved_.complete())
+        result_ = saved_.result();
     done_ = true;
+}
+
+void PositionsReader::endLine()
+{
+    lineOpen_ = false;
+    saved_.endLine();
+    if (!plainDone_)
+        endPlainLine();
+    // Once neither reading can take more, the rest of the text is not read.
+    if (plainDone_ && saved_.broken())
+        finish();
 }
 
 void PositionsReader::putLineByte(char c)
@@ -252,12 +315,11 @@ void PositionsReader::putLineByte(char c)
     lineStarted_ = true;
 }
 
-void PositionsReader::endLine()
+void PositionsReader::endPlainLine()
 {
-    saved_.endLine();
     // No ";", or a lone ";" at the start: the line ends the reading.
     if (semicolons_ == 0 || (semicolons_ == 1 && semicolonFirst_)) {
-        done_ = true;
+        plainDone_ = true;
         return;
     }
     const std::int32_t x = semicolons_ == 1 ? firstX_ : NotConverted;
@@ -270,7 +332,7 @@ void PositionsReader::endLine()
     if (insidePicture({x, y})) {
         ++result_.count;
         if (result_.count == MaxPositions)
-            done_ = true;
+            plainDone_ = true;
     }
     field_.reset();
     firstX_ = NotConverted;

@@ -16,6 +16,9 @@ struct ReadResult {
     std::int32_t count = 0;
     // The text was a saved file: the positions keep the numbers written in it.
     bool savedLayout = false;
+    // A saved file whose numbers repeat or lie beyond 0 .. 255: its positions were
+    // numbered again in the file's order.
+    bool renumbered = false;
 
     // The accepted positions, numbered 0, 1, 2 in the order they were read, or as written
     // in a saved file.
@@ -62,20 +65,24 @@ private:
     std::int64_t magnitude_ = 0; // absolute value; stops growing once too large
 };
 
-// Recognises, line by line, the layout that saving writes: "Num;X;Y" lines whose numbers
-// run over 0 .. n - 1 each once and whose positions lie inside the picture, then an
-// "R0;left;top" and an "R1;right;bottom" line, and nothing after them. The positions are
-// kept with the numbers they are written with. Numbers convert as the reader's do.
+// Recognises, line by line, the layout that saving writes, and that layout after small
+// hand edits: non-empty lines that are all "Num;X;Y" with positions inside the picture,
+// optionally followed by an "R0;left;top" and an "R1;right;bottom" line, and nothing
+// after them. Lines of blanks and blanks after a number are ignored. Positions keep the
+// numbers they are written with when those are distinct (0 .. 255); otherwise they are
+// numbered 0, 1, 2 in the file's order. Numbers convert as the reader's do.
 class SavedLayoutReader {
 public:
     // Takes one byte of the current line (not a line end).
     void putLineByte(char c);
     // Handles the end of the current line.
     void endLine();
-    // Whether everything so far has the layout and ends with the two result lines.
+    // Whether everything so far has the layout, with at least one position.
     bool complete() const;
-    // The positions read; meaningful once complete() holds.
-    const ReadResult &result() const { return result_; }
+    // Whether the text so far cannot have the layout any more.
+    bool broken() const { return stage_ == Stage::Broken; }
+    // The positions read, with their numbers; meaningful once complete() holds.
+    ReadResult result() const;
 
 private:
     // Where in the layout the reading is.
@@ -93,21 +100,23 @@ private:
 
     ReadResult result_;
     std::array<bool, MaxPositions> numberSeen_{};
-    std::int32_t highestNumber_ = -1;
+    bool numbersDistinct_ = true; // every number so far is distinct and in 0 .. 255
     std::array<NumberScanner, 3> fields_{};
-    std::int32_t field_ = 0; // index of the current field, up to 3 for too many
+    std::array<bool, 3> fieldEnded_{}; // a blank followed the field's number
+    std::int32_t field_ = 0;           // index of the current field, up to 3 for too many
+    bool lineBlank_ = true;            // the current line holds only blanks so far
     Label label_ = Label::Empty;
     Stage stage_ = Stage::Positions;
 };
 
 // Reads positions from bytes given in chunks of any size, with the same result as from
-// the whole text at once. A text that has, as a whole, the layout saving writes gives its
-// positions with the numbers it holds (see SavedLayoutReader); any other text is read
-// line by line as follows. Lines end at CR LF, LF or CR; byte 26 ends the data. Reading
-// ends at a line without a usable ";" (none, or only one and first in the line), once
-// MaxPositions lines were accepted, or at byte 26; a last line without a line end counts.
-// Every line that is converted lands in positions[Count], so a dropped line is overwritten by
-// the next one. Memory stays constant whatever the length of a line.
+// the whole text at once. A UTF-8 byte-order mark at the start is skipped. A text that has, as a
+// whole, the layout saving writes gives its positions with the numbers it holds (see
+// SavedLayoutReader); any other text is read line by line as follows. Lines end at CR LF, LF or CR;
+// byte 26 ends the data. Reading ends at a line without a usable ";" (none, or only one and first
+// in the line), once MaxPositions lines were accepted, or at byte 26; a last line without a line
+// end counts. Every line that is converted lands in positions[Count], so a dropped line is
+// overwritten by the next one. Memory stays constant whatever the length of a line.
 class PositionsReader {
 public:
     // Reads the next chunk; false once reading has ended and further bytes are ignored.
@@ -122,17 +131,25 @@ public:
 private:
     // Takes one byte of the current line (not a line end).
     void putLineByte(char c);
-    // Handles the end of the current line.
+    // Handles the end of the current line, for both readings.
     void endLine();
+    // Handles the end of the current line as an "X;Y" line.
+    void endPlainLine();
+    // Takes one byte of the text after the byte-order mark.
+    void putByte(char c);
 
     ReadResult result_;
     SavedLayoutReader saved_;
+    std::int32_t markBytes_ = 0;  // bytes of a byte-order mark matched at the start so far
+    bool pastStart_ = false;      // the start was looked at for a byte-order mark
     NumberScanner field_;         // text after the line's last ";" so far
     std::int32_t firstX_ = -1;    // value of the text before the line's first ";"
     std::int32_t semicolons_ = 0; // ";" seen in the line, counted up to 2
     bool lineStarted_ = false;    // a byte of the current line has been read
     bool semicolonFirst_ = false; // the line's first ";" is its first byte
     bool afterCR_ = false;        // the previous byte was a CR, so an LF now is its pair
+    bool lineOpen_ = false;       // the current line has a byte, for either reading
+    bool plainDone_ = false;      // the "X;Y" reading has ended
     bool done_ = false;
 };
 

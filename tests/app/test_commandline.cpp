@@ -64,8 +64,8 @@ private slots:
         QVERIFY(folder.isValid());
         three = writeFile(folder.path(), QStringLiteral("three.csv"),
                           positionsFile({{300, 400}, {600, 200}, {900, 600}}));
-        empty = writeFile(folder.path(), QStringLiteral("saved.csv"),
-                          "1;300;400\r\nR0;0;0\r\nR1;0;0\r\n");
+        // The result lines of a saved file without any position line.
+        empty = writeFile(folder.path(), QStringLiteral("saved.csv"), "R0;0;0\r\nR1;0;0\r\n");
         QVERIFY(!three.isEmpty() && !empty.isEmpty());
         savedBytes = "1;300;400\r\n0;600;200\r\n2;900;600\r\nR0;300;200\r\nR1;1199;600\r\n";
         numbered = writeFile(folder.path(), QStringLiteral("numbered.csv"), savedBytes);
@@ -211,6 +211,44 @@ private slots:
         const Run run = runProgram({QStringLiteral("--find"), QStringLiteral("-")}, three);
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.endsWith("R0;300;200\r\nR1;1199;600\r\n"), run.out.constData());
+    }
+
+    // Run by a shell that first closes standard input or sets a file-size limit: a clear
+    // message and exit 1, never a death by signal, and the old output file intact.
+    void systemLimitsFailWithAReason_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("standard input closed") << QStringLiteral("exec \"$0\" --find - <&-")
+                                               << QByteArray("-: l'entrée standard est fermée");
+        // A limit of 0 blocks: any byte written beyond it fails with EFBIG.
+        QTest::newRow("file-size limit")
+            << QStringLiteral("ulimit -f 0 && exec \"$0\" --find \"$1\" --output \"$2\"")
+            << QByteArray("kept.csv: ");
+    }
+    void systemLimitsFailWithAReason()
+    {
+        QFETCH(QString, script);
+        QFETCH(QByteArray, err);
+        const QByteArray old = "old content\r\n";
+        const QString kept = writeFile(folder.path(), QStringLiteral("kept.csv"), old);
+        const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::System);
+        QProcess process;
+        process.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), script, qEnvironmentVariable("LACUNEX_PROGRAM"), three, kept});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QByteArray shown = process.readAllStandardError();
+        QVERIFY2(shown.startsWith("lacunex: ") && shown.contains(err), shown.constData());
+        // The system's reason follows the name, on the same single line.
+        QVERIFY2(shown.count('\n') == 1 && !shown.trimmed().endsWith(':'), shown.constData());
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System), before);
     }
 
     // A name the system's encoding cannot represent is refused, never replaced by another

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -305,6 +306,59 @@ TEST_F(PosfileDisk, WritingNeverReplacesWhatIsNotARegularFile)
     EXPECT_NE(error.find("tube"), std::string::npos) << error;
     EXPECT_FALSE(lacunex::fileio::writeFileSafely(dir_.string(), content, error));
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+}
+
+// A named pipe whose reader is slow: more than the pipe holds is written, the write
+// waits in rounds the caller sees (its window stays alive), then completes; a caller that
+// stops waiting ends the write at once with a clear reason.
+TEST_F(PosfileDisk, WritingIntoASlowPipeWaitsInRoundsAndCanBeStopped)
+{
+    const fs::path pipe = dir_ / "pipe";
+    ASSERT_TRUE(MakeNode(pipe, "fifo"));
+    std::string content(std::size_t{512} << 10, 'x'); // far more than a pipe's 64 KiB
+    content.back() = 'y';
+
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped" : "waited for");
+        std::string received;
+        std::thread reader([&] {
+            const int fd = ::open(pipe.c_str(), O_RDONLY);
+            char piece[4096];
+            ssize_t got = 0;
+            // Slow: it rests longer than one round of waiting after every 16 pieces, until
+            // the writer closes its end.
+            for (int reads = 1; (got = ::read(fd, piece, sizeof piece)) > 0; ++reads) {
+                received.append(piece, static_cast<std::size_t>(got));
+                if (reads % 16 == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            ::close(fd);
+        });
+        int rounds = 0;
+        std::string error;
+        bool ok = false;
+        // The reader may not have opened the pipe yet: then writing fails at once, and again.
+        for (int attempt = 0; attempt < 500 && !ok && rounds == 0; ++attempt) {
+            ok = lacunex::fileio::writeFileSafely(pipe.string(), content, error, [&] {
+                ++rounds;
+                return !stop;
+            });
+            if (!ok && rounds == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        reader.join();
+        EXPECT_GT(rounds, 0);
+        if (stop) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(rounds, 1);
+            EXPECT_NE(error.find("annulée"), std::string::npos) << error;
+            EXPECT_LT(received.size(), content.size());
+        } else {
+            EXPECT_TRUE(ok) << error;
+            EXPECT_EQ(received, content);
+        }
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+    }
 }
 
 TEST_F(PosfileDisk, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)

@@ -220,10 +220,18 @@ TEST(ReadingPositions, ReadsLinesAsTheFileRulesSay)
         {"hexadecimal", "$10;20\r\n", {{16, 20}}},
         {"two ; dropped", "1;2;3\r\n4;5\r\n", {{4, 5}}},
         {"NUL byte in a number", "1\0;2\r\n3;4\r\n"sv, {{3, 4}}},
-        {"byte order mark",
+        {"byte order mark skipped",
          "\xEF\xBB\xBF"
          "10;20\r\n30;40\r\n",
+         {{10, 20}, {30, 40}}},
+        {"only the start of a byte order mark",
+         "\xEF\xBB"
+         "10;20\r\n30;40\r\n",
          {{30, 40}}},
+        {"byte order mark not at the start",
+         "10;20\r\n\xEF\xBB\xBF"
+         "30;40\r\n",
+         {{10, 20}}},
         {"byte 26 between lines",
          "10;20\r\n\x1a"
          "30;40\r\n",
@@ -298,8 +306,10 @@ TEST(PositionsReader, ReadsLongLinesAndIgnoresBytesAfterTheEnd)
               (std::vector<std::pair<std::int32_t, std::int32_t>>{{12, 34}}));
 }
 
-// A saved file reads back as its positions with the numbers written in it; anything that
-// is not that layout from start to end reads as lines "X;Y" do.
+// A saved file reads back as its positions with the numbers written in it, also after
+// small hand edits (blank lines, trailing blanks, a line or the result lines removed);
+// repeated numbers are given again in the file's order. Anything else reads as lines
+// "X;Y" do.
 TEST(ReadingPositions, ReadsASavedFileWithItsNumbers)
 {
     using Positions = std::vector<Position>;
@@ -309,36 +319,84 @@ TEST(ReadingPositions, ReadsASavedFileWithItsNumbers)
         std::string_view bytes;
         Positions expected; // with the numbers as read
         bool saved;
+        bool renumbered;
     } cases[] = {
-        {"the writer's example", WriterExample, example, true},
+        {"the writer's example", WriterExample, example, true, false},
         {"LF only, no last line end", "1;300;400\n2;600;200\n0;900;600\nR0;0;0\nR1;0;0", example,
-         true},
+         true, false},
         {"byte 26 after the result",
          "0;5;6\r\nR0;0;0\r\nR1;0;0\r\n\x1a"
          "7;8\r\n",
          {{5, 6, 0}},
-         true},
+         true,
+         false},
         {"number forms of the reader",
          " $1;0;799\r\n+0;1199;0\r\nR0;-5;0\r\nR1;%1;0\r\n",
          {{0, 799, 1}, {1199, 0, 0}},
+         true,
+         false},
+        {"byte order mark",
+         "\xEF\xBB\xBF"
+         "0;5;6\r\nR0;0;0\r\nR1;0;0\r\n",
+         {{5, 6, 0}},
+         true,
+         false},
+        // Small hand edits.
+        {"no result lines",
+         "1;300;400\r\n0;900;600\r\n",
+         {{300, 400, 1}, {900, 600, 0}},
+         true,
+         false},
+        {"blank lines after the result",
+         "0;300;400\r\nR0;0;0\r\nR1;0;0\r\n\r\n \t\r\n\r\n",
+         {{300, 400, 0}},
+         true,
+         false},
+        {"blank lines between positions",
+         "0;300;400\r\n\r\n1;900;600\r\n\n",
+         {{300, 400, 0}, {900, 600, 1}},
+         true,
+         false},
+        {"trailing blanks",
+         "0;300;400  \r\n1;900 ;600\t\r\nR0;0;0 \r\nR1;0;0   ",
+         {{300, 400, 0}, {900, 600, 1}},
+         true,
+         false},
+        {"a line removed: the others keep their numbers",
+         "0;300;400\r\n2;900;600\r\nR0;0;0\r\nR1;0;0\r\n",
+         {{300, 400, 0}, {900, 600, 2}},
+         true,
+         false},
+        {"a duplicate number: renumbered",
+         "0;300;400\r\n0;900;600\r\nR0;0;0\r\nR1;0;0\r\n",
+         {{300, 400, 0}, {900, 600, 1}},
+         true,
          true},
-        // Near misses: read as today, which gives nothing for three-field lines.
-        {"no result lines", "1;300;400\r\n0;900;600\r\n", {}, false},
-        {"only R0", "0;300;400\r\nR0;0;0\r\n", {}, false},
-        {"R1 before R0", "0;300;400\r\nR1;0;0\r\nR0;0;0\r\n", {}, false},
-        {"results without positions", "R0;0;0\r\nR1;0;0\r\n", {}, false},
-        {"a line after the result", "0;300;400\r\nR0;0;0\r\nR1;0;0\r\n1;5;5\r\n", {}, false},
-        {"an empty line after the result", "0;300;400\r\nR0;0;0\r\nR1;0;0\r\n\r\n", {}, false},
-        {"a duplicate number", "0;300;400\r\n0;900;600\r\nR0;0;0\r\nR1;0;0\r\n", {}, false},
-        {"a number out of range", "0;300;400\r\n2;900;600\r\nR0;0;0\r\nR1;0;0\r\n", {}, false},
-        {"number 256", "256;300;400\r\nR0;0;0\r\nR1;0;0\r\n", {}, false},
-        {"beyond the picture", "0;1200;400\r\nR0;0;0\r\nR1;0;0\r\n", {}, false},
-        {"a result that is no number", "0;300;400\r\nR0;0;x\r\nR1;0;0\r\n", {}, false},
-        {"R0 with more letters", "0;300;400\r\nR00;0;0\r\nR1;0;0\r\n", {}, false},
-        {"four fields", "0;300;400;1\r\nR0;0;0\r\nR1;0;0\r\n", {}, false},
+        {"number 256: renumbered",
+         "256;300;400\r\n3;5;5\r\n",
+         {{300, 400, 0}, {5, 5, 1}},
+         true,
+         true},
+        {"a negative number: renumbered",
+         "4;300;400\r\n-1;5;5\r\n",
+         {{300, 400, 0}, {5, 5, 1}},
+         true,
+         true},
+        // Not the layout: read as today, which gives nothing for three-field lines.
+        {"only R0", "0;300;400\r\nR0;0;0\r\n", {}, false, false},
+        {"R1 before R0", "0;300;400\r\nR1;0;0\r\nR0;0;0\r\n", {}, false, false},
+        {"results without positions", "R0;0;0\r\nR1;0;0\r\n", {}, false, false},
+        {"a line after the result", "0;300;400\r\nR0;0;0\r\nR1;0;0\r\n1;5;5\r\n", {}, false, false},
+        {"a blank inside a number", "0;3 00;400\r\n", {}, false, false},
+        {"a number that is no number", "a;300;400\r\n", {}, false, false},
+        {"beyond the picture", "0;1200;400\r\nR0;0;0\r\nR1;0;0\r\n", {}, false, false},
+        {"a result that is no number", "0;300;400\r\nR0;0;x\r\nR1;0;0\r\n", {}, false, false},
+        {"R0 with more letters", "0;300;400\r\nR00;0;0\r\nR1;0;0\r\n", {}, false, false},
+        {"four fields", "0;300;400;1\r\nR0;0;0\r\nR1;0;0\r\n", {}, false, false},
         {"a two-field line among them",
          "0;300;400\r\n600;200\r\n1;900;600\r\nR0;0;0\r\nR1;0;0\r\n",
          {{600, 200, 0}},
+         false,
          false},
     };
     for (const auto &c : cases) {
@@ -347,10 +405,22 @@ TEST(ReadingPositions, ReadsASavedFileWithItsNumbers)
         const auto accepted = whole.accepted();
         EXPECT_EQ(Positions(accepted.begin(), accepted.end()), c.expected);
         EXPECT_EQ(whole.savedLayout, c.saved);
+        EXPECT_EQ(whole.renumbered, c.renumbered);
         const ReadResult piecewise = ParseByteByByte(c.bytes);
         EXPECT_TRUE(SameResult(whole, piecewise));
         EXPECT_EQ(piecewise.savedLayout, c.saved);
     }
+}
+
+// More position lines than a set holds is not a saved file.
+TEST(ReadingPositions, ASavedLayoutOfMoreThan256PositionsIsNotOne)
+{
+    std::string bytes;
+    for (int i = 0; i < 257; ++i)
+        bytes += "0;" + std::to_string(i) + ";5\r\n";
+    const ReadResult result = lacunex::posfile::parsePositions(bytes);
+    EXPECT_FALSE(result.savedLayout);
+    EXPECT_EQ(result.count, 0);
 }
 
 TEST(ReadingPositions, ReadsBackWhatItWritesNumbersIncluded)

@@ -15,11 +15,16 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -147,6 +152,7 @@ private slots:
     void failedExportKeepsTheFileAndIsReported_data();
     void failedExportKeepsTheFileAndIsReported();
     void shortWriteSaysWhy();
+    void exportIntoAPipeKeepsTheWindowAlive();
 
     void dotsAndNumbersAreDrawnAtTheScreensResolution();
     void positionsShowAtTheSameLogicalPlace_data();
@@ -467,6 +473,80 @@ void ExportTest::shortWriteSaysWhy()
     QVERIFY2(message.text.contains(reason), qPrintable(message.text));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void ExportTest::exportIntoAPipeKeepsTheWindowAlive()
+{
+    // A named pipe whose reader takes nothing: the window goes on handling its events, the
+    // waiting dialog shows and its "Annuler" stops the export with a message. Then a reader
+    // that takes the bytes only from the window's own event loop: the export completes, so
+    // the loop ran throughout, and the reader has exactly what a file gets.
+    showResult();
+    const QString pipe = QDir(folder->path()).filePath(QStringLiteral("tube.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    // One page of room, far less than the picture.
+    QVERIFY(::fcntl(reader, F_SETPIPE_SZ, 4096) > 0);
+
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(10);
+    bool waitShown = false;
+    message.expectBox(this);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *wait = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (wait != nullptr && wait->objectName() == QStringLiteral("writeWaitDialog")) {
+            waitShown = true;
+            wait->findChild<QPushButton *>()->click();
+        } else if (waitShown) {
+            message.expectBox(this);
+            answer.stop();
+        }
+    });
+    answer.start(50);
+    exportTo(pipe);
+    answer.stop();
+    QVERIFY(waitShown);
+    QVERIFY2(ticks >= 5, "the window's timers ran while the export waited");
+    QVERIFY(message.shown);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(pipe)) &&
+                 message.text.contains(QStringLiteral("annulée")),
+             qPrintable(message.text));
+    QByteArray cancelled;
+    char piece[4096];
+    for (ssize_t got = 0; (got = ::read(reader, piece, sizeof piece)) > 0;)
+        cancelled.append(piece, got);
+
+    // A reader that takes a piece whenever the window handles its events.
+    QByteArray received;
+    QTimer readPiece;
+    QObject::connect(&readPiece, &QTimer::timeout, [&] {
+        const ssize_t got = ::read(reader, piece, sizeof piece);
+        if (got > 0)
+            received.append(piece, got);
+    });
+    readPiece.start(1);
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    message.expectBox(this);
+    exportTo(pipe);
+    readPiece.stop();
+    QVERIFY2(!message.shown, qPrintable(message.text));
+    for (ssize_t got = 0; (got = ::read(reader, piece, sizeof piece)) > 0;)
+        received.append(piece, got);
+    ::close(reader);
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+
+    const QString file = QDir(folder->path()).filePath(QStringLiteral("fichier.png"));
+    exportTo(file);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray whole = written.readAll();
+    QCOMPARE(received, whole);
+    QVERIFY(cancelled.size() < whole.size());
 }
 
 void ExportTest::dotsAndNumbersAreDrawnAtTheScreensResolution()

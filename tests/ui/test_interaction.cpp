@@ -299,8 +299,24 @@ private slots:
         // back the set before it with its count, and redone the set it made
         const std::vector<Position> edited = positionsOf(s);
         QVERIFY(w.window->isWindowModified());
+        // Replacing the edited set asks first: "Annuler" keeps it, "Ne pas enregistrer"
+        // replaces it.
+        const auto answerWith = [](QMessageBox::StandardButton button) {
+            QTimer::singleShot(0, [button] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box != nullptr);
+                QTest::mouseClick(box->button(button), Qt::LeftButton);
+            });
+        };
+        answerWith(QMessageBox::Cancel);
+        QTest::mouseClick(w.ui.newButton, Qt::LeftButton);
+        QCOMPARE(positionsOf(s), edited);
+        answerWith(QMessageBox::Discard);
         QTest::mouseClick(w.ui.newButton, Qt::LeftButton);
         QVERIFY2(!w.window->isWindowModified(), "a new random set has nothing to lose");
+        // The window takes its keys again once the question has gone, as after a click in it.
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
         const std::vector<Position> fresh = positionsOf(s);
         w.ui.countSpin->setValue(7);
         QCOMPARE(s.count(), 7);

@@ -28,7 +28,7 @@ start_program() {
     # Up to 60 s for the window to show: the sanitizer build starts slowly on a busy machine.
     local deadline=$((SECONDS + 60))
     while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
-        window=$(xdotool search --onlyvisible --pid "$pid" --name '^Lacunex\*?$' 2>/dev/null | head -n 1) || true
+        window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Lacunex\*?$' 2>/dev/null | head -n 1) || true
         [ -n "$window" ] || sleep 0.1
     done
     [ -n "$window" ] || { echo "the window did not show within 60 s" >&2; exit 1; }

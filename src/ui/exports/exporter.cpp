@@ -1,7 +1,7 @@
 #include "exporter.h"
 
 #include "filemessages.h"
-#include "systemfile.h"
+#include "filewriting.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -89,7 +89,9 @@ bool Exporter::exportFile(const ExportKind &kind, const ExportContent &content) 
         return false;
     }
     const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (outcome == ExportOutcome::Failed || !fileio::writeFileSafely(*systemName, data, error)) {
+    // A pipe or device whose reader makes the write wait never freezes the window.
+    if (outcome == ExportOutcome::Failed ||
+        !writeFileFromWindow(*systemName, fileName, data, window_, error)) {
         showFileError(window_, title_, fileName, error);
         return false;
     }

@@ -38,7 +38,8 @@ using ExportContent =
 // Writes every export of a window the same way: the same file dialog, the question before
 // replacing an existing file the dialog did not ask about, the chosen name converted to
 // the system's encoding (refused when it cannot be), the whole content made before the
-// file is safely replaced with it, and the same messages.
+// file is safely replaced with it, and the same messages; a pipe or device whose reader is slow is
+// waited for with the window alive.
 class Exporter {
 public:
     // Shows a file dialog; nothing when cancelled.

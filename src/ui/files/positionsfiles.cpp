@@ -4,12 +4,15 @@
 #include "filechooser.h"
 #include "filemessages.h"
 #include "filereading.h"
+#include "filewriting.h"
 #include "positionsfile.h"
 #include "positionsfilereader.h"
 #include "session.h"
 #include "systemfile.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 
@@ -24,13 +27,17 @@ namespace {
 constexpr const char *NoPositionText = "Aucune position lue dans ce fichier.";
 // The title of the messages about files.
 const QString MessageTitle = QStringLiteral("Lacunex");
+// Why an opened saved file's numbers are not kept.
+constexpr const char *RenumberedText =
+    "Des numéros de positions se répètent ou dépassent 255 : les positions sont numérotées "
+    "de nouveau dans l'ordre du fichier.";
 
 const FileDialogSettings OpenDialog{FileDialogSettings::Kind::Open,
                                     QStringLiteral("Ouvrir un fichier de positions"),
                                     QStringLiteral(".csv"), QString(), QString()};
 
 // The single local file a drop carries, or an empty text.
-QString droppedFile(const QMimeData *data)
+QString singleLocalFile(const QMimeData *data)
 {
     if (data == nullptr || !data->hasUrls())
         return {};
@@ -56,9 +63,10 @@ QString proposedSaveName()
 } // namespace
 
 PositionsFiles::PositionsFiles(Session &session, FileChooser &chooser, SetReplacer replaceSet,
-                               std::function<void()> saved, QWidget *window)
+                               std::function<bool()> mayReplace, std::function<void()> saved,
+                               QWidget *window)
     : session_(session), chooser_(chooser), replaceSet_(std::move(replaceSet)),
-      saved_(std::move(saved)), window_(window)
+      mayReplace_(std::move(mayReplace)), saved_(std::move(saved)), window_(window)
 {
 }
 
@@ -69,11 +77,17 @@ void PositionsFiles::showError(const QString &fileName, const std::string &error
 
 bool PositionsFiles::save()
 {
-    // During a demonstration nothing is saved. Otherwise what is saved is always the
-    // answer for the set on screen: without one (after an edit, a new set, an
-    // interrupted demonstration), the fast search runs first, as "Chercher" does.
+    // During a demonstration "Sauvegarder" saves nothing.
     if (session_.demonstrationRunning())
         return false;
+    return saveAnswer();
+}
+
+bool PositionsFiles::saveAnswer()
+{
+    // What is saved is always the answer for the set on screen: without one (after an
+    // edit, a new set, an interrupted demonstration), the fast search runs first, as
+    // "Chercher" does.
     if (session_.mode() != Mode::Result || !session_.bestIsAnswer())
         session_.search(false);
     const FileDialogSettings settings{FileDialogSettings::Kind::Save,
@@ -88,7 +102,7 @@ bool PositionsFiles::save()
     if (!systemName)
         return false;
     std::string error;
-    if (!fileio::writeFileSafely(*systemName, content, error)) {
+    if (!writeFileFromWindow(*systemName, *chosen, content, window_, error)) {
         showError(*chosen, error);
         return false;
     }
@@ -98,13 +112,21 @@ bool PositionsFiles::save()
 
 void PositionsFiles::openChosen()
 {
+    if (chooser_.busy() || !mayReplace_())
+        return;
     const std::optional<QString> chosen = chooser_.choose(OpenDialog);
     if (!chosen)
         return;
-    open(withDefaultSuffix(*chosen, OpenDialog.defaultSuffix));
+    load(withDefaultSuffix(*chosen, OpenDialog.defaultSuffix));
 }
 
 void PositionsFiles::open(const QString &fileName)
+{
+    if (!chooser_.busy() && mayReplace_())
+        load(fileName);
+}
+
+void PositionsFiles::load(const QString &fileName)
 {
     // One file at a time: while one is read, its progress dialog is up.
     if (chooser_.busy())
@@ -132,20 +154,22 @@ void PositionsFiles::open(const QString &fileName)
     const auto positions = reader.result().accepted();
     if (!replaceSet_(QStringLiteral("Ouvrir un fichier"), [&] { return session_.load(positions); }))
         showError(fileName, NoPositionText);
+    else if (reader.result().renumbered)
+        QMessageBox::information(window_, MessageTitle,
+                                 QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
+                                     QString::fromUtf8(RenumberedText));
 }
 
 bool PositionsFiles::acceptsDrop(const QMimeData *data) const
 {
-    return !chooser_.busy() && !droppedFile(data).isEmpty();
+    return !droppedFile(data).isEmpty();
 }
 
-bool PositionsFiles::drop(const QMimeData *data)
+QString PositionsFiles::droppedFile(const QMimeData *data) const
 {
-    const QString file = droppedFile(data);
-    if (file.isEmpty() || chooser_.busy())
-        return false;
-    open(file);
-    return true;
+    if (chooser_.busy())
+        return {};
+    return singleLocalFile(data);
 }
 
 } // namespace lacunex

@@ -20,26 +20,35 @@ public:
     // `text`; false when the command replaced nothing.
     using SetReplacer = std::function<bool(const QString &text, const std::function<bool()> &)>;
 
+    // `mayReplace` asks, when the set holds edits not saved, whether it may be replaced
+    // (saving it first if so chosen); `saved` is called once the set is saved.
     PositionsFiles(Session &session, FileChooser &chooser, SetReplacer replaceSet,
-                   std::function<void()> saved, QWidget *window);
+                   std::function<bool()> mayReplace, std::function<void()> saved, QWidget *window);
 
-    // "Ouvrir": chooses a file and loads it.
+    // "Ouvrir": asks about edits not saved, then for a file, and loads it.
     void openChosen();
-    // Loads a positions file as "Ouvrir" does once that file is chosen.
+    // Loads a positions file as "Ouvrir" does once that file is chosen, asking first about
+    // edits not saved.
     void open(const QString &fileName);
-    // "Sauvegarder": searches first when the answer is not on screen; true once saved.
+    // "Sauvegarder": nothing during a demonstration; otherwise as saveAnswer.
     bool save();
+    // Saves the answer for the set on screen, searching first when it is not shown (which
+    // stops a running demonstration); true once saved.
+    bool saveAnswer();
     // Whether a drag carries one local file that can be opened now.
     bool acceptsDrop(const QMimeData *data) const;
-    // Opens the file a drop carries; false when it carries none that can be opened now.
-    bool drop(const QMimeData *data);
+    // The one local file a drop carries that can be opened now, or an empty text.
+    QString droppedFile(const QMimeData *data) const;
 
 private:
+    // Reads a positions file with its progress shown and makes its positions the set.
+    void load(const QString &fileName);
     void showError(const QString &fileName, const std::string &error) const;
 
     Session &session_;
     FileChooser &chooser_;
     SetReplacer replaceSet_;
+    std::function<bool()> mayReplace_;
     std::function<void()> saved_;
     QWidget *window_;
 };

@@ -106,7 +106,9 @@ constexpr KeyLine KeyLines[] = {
                "« Nb de points » ou un fichier ouvert, qui ramènent l'ensemble d'avant."},
     {"Ctrl+Maj+Z ou Ctrl+Y", "Rétablir."},
     {"Fermer", "Après une modification non enregistrée (titre « Lacunex* »), la fenêtre "
-               "demande s'il faut enregistrer, ne pas enregistrer ou annuler."},
+               "demande s'il faut enregistrer, ne pas enregistrer ou annuler ; elle le "
+               "demande aussi avant « Nouveau », « Ouvrir », un dépôt, un autre « Nb de "
+               "points » ou un jeu choisi dans « Complexité ». « Annuler » ne change rien."},
     {"Fichiers", nullptr},
     {"Glisser-déposer", "Un fichier déposé sur la fenêtre est ouvert."},
     {"Ligne de commande", "lacunex <fichier> ouvre ce fichier au démarrage."},

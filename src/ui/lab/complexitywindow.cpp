@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -159,17 +160,21 @@ void ComplexityWindow::createControls()
         tr("Le travail de la recherche selon le nombre de positions, sur des axes logarithmiques"));
     statusLabel_->setAccessibleDescription(tr("État de la mesure"));
     auto *exportMeasures = new QPushButton(QStringLiteral("Exporter les mesures…"), this);
-    connect(exportMeasures, &QPushButton::clicked, this, &ComplexityWindow::exportMeasurements);
+    connect(exportMeasures, &QPushButton::clicked, this,
+            [this] { startExport(&ComplexityWindow::exportMeasurements); });
     auto *exportPicture = new QPushButton(QStringLiteral("Exporter le graphique…"), this);
-    connect(exportPicture, &QPushButton::clicked, this, &ComplexityWindow::exportPlot);
+    connect(exportPicture, &QPushButton::clicked, this,
+            [this] { startExport(&ComplexityWindow::exportPlot); });
 
     auto *saveAction = new QAction(this);
     saveAction->setShortcut(QKeySequence::Save);
-    connect(saveAction, &QAction::triggered, this, &ComplexityWindow::exportMeasurements);
+    connect(saveAction, &QAction::triggered, this,
+            [this] { startExport(&ComplexityWindow::exportMeasurements); });
     addAction(saveAction);
     auto *exportAction = new QAction(this);
     exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(exportAction, &QAction::triggered, this, &ComplexityWindow::exportPlot);
+    connect(exportAction, &QAction::triggered, this,
+            [this] { startExport(&ComplexityWindow::exportPlot); });
     addAction(exportAction);
     // F3 closes the window it opened, as Escape does.
     auto *closeAction = new QAction(this);
@@ -426,6 +431,19 @@ void ComplexityWindow::closeEvent(QCloseEvent *event)
 {
     cancelMeasuring();
     event->accept();
+}
+
+void ComplexityWindow::startExport(void (ComplexityWindow::*exportFile)())
+{
+    const QPointer<ComplexityWindow> window(this);
+    const auto command = [window, exportFile] {
+        if (window)
+            (window.data()->*exportFile)();
+    };
+    if (runDialogCommand_)
+        runDialogCommand_(command);
+    else
+        command();
 }
 
 void ComplexityWindow::exportMeasurements()

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QChart;
@@ -33,9 +34,16 @@ class ComplexityWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // Runs a command that may open a dialog where a dialog may open.
+    using DialogCommandRunner = std::function<void(std::function<void()>)>;
+
     // `chooseFile` shows the file dialogs of the window's exports.
     explicit ComplexityWindow(Exporter::Chooser chooseFile, QWidget *parent = nullptr);
     ~ComplexityWindow() override;
+
+    // How the window's exports are started from its buttons and keys: at once unless set;
+    // the main window defers them out of a demonstration's pause.
+    void setDialogCommandRunner(DialogCommandRunner run) { runDialogCommand_ = std::move(run); }
 
     // Measures every kind and size anew with the seed shown, replacing the table.
     void startMeasuring();
@@ -69,8 +77,11 @@ private:
     const Measurement *nearestMeasurement(SetKind kind, const QPointF &point) const;
     void showTooltip(SetKind kind, const QPointF &point, bool entered);
     void openSetAt(SetKind kind, const QPointF &point);
+    // Starts an export through the dialog command runner.
+    void startExport(void (ComplexityWindow::*exportFile)());
 
     Exporter exporter_;
+    DialogCommandRunner runDialogCommand_;
     std::vector<Measurement> table_;
     std::uint32_t measuredSeed_ = DefaultExperimentSeed; // the seed the table was made with
     std::size_t nextStep_ = 0;

@@ -1,6 +1,6 @@
 #include "inputhold.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -95,6 +95,16 @@ void InputHold::endPause()
     loop_->quit();
 }
 
+void InputHold::runOutsidePause(std::function<void()> command)
+{
+    if (!pausing()) {
+        command();
+        return;
+    }
+    held_.push_back({nullptr, nullptr, std::move(command)});
+    endPause();
+}
+
 bool InputHold::deliverHeld()
 {
     bool any = false;
@@ -103,6 +113,13 @@ bool InputHold::deliverHeld()
     while (!held_.empty()) {
         Held next = std::move(held_.front());
         held_.pop_front();
+        if (next.command) {
+            any = true;
+            ++deliveries_;
+            next.command();
+            --deliveries_;
+            continue;
+        }
         if (next.receiver.isNull())
             continue;
         any = true;
@@ -140,6 +157,10 @@ bool InputHold::mustHold(const QObject *watched, const QEvent *event) const
     const bool holding = !held_.empty();
     if (loop_ == nullptr && !holding)
         return false;
+    // A modal dialog takes the input meant for it: the window system already keeps the
+    // rest from the windows it blocks.
+    if (QApplication::activeModalWidget() != nullptr)
+        return false;
     const QEvent::Type type = event->type();
     if (type == QEvent::Shortcut)
         return true;
@@ -162,7 +183,7 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
 {
     if (!mustHold(watched, event))
         return false;
-    held_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+    held_.push_back({watched, std::unique_ptr<QEvent>(event->clone()), {}});
     endPause();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class QEvent;
@@ -28,6 +29,12 @@ public:
     int pause(int milliseconds);
     // Ends the pause that runs, if any.
     void endPause();
+    // Whether a pause runs.
+    bool pausing() const { return loop_ != nullptr; }
+    // Runs a command that may open a dialog: at once outside a pause; during one, it ends
+    // the pause and waits behind the held input for the next handling of pending events,
+    // so that no dialog's own event loop ever runs inside the pause.
+    void runOutsidePause(std::function<void()> command);
     // Delivers the held events in order; true when there were any.
     bool deliverHeld();
     // A handling of pending events: the held ones first, then the others; with `wait`,
@@ -42,9 +49,11 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // A held input event, or a command waiting for the end of the pause.
     struct Held {
         QPointer<QObject> receiver;
         std::unique_ptr<QEvent> event;
+        std::function<void()> command;
     };
     // Whether the event is the user's input that must wait its turn.
     bool mustHold(const QObject *watched, const QEvent *event) const;

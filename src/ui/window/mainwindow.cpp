@@ -122,7 +122,7 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
                 announcer_->announceFileRead(session_.count());
             return replaced;
         },
-        [this] { undoStack_.setClean(); }, this);
+        [this] { return askToSaveBeforeReplacing(); }, [this] { undoStack_.setClean(); }, this);
     pictureExports_ = std::make_unique<PictureExports>(
         session_, *pictureView_,
         [this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); }, this);
@@ -251,24 +251,38 @@ void MainWindow::createControls()
 
 void MainWindow::connectControls()
 {
-    // A new set, another count or a loaded file can be undone like an edit.
+    // Commands that may ask something wait for the end of a demonstration's pause. A new
+    // set, another count or a loaded file can be undone like an edit.
     connect(newButton_, &QPushButton::clicked, this, [this] {
         const bool ctrl = services_->isCtrlDownForEvent();
-        replaceSet(QStringLiteral("Nouveau jeu"), [&] {
-            session_.newSet(ctrl);
-            return true;
+        services_->runOutsidePause([this, ctrl] {
+            if (!askToSaveBeforeReplacing())
+                return;
+            replaceSet(QStringLiteral("Nouveau jeu"), [&] {
+                session_.newSet(ctrl);
+                return true;
+            });
         });
     });
     connect(searchButton_, &QPushButton::clicked, this, [this] {
         session_.search(services_->isCtrlDownForEvent());
         announcer_->announceResult();
     });
-    connect(openButton_, &QPushButton::clicked, this, [this] { positionsFiles_->openChosen(); });
-    connect(saveButton_, &QPushButton::clicked, this, [this] { positionsFiles_->save(); });
+    connect(openButton_, &QPushButton::clicked, this,
+            [this] { services_->runOutsidePause([this] { positionsFiles_->openChosen(); }); });
+    connect(saveButton_, &QPushButton::clicked, this,
+            [this] { services_->runOutsidePause([this] { positionsFiles_->save(); }); });
     connect(countSpin_, &QSpinBox::valueChanged, this, [this](int n) {
-        replaceSet(QStringLiteral("Nombre de points"), [&] {
-            session_.setCount(n);
-            return true;
+        services_->runOutsidePause([this, n] {
+            // Kept, the edited set shows its own count again.
+            if (!askToSaveBeforeReplacing()) {
+                services_->showCount(session_.countSetting());
+                return;
+            }
+            replaceSet(QStringLiteral("Nombre de points"), [&] {
+                session_.setCount(n);
+                return true;
+            });
         });
     });
     connect(minHeightSpin_, &QSpinBox::valueChanged, this,
@@ -316,39 +330,41 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A running demonstration stops at its next step.
+    const bool mustAsk = isWindowModified();
+    // The question never opens inside a demonstration's pause: the request comes back
+    // once the pause has ended. With nothing to ask, the window closes at once.
+    if (mustAsk && services_->pausing()) {
+        event->ignore();
+        services_->runOutsidePause([this] { close(); });
+        return;
+    }
+    // "Annuler" changes nothing: the walk and a running demonstration go on.
+    if (mustAsk && !askToSave(QStringLiteral("Les enregistrer avant de fermer ?"))) {
+        event->ignore();
+        return;
+    }
+    // A running demonstration stops at its next step; the program ends once it has.
     session_.close();
-    if (!isWindowModified()) {
-        event->accept();
-        return;
-    }
-    if (session_.demonstrationRunning()) {
-        // The question comes once the demonstration has wound down.
-        event->ignore();
-        closeWhenDemonstrationEnded();
-        return;
-    }
-    if (askToSaveBeforeClosing())
-        event->accept();
-    else
-        event->ignore();
+    event->accept();
 }
 
-void MainWindow::closeWhenDemonstrationEnded()
+bool MainWindow::askToSaveBeforeReplacing()
 {
-    services_->afterDemonstration([this] { close(); });
+    return !isWindowModified() ||
+           askToSave(QStringLiteral("Les enregistrer avant de les remplacer ?"));
 }
 
-bool MainWindow::askToSaveBeforeClosing()
+bool MainWindow::askToSave(const QString &question)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Lacunex"),
                     QStringLiteral("Les positions modifiées n'ont pas été enregistrées."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setInformativeText(QStringLiteral("Les enregistrer avant de fermer ?"));
+    box.setObjectName(QStringLiteral("unsavedQuestion"));
+    box.setInformativeText(question);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
-        return positionsFiles_->save();
+        return positionsFiles_->saveAnswer();
     case QMessageBox::Discard:
         return true;
     default:
@@ -384,10 +400,10 @@ void MainWindow::createActions()
     addKey(QStringLiteral("Copier l'image"), {QKeySequence::Copy},
            [this] { pictureExports_->copy(); });
     addKey(QStringLiteral("Exporter l'image…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
-           [this] { pictureExports_->exportPicture(); });
+           [this] { services_->runOutsidePause([this] { pictureExports_->exportPicture(); }); });
     addKey(QStringLiteral("Exporter l'animation…"),
            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
-           [this] { pictureExports_->exportAnimation(); });
+           [this] { services_->runOutsidePause([this] { pictureExports_->exportAnimation(); }); });
     addKey(QStringLiteral("Plein écran"), {QKeySequence(Qt::Key_F11)},
            &MainWindow::toggleFullScreen);
 
@@ -421,6 +437,10 @@ void MainWindow::toggleComplexityWindow()
             this);
         connect(complexityWindow_, &ComplexityWindow::pointSetChosen, this,
                 &MainWindow::loadExperimentSet);
+        // Its exports open their dialogs once a demonstration's pause has handed over.
+        complexityWindow_->setDialogCommandRunner([this](std::function<void()> command) {
+            services_->runOutsidePause(std::move(command));
+        });
     }
     if (complexityWindow_->isVisible()) {
         complexityWindow_->close();
@@ -455,7 +475,11 @@ void MainWindow::toggleExplanationWindow()
 
 void MainWindow::loadExperimentSet(const std::vector<Position> &positions)
 {
-    replaceSet(QStringLiteral("Jeu de l'expérience"), [&] { return session_.load(positions); });
+    services_->runOutsidePause([this, positions] {
+        if (!askToSaveBeforeReplacing())
+            return;
+        replaceSet(QStringLiteral("Jeu de l'expérience"), [&] { return session_.load(positions); });
+    });
 }
 
 void MainWindow::onPictureClicked(Qt::MouseButton button, QPoint viewPoint)
@@ -708,10 +732,12 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    if (!positionsFiles_->acceptsDrop(event->mimeData()))
+    const QString file = positionsFiles_->droppedFile(event->mimeData());
+    if (file.isEmpty())
         return;
     event->acceptProposedAction();
-    positionsFiles_->drop(event->mimeData());
+    // The drop's question and progress dialog open once a demonstration's pause has ended.
+    services_->runOutsidePause([this, file] { positionsFiles_->open(file); });
 }
 
 } // namespace lacunex

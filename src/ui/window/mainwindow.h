@@ -54,7 +54,8 @@ public:
     // The status line.
     QString statusText() const;
 
-    // Loads a positions file as "Ouvrir" does once that file is chosen.
+    // Loads a positions file as "Ouvrir" does once that file is chosen, asking first when
+    // the set on screen holds edits not saved.
     void openFile(const QString &fileName);
 
 protected:
@@ -107,10 +108,11 @@ private:
     // file, a set of the complexity window) and puts it on the undo stack; the set it
     // leaves has nothing unsaved of the user's. The command says whether it replaced it.
     bool replaceSet(const QString &text, const std::function<bool()> &command);
-    // Asks whether to save the edited set before closing; true when the window may close.
-    bool askToSaveBeforeClosing();
-    // Closes the window once the running demonstration has wound down.
-    void closeWhenDemonstrationEnded();
+    // Asks whether to save the edited set (Save / Discard / Cancel) with the given
+    // question; true when what was asked for may go on.
+    bool askToSave(const QString &question);
+    // Before a command replaces the set: asks when it holds edits not saved; true to go on.
+    bool askToSaveBeforeReplacing();
 
     std::unique_ptr<QtServices> services_;
     Session session_;

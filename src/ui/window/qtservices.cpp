@@ -110,17 +110,17 @@ void QtServices::endPause()
         inputHold_->endPause();
 }
 
-void QtServices::demonstrationEnded()
+void QtServices::runOutsidePause(std::function<void()> command)
 {
-    if (!afterDemonstration_)
-        return;
-    // Queued: the demonstration's own calls unwind first.
-    QTimer::singleShot(0, targets_.controlBar, std::exchange(afterDemonstration_, nullptr));
+    if (inputHold_)
+        inputHold_->runOutsidePause(std::move(command));
+    else
+        command();
 }
 
-void QtServices::afterDemonstration(std::function<void()> action)
+bool QtServices::pausing() const
 {
-    afterDemonstration_ = std::move(action);
+    return inputHold_ && inputHold_->pausing();
 }
 
 void QtServices::beep()

@@ -55,14 +55,19 @@ public:
     bool isCtrlDown() override;
     int pause(int milliseconds) override;
     void endPause() override;
-    void demonstrationEnded() override;
+    // Nothing in the window waits for a demonstration's end: closing stops one at its next
+    // step, and a question asked meanwhile opens outside the pauses.
+    void demonstrationEnded() override {}
     void beep() override;
     std::uint64_t milliseconds() override;
     std::uint64_t microseconds() override;
 
-    // Runs `action` once, after the running demonstration has ended and its steps have
-    // returned to the event loop.
-    void afterDemonstration(std::function<void()> action);
+    // Runs a command that may open a dialog or a message: at once, or, while a
+    // demonstration's pause runs, once the pause has handed over to the step's handling of
+    // pending events, behind the input held until then.
+    void runOutsidePause(std::function<void()> command);
+    // Whether a demonstration's pause runs.
+    bool pausing() const;
 
     // Whether Ctrl goes with the input event being handled.
     virtual bool isCtrlDownForEvent();
@@ -72,7 +77,6 @@ public:
 private:
     Targets targets_;
     std::unique_ptr<InputHold> inputHold_;
-    std::function<void()> afterDemonstration_;
 };
 
 } // namespace lacunex
