@@ -470,6 +470,29 @@ The program reading this file is not taking the rest yet.</translation>
     </message>
 </context>
 <context>
+    <name>PictureAccessible</name>
+    <message>
+        <source>Image des positions</source>
+        <translation>Picture of the positions</translation>
+    </message>
+    <message>
+        <source>gauche %1, haut %2, droite %3, bas %4, aire %5</source>
+        <translation>left %1, top %2, right %3, bottom %4, area %5</translation>
+    </message>
+    <message>
+        <source>position %1 : x %2, y %3</source>
+        <translation>position %1: x %2, y %3</translation>
+    </message>
+    <message>
+        <source>meilleur rectangle : %1</source>
+        <translation>best rectangle: %1</translation>
+    </message>
+    <message>
+        <source>rectangle examiné n° %1 : %2</source>
+        <translation>examined rectangle no. %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureExports</name>
     <message>
         <source>Exporter l&apos;image</source>
@@ -550,6 +573,40 @@ The program reading this file is not taking the rest yet.</translation>
     <message>
         <source> (meilleur des itérations %1 à %2)</source>
         <translation> (best of iterations %1 to %2)</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::Announcer</name>
+    <message>
+        <source>Annonces de la démonstration, des recherches et des fichiers</source>
+        <translation>Announcements of the demonstration, the searches and the files</translation>
+    </message>
+    <message>
+        <source>nouveau meilleur</source>
+        <translation>new best</translation>
+    </message>
+    <message>
+        <source>pas meilleur</source>
+        <translation>not better</translation>
+    </message>
+    <message>
+        <source>rectangle n° %1 : %2 × %3, aire %4, %5</source>
+        <translation>rectangle no. %1: %2 × %3, area %4, %5</translation>
+    </message>
+    <message>
+        <source>aucun rectangle trouvé</source>
+        <translation>no rectangle found</translation>
+    </message>
+    <message>
+        <source>aire %1 : gauche %2, haut %3, droite %4, bas %5</source>
+        <translation>area %1: left %2, top %3, right %4, bottom %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>fichier lu : %n positions</source>
+        <translation>
+            <numerusform>file read: %n position</numerusform>
+            <numerusform>file read: %n positions</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -688,12 +745,44 @@ Click: open this set</translation>
         <source> · graine %1 · hauteur mini %2</source>
         <translation> · seed %1 · min height %2</translation>
     </message>
+    <message>
+        <source>Mesure</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Graine</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Progression de la mesure</source>
+        <translation>Measurement progress</translation>
+    </message>
+    <message>
+        <source>Graphique des mesures</source>
+        <translation>Plot of the measurements</translation>
+    </message>
+    <message>
+        <source>Le travail de la recherche selon le nombre de positions, sur des axes logarithmiques</source>
+        <translation>The search&apos;s work against the number of positions, on logarithmic axes</translation>
+    </message>
+    <message>
+        <source>État de la mesure</source>
+        <translation>Measurement status</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::ExplanationWindow</name>
     <message>
         <source>Explications</source>
         <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Explication de l&apos;étape</source>
+        <translation>Explanation of the step</translation>
+    </message>
+    <message>
+        <source>Ce que fait la recherche à l&apos;étape montrée</source>
+        <translation>What the search does at the step shown</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1151,38 @@ Click: open this set</translation>
         <source>Pause / reprise de la démonstration, comme Espace.</source>
         <translation>Pauses / resumes the demonstration, as Space.</translation>
     </message>
+    <message>
+        <source>Texte de l&apos;aide</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>Le programme, ses touches et la légende de l&apos;image</source>
+        <translation>The program, its keys and the picture&apos;s legend</translation>
+    </message>
+    <message>
+        <source>Maj+flèches</source>
+        <translation>Shift+arrows</translation>
+    </message>
+    <message>
+        <source>Déplacent la position choisie d&apos;un pixel, Ctrl+Maj+flèches de dix, depuis tout bouton de la fenêtre (pas depuis un champ numérique).</source>
+        <translation>Move the picked position by one pixel, Ctrl+Shift+arrows by ten, from any button of the window (not from a number field).</translation>
+    </message>
+    <message>
+        <source>Inser</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Ajoute une position à côté de la position choisie, ou au centre de l&apos;image.</source>
+        <translation>Adds a position next to the picked position, or at the centre of the picture.</translation>
+    </message>
+    <message>
+        <source>Lecteur d&apos;écran</source>
+        <translation>Screen reader</translation>
+    </message>
+    <message>
+        <source>L&apos;image présente chaque position (numéro, x, y) et les rectangles montrés ; chaque rectangle examiné, le résultat d&apos;une recherche et le fichier lu sont annoncés.</source>
+        <translation>The picture presents each position (number, x, y) and the rectangles shown; each examined rectangle, a search&apos;s result and the file read are announced.</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::LegendView</name>
@@ -1096,6 +1217,10 @@ Click: open this set</translation>
     <message>
         <source>Démonstration : ligne verte de la position de gauche du passage au bord droit.</source>
         <translation>Demonstration: green line from the pass&apos;s left position to the right edge.</translation>
+    </message>
+    <message>
+        <source>Légende de l&apos;image</source>
+        <translation>Picture legend</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,8 @@ ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
     setWindowModality(Qt::NonModal);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("explanationText"));
+    browser_->setAccessibleName(tr("Explication de l'étape"));
+    setAccessibleDescription(tr("Ce que fait la recherche à l'étape montrée"));
     browser_->setOpenLinks(false);
     browser_->setWordWrapMode(QTextOption::WordWrap);
     browser_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

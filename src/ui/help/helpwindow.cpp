@@ -169,6 +169,19 @@ constexpr KeyLine KeyLines[] = {
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ajoute une position.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Suppr / Retour arrière"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Supprime la position choisie.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Maj+flèches"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Déplacent la position choisie d'un pixel, Ctrl+Maj+flèches de dix, "
+                       "depuis tout bouton de la fenêtre (pas depuis un champ numérique).")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Inser"),
+     QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Ajoute une position à côté de la position choisie, ou au centre de l'image.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Lecteur d'écran"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "L'image présente chaque position (numéro, x, y) et les rectangles "
+                       "montrés ; chaque rectangle examiné, le résultat d'une recherche et le "
+                       "fichier lu sont annoncés.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Z"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "Annuler : une modification à la souris, mais aussi « Nouveau », un autre "
@@ -260,6 +273,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     column->addStretch();
 
     auto *scroll = new QScrollArea(this);
+    scroll->setAccessibleName(tr("Texte de l'aide"));
+    setAccessibleDescription(tr("Le programme, ses touches et la légende de l'image"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

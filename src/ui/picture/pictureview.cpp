@@ -1,5 +1,6 @@
 #include "pictureview.h"
 
+#include "pictureaccessible.h"
 #include "picturecoords.h"
 #include "session.h"
 
@@ -25,6 +26,8 @@ PictureView::PictureView(const Session &session, QWidget *parent)
 {
     // The window's background shows beside the picture.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Screen readers see the positions and rectangles as the picture's children.
+    PictureAccessible::install();
 }
 
 void PictureView::preparePicture()
@@ -81,6 +84,8 @@ void PictureView::paintEvent(QPaintEvent * /*event*/)
     QPainter painter(this);
     paintPicture(painter);
     painter_.drawOverlay(painter, session_, destination(), marker_, width());
+    // What was just shown reaches screen readers too (nothing is done without one).
+    PictureAccessible::changed(this);
     emit painted();
 }
 

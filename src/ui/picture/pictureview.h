@@ -65,6 +65,7 @@ public:
 
     const QImage &picture() const { return picture_; }
     Point marker() const { return marker_; }
+    const Session &session() const { return session_; }
 
 signals:
     // A mouse button went down at a view point.

@@ -16,6 +16,8 @@ void ControlBar::setCaption(const QString &caption)
     if (caption == caption_)
         return;
     caption_ = caption;
+    // Screen readers read the status line as the bar's name.
+    setAccessibleName(caption);
     update();
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "announcer.h"
 #include "canvas.h"
 #include "complexitywindow.h"
 #include "controlbar.h"
@@ -115,7 +116,11 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
     positionsFiles_ = std::make_unique<PositionsFiles>(
         session_, fileChooser_,
         [this](const QString &text, const std::function<bool()> &command) {
-            return replaceSet(text, command);
+            // Every set these commands replace was read from a file.
+            const bool replaced = replaceSet(text, command);
+            if (replaced)
+                announcer_->announceFileRead(session_.count());
+            return replaced;
         },
         [this] { return askToSaveBeforeReplacing(); }, [this] { undoStack_.setClean(); }, this);
     pictureExports_ = std::make_unique<PictureExports>(
@@ -219,6 +224,12 @@ void MainWindow::createControls()
     countSpin_->setObjectName(QStringLiteral("countSpin"));
     minHeightSpin_->setObjectName(QStringLiteral("minHeightSpin"));
 
+    // What screen readers say of the controls: the fields are named by their labels, the
+    // buttons by their captions; the tool tips describe them.
+    countLabel_->setBuddy(countSpin_);
+    minHeightLabel_->setBuddy(minHeightSpin_);
+    announcer_ = new Announcer(session_, this);
+
     // Keyboard order within the bar: Chercher, Nouveau, Sauvegarder, Ouvrir, the fields.
     setTabOrder(searchButton_, newButton_);
     setTabOrder(newButton_, saveButton_);
@@ -246,8 +257,10 @@ void MainWindow::connectControls()
             });
         });
     });
-    connect(searchButton_, &QPushButton::clicked, this,
-            [this] { session_.search(services_->isCtrlDownForEvent()); });
+    connect(searchButton_, &QPushButton::clicked, this, [this] {
+        session_.search(services_->isCtrlDownForEvent());
+        announcer_->announceResult();
+    });
     connect(openButton_, &QPushButton::clicked, this,
             [this] { services_->runOutsidePause([this] { positionsFiles_->openChosen(); }); });
     connect(saveButton_, &QPushButton::clicked, this,
@@ -273,6 +286,7 @@ void MainWindow::connectControls()
     connect(pictureView_, &PictureView::released, this, &MainWindow::onPictureReleased);
     connect(pictureView_, &PictureView::doubleClicked, this, &MainWindow::onPictureDoubleClicked);
     connect(pictureView_, &PictureView::resized, pictureView_, &PictureView::updateMarker);
+    connect(pictureView_, &PictureView::painted, announcer_, &Announcer::follow);
 }
 
 void MainWindow::placeControls()
@@ -549,13 +563,17 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const bool ours = window == this || window == explanationWindow_ || window == helpWindow_ ||
                       window == complexityWindow_;
     const bool running = session_.demonstrationRunning();
-    if (!ours || (!running && !session_.endedDemonstrationShown()))
-        return QWidget::eventFilter(watched, event);
     const auto &keyEvent = static_cast<const QKeyEvent &>(*event);
     // A numeric field keeps its arrows and signs.
     bool inNumericField = false;
     for (QObject *o = watched; o != nullptr && o != this; o = o->parent())
         inNumericField = inNumericField || qobject_cast<QAbstractSpinBox *>(o) != nullptr;
+    // Outside a demonstration the keyboard edits the set from any control of this window
+    // but the fields; the buttons would take the arrows to move the focus.
+    if (window == this && !running && !inNumericField && editByKey(keyEvent))
+        return true;
+    if (!ours || (!running && !session_.endedDemonstrationShown()))
+        return QWidget::eventFilter(watched, event);
     switch (keyEvent.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -594,6 +612,76 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             reviewEndedDemonstration(keyEvent);
     }
     return true;
+}
+
+bool MainWindow::editByKey(const QKeyEvent &key)
+{
+    constexpr int FineStep = 1;
+    constexpr int CoarseStep = 10;
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    int dx = 0;
+    int dy = 0;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    case Qt::Key_Insert:
+        if (mods != Qt::NoModifier)
+            return false;
+        if (key.type() == QEvent::KeyPress)
+            addPositionByKey();
+        return true;
+    default:
+        return false;
+    }
+    // Shift+arrow moves the picked position by a pixel, Ctrl+Shift+arrow by ten.
+    int step = 0;
+    if (mods == Qt::ShiftModifier)
+        step = FineStep;
+    else if (mods == (Qt::ShiftModifier | Qt::ControlModifier))
+        step = CoarseStep;
+    if (step == 0)
+        return false;
+    if (key.type() == QEvent::KeyPress)
+        movePickedBy(dx * step, dy * step);
+    return true;
+}
+
+void MainWindow::movePickedBy(int dx, int dy)
+{
+    const std::int32_t picked = session_.selectedIndex();
+    if (picked < 0)
+        return;
+    const Position p = session_.points()[picked];
+    EditState before = session_.editState();
+    if (session_.moveSelected({p.x + dx, p.y + dy}) && session_.editState() != before)
+        recordEdit(std::move(before), QStringLiteral("Déplacer le point"));
+}
+
+void MainWindow::addPositionByKey()
+{
+    // Beside the picked position, off it towards the picture's middle; with nothing
+    // picked, at the picture's centre.
+    constexpr int Offset = 10;
+    Point at{PictureWidth / 2, PictureHeight / 2};
+    const std::int32_t picked = session_.selectedIndex();
+    if (picked >= 0) {
+        const Position p = session_.points()[picked];
+        at = {p.x < PictureWidth / 2 ? p.x + Offset : p.x - Offset,
+              p.y < PictureHeight / 2 ? p.y + Offset : p.y - Offset};
+    }
+    EditState before = session_.editState();
+    if (session_.addPosition(at))
+        recordEdit(std::move(before), QStringLiteral("Ajouter un point"));
 }
 
 void MainWindow::reviewEndedDemonstration(const QKeyEvent &key)

@@ -22,6 +22,7 @@ class QTimer;
 
 namespace lacunex {
 
+class Announcer;
 class ComplexityWindow;
 class ControlBar;
 class ExplanationWindow;
@@ -90,6 +91,13 @@ private:
     void placeOnScreen();
     // Acts on a key of the demonstration's controls.
     void handleDemonstrationKey(const QKeyEvent &key);
+    // Outside a demonstration: Shift+arrows and Ctrl+Shift+arrows move the picked
+    // position, Insert adds one; true when the key is one of them (press or release).
+    bool editByKey(const QKeyEvent &key);
+    // Moves the picked position by that many pixels, undoably; nothing when none is picked.
+    void movePickedBy(int dx, int dy);
+    // Adds a position beside the picked one, or at the picture's centre, undoably.
+    void addPositionByKey();
     // After a demonstration's end: ← / Page Up and → / Page Down walk its recorded steps.
     void reviewEndedDemonstration(const QKeyEvent &key);
     void onPictureClicked(Qt::MouseButton button, QPoint viewPoint);
@@ -125,6 +133,7 @@ private:
     QLabel *countLabel_ = nullptr;
     QLabel *minHeightLabel_ = nullptr;
     QTimer *walkTimer_ = nullptr;
+    Announcer *announcer_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
     ComplexityWindow *complexityWindow_ = nullptr;
     ExplanationWindow *explanationWindow_ = nullptr;
