@@ -4,7 +4,8 @@
 set -euo pipefail
 
 run_packages=(g++ cmake make ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev
-              qt6-qpa-plugins qt6-translations-l10n libgl-dev libgif-dev)
+              qt6-qpa-plugins qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libgl-dev
+              libgif-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev
                clang libclang-rt-14-dev clang-format xvfb xauth xdotool imagemagick
                desktop-file-utils appstream dpkg-dev file fakeroot man-db bsdextrautils

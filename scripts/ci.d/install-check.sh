@@ -22,8 +22,10 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 [ -x "$usr/bin/lacunex" ] || fail "bin/lacunex is missing or not executable"
 manpage="$usr/share/man/man1/lacunex.1.gz"
+manpage_fr="$usr/share/man/fr/man1/lacunex.1.gz"
 expected=("$desktop" "$metainfo" "$usr/share/icons/hicolor/scalable/apps/$app_id.svg"
-          "$usr/share/doc/lacunex/copyright" "$usr/share/doc/lacunex/changelog.gz" "$manpage")
+          "$usr/share/doc/lacunex/copyright" "$usr/share/doc/lacunex/changelog.gz" "$manpage"
+          "$manpage_fr")
 for size in 32 48 64; do
     expected+=("$usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
@@ -53,16 +55,21 @@ if [ -s "$desktop" ]; then
         || fail "Icon=$icon names no installed icon"
 fi
 
-if [ -s "$manpage" ]; then
-    # The page renders without warnings and names every option.
-    if ! out=$(man --warnings -l -Tutf8 "$manpage" 2>&1 >/dev/null) || [ -n "$out" ]; then
-        fail "man page: $out"
+# Each page renders without warnings, names every option and is in its language.
+check_manpage() {
+    local file=$1 heading=$2 out page
+    [ -s "$file" ] || return 0
+    if ! out=$(man --warnings -l -Tutf8 "$file" 2>&1 >/dev/null) || [ -n "$out" ]; then
+        fail "${file#"$stage"}: $out"
     fi
-    page=$(man -l -Tutf8 "$manpage" 2>/dev/null | col -b)
+    page=$(man -l -Tutf8 "$file" 2>/dev/null | col -b)
     for option in --find --min-height --output --help --version; do
-        grep -q -- "$option" <<<"$page" || fail "man page does not describe $option"
+        grep -q -- "$option" <<<"$page" || fail "${file#"$stage"} does not describe $option"
     done
-fi
+    grep -qx "$heading" <<<"$page" || fail "${file#"$stage"} has no $heading section"
+}
+check_manpage "$manpage" NAME
+check_manpage "$manpage_fr" NOM
 
 if [ -s "$metainfo" ]; then
     out=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) \

@@ -26,32 +26,51 @@ const QString OutputName = QStringLiteral("output");
 // The name that stands for standard input after --find.
 const QString StandardInputName = QStringLiteral("-");
 
-// The options and arguments, with their French descriptions.
+// The command line's texts, in the user's language.
+QString text(const char *sourceText)
+{
+    return QCoreApplication::translate(CommandLineContext, sourceText);
+}
+
+// The options and arguments, with their descriptions.
 void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Trouve le plus grand rectangle vide entre des points, d'un coup ou pas "
-                       "à pas.\nSans option, ouvre la fenêtre (et FICHIER s'il est donné)."));
+    parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
+        "CommandLine", "Trouve le plus grand rectangle vide entre des points, d'un coup "
+                       "ou pas à pas.\nSans option, ouvre la fenêtre (et FICHIER s'il "
+                       "est donné).")));
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
-                      QStringLiteral("Affiche cette aide et quitte.")});
+                      text(QT_TRANSLATE_NOOP("CommandLine", "Affiche cette aide et quitte."))});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
-                      QStringLiteral("Affiche la version et quitte.")});
-    parser.addOption({FindName,
-                      QStringLiteral("Cherche sans fenêtre le plus grand rectangle vide des "
-                                     "positions de FICHIER (« - » : l'entrée standard) et "
-                                     "écrit ce que « Sauvegarder » écrirait."),
-                      QStringLiteral("FICHIER")});
-    parser.addOption({MinHeightName,
-                      QStringLiteral("Hauteur minimale du rectangle, de 4 à 255 (20 par "
-                                     "défaut), avec --find."),
-                      QStringLiteral("N")});
-    parser.addOption({OutputName,
-                      QStringLiteral("Écrit le résultat de --find dans SORTIE au lieu de la "
-                                     "sortie standard."),
-                      QStringLiteral("SORTIE")});
-    parser.addPositionalArgument(QStringLiteral("FICHIER"),
-                                 QStringLiteral("Fichier de positions à ouvrir dans la fenêtre."),
-                                 QStringLiteral("[FICHIER]"));
+                      text(QT_TRANSLATE_NOOP("CommandLine", "Affiche la version et quitte."))});
+    parser.addOption(
+        {FindName,
+         text(QT_TRANSLATE_NOOP("CommandLine",
+                                "Cherche sans fenêtre le plus grand rectangle vide des positions "
+                                "de FICHIER (« - » : l'entrée standard) et écrit ce que "
+                                "« Sauvegarder » écrirait.")),
+         text(QT_TRANSLATE_NOOP("CommandLine", "FICHIER"))});
+    parser.addOption(
+        {MinHeightName,
+         text(QT_TRANSLATE_NOOP("CommandLine", "Hauteur minimale du rectangle, de 4 à 255 (20 par "
+                                               "défaut), avec --find.")),
+         QStringLiteral("N")});
+    parser.addOption(
+        {OutputName,
+         text(QT_TRANSLATE_NOOP("CommandLine", "Écrit le résultat de --find dans SORTIE au lieu de "
+                                               "la sortie standard.")),
+         text(QT_TRANSLATE_NOOP("CommandLine", "SORTIE"))});
+    parser.addPositionalArgument(
+        text(QT_TRANSLATE_NOOP("CommandLine", "FICHIER")),
+        text(QT_TRANSLATE_NOOP("CommandLine", "Fichier de positions à ouvrir dans la fenêtre.")),
+        text(QT_TRANSLATE_NOOP("CommandLine", "[FICHIER]")));
+}
+
+// The text of a positions file's reading or writing error, in the user's language; the
+// system's own texts come translated already.
+QString fileErrorText(const std::string &error)
+{
+    return QCoreApplication::translate(posfile::ErrorContext, error.c_str());
 }
 
 CommandLine usageError(const QString &error, const QString &helpText)
@@ -92,7 +111,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (parser.isSet(FindName)) {
         if (!files.isEmpty())
-            return usageError(QStringLiteral("Argument en trop : %1").arg(files.constFirst()),
+            return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "Argument en trop : %1"))
+                                  .arg(files.constFirst()),
                               help);
         c.action = CommandLine::Action::Find;
         c.file = parser.value(FindName);
@@ -100,18 +120,22 @@ CommandLine parseCommandLine(const QStringList &arguments)
             bool ok = false;
             c.minHeight = parser.value(MinHeightName).toInt(&ok);
             if (!ok || c.minHeight < LowestMinHeight || c.minHeight > HighestMinHeight)
-                return usageError(QStringLiteral("--min-height attend un nombre de 4 à 255, "
-                                                 "pas « %1 »")
-                                      .arg(parser.value(MinHeightName)),
-                                  help);
+                return usageError(
+                    text(QT_TRANSLATE_NOOP("CommandLine", "--min-height attend un nombre de 4 à "
+                                                          "255, pas « %1 »"))
+                        .arg(parser.value(MinHeightName)),
+                    help);
         }
         c.output = parser.value(OutputName);
         return c;
     }
     if (parser.isSet(MinHeightName) || parser.isSet(OutputName))
-        return usageError(QStringLiteral("--min-height et --output vont avec --find"), help);
+        return usageError(
+            text(QT_TRANSLATE_NOOP("CommandLine", "--min-height et --output vont avec --find")),
+            help);
     if (files.size() > 1)
-        return usageError(QStringLiteral("Un seul fichier à la fois"), help);
+        return usageError(text(QT_TRANSLATE_NOOP("CommandLine", "Un seul fichier à la fois")),
+                          help);
     if (!files.isEmpty())
         c.file = files.constFirst();
     return c;
@@ -127,24 +151,24 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
     } else {
         const std::optional<std::string> name = fileio::systemFileName(file);
         if (!name) {
-            errors << "lacunex: " << shownName << ": " << QString::fromUtf8(UnrepresentableName)
-                   << '\n';
+            errors << "lacunex: " << shownName << ": " << text(UnrepresentableName) << '\n';
             return ExitUsage;
         }
         if (!reader.open(*name, error)) {
-            errors << "lacunex: " << shownName << ": " << QString::fromStdString(error) << '\n';
+            errors << "lacunex: " << shownName << ": " << fileErrorText(error) << '\n';
             return ExitUnreadable;
         }
     }
     while (!reader.done()) {
         if (!reader.readSome(std::numeric_limits<std::size_t>::max(), error)) {
-            errors << "lacunex: " << shownName << ": " << QString::fromStdString(error) << '\n';
+            errors << "lacunex: " << shownName << ": " << fileErrorText(error) << '\n';
             return ExitUnreadable;
         }
     }
     const posfile::ReadResult &read = reader.result();
     if (read.count == 0) {
-        errors << "lacunex: " << shownName << ": aucune position lue\n";
+        errors << "lacunex: " << shownName << ": "
+               << text(QT_TRANSLATE_NOOP("CommandLine", "aucune position lue")) << '\n';
         return ExitUnreadable;
     }
 
@@ -157,7 +181,10 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
     if (output.isEmpty()) {
         const std::size_t written = std::fwrite(content.data(), 1, content.size(), stdout);
         if (written != content.size() || std::fflush(stdout) != 0) {
-            errors << "lacunex: écriture impossible sur la sortie standard\n";
+            errors << "lacunex: "
+                   << text(QT_TRANSLATE_NOOP("CommandLine",
+                                             "écriture impossible sur la sortie standard"))
+                   << '\n';
             return ExitUnreadable;
         }
         return ExitFound;
@@ -165,12 +192,12 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
     const std::optional<std::string> outputName = fileio::systemFileName(output);
     if (!outputName) {
         errors << "lacunex: " << QDir::toNativeSeparators(output) << ": "
-               << QString::fromUtf8(UnrepresentableName) << '\n';
+               << text(UnrepresentableName) << '\n';
         return ExitUsage;
     }
     if (!fileio::writeFileSafely(*outputName, content, error)) {
-        errors << "lacunex: " << QDir::toNativeSeparators(output) << ": "
-               << QString::fromStdString(error) << '\n';
+        errors << "lacunex: " << QDir::toNativeSeparators(output) << ": " << fileErrorText(error)
+               << '\n';
         return ExitUnreadable;
     }
     return ExitFound;

@@ -35,9 +35,13 @@ bool opensWindow(const QStringList &arguments);
 // only when an application object exists.
 CommandLine parseCommandLine(const QStringList &arguments);
 
-// Message for a file name that the system's encoding cannot represent.
-inline constexpr const char *UnrepresentableName =
-    "nom de fichier impossible à écrire dans le codage du système, refusé";
+// The translation context of the command line's texts.
+inline constexpr const char *CommandLineContext = "CommandLine";
+
+// Message for a file name that the system's encoding cannot represent (to translate in
+// CommandLineContext).
+inline constexpr const char *UnrepresentableName = QT_TRANSLATE_NOOP(
+    "CommandLine", "nom de fichier impossible à écrire dans le codage du système, refusé");
 
 // Exit codes of a search from the command line.
 inline constexpr int ExitFound = 0;

@@ -1,6 +1,7 @@
 // Lacunex: reads the command line, then either searches a file without a window or
 // starts the application with its one window and runs the event loop.
 #include "commandline.h"
+#include "language.h"
 #include "mainwindow.h"
 #include "systemfile.h"
 
@@ -8,12 +9,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,13 +29,14 @@ QIcon applicationIcon()
     return icon;
 }
 
-// The program speaks French: so do Qt's own texts (dialogs, the command line's usage),
-// where Qt's translations are installed.
-void installFrenchQtTexts(QTranslator &translator)
+// Installs the translations in the new application object. The application has set the C
+// library's locale from the environment; its numbers go back to the C locale's, so that
+// the files the program writes with it (the lab's CSV) keep a decimal point whatever the
+// language. Numbers shown to the user follow the language through QLocale.
+void startInLanguage(lacunex::Translations &translations)
 {
-    if (translator.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
+    std::setlocale(LC_NUMERIC, "C");
+    translations.install();
 }
 
 void setApplicationNames()
@@ -49,18 +49,20 @@ void setApplicationNames()
 // The usage line of the help text and where to find the rest.
 QString usageLine(const QString &helpText)
 {
-    return helpText.section(QLatin1Char('\n'), 0, 0) +
-           QStringLiteral("\nVoir « lacunex --help » pour l'aide.\n");
+    return helpText.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') +
+           QCoreApplication::translate(
+               lacunex::CommandLineContext,
+               QT_TRANSLATE_NOOP("CommandLine", "Voir « lacunex --help » pour l'aide.")) +
+           QLatin1Char('\n');
 }
 
 // The options that need no window: help, version, a search from the command line, and
 // the usage message for bad arguments.
-int runWithoutWindow(int argc, char *argv[])
+int runWithoutWindow(int argc, char *argv[], lacunex::Translations &translations)
 {
     QCoreApplication app(argc, argv);
     setApplicationNames();
-    QTranslator qtTexts;
-    installFrenchQtTexts(qtTexts);
+    startInLanguage(translations);
     const lacunex::CommandLine line = lacunex::parseCommandLine(QCoreApplication::arguments());
     QTextStream out(stdout);
     QTextStream errors(stderr);
@@ -77,7 +79,10 @@ int runWithoutWindow(int argc, char *argv[])
         errors << "lacunex: " << line.error << '\n' << usageLine(line.helpText);
         return lacunex::ExitUsage;
     case lacunex::CommandLine::Action::Window:
-        errors << "lacunex: " << QStringLiteral("option inattendue") << '\n'
+        errors << "lacunex: "
+               << QCoreApplication::translate(lacunex::CommandLineContext,
+                                              QT_TRANSLATE_NOOP("CommandLine", "option inattendue"))
+               << '\n'
                << usageLine(line.helpText);
         return lacunex::ExitUsage;
     }
@@ -103,10 +108,14 @@ bool noDisplay()
 void reportFailedStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "lacunex: impossible d'ouvrir la fenêtre, aucun affichage n'a "
-                     "répondu (DISPLAY=%s)\n",
-                     qgetenv("DISPLAY").constData());
+        const QString text =
+            lacunex::Translations(lacunex::systemLanguage())
+                .translate(lacunex::CommandLineContext,
+                           QT_TRANSLATE_NOOP("CommandLine",
+                                             "impossible d'ouvrir la fenêtre, aucun affichage "
+                                             "n'a répondu (DISPLAY=%1)"))
+                .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+        std::fprintf(stderr, "lacunex: %s\n", text.toUtf8().constData());
         std::_Exit(1);
     }
     if (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0)
@@ -118,13 +127,16 @@ void reportFailedStart(QtMsgType type, const QMessageLogContext &context, const 
 
 // Refuses an argument that the program could not hand back to the system unchanged: as a
 // file name it would name another file. True when all are usable.
-bool argumentsRepresentable(int argc, char *argv[])
+bool argumentsRepresentable(int argc, char *argv[], const lacunex::Translations &translations)
 {
     for (int i = 1; i < argc; ++i) {
         if (!lacunex::fileio::isRepresentableName(argv[i])) {
-            std::fprintf(stderr, "lacunex: %s: %s\n",
-                         lacunex::fileio::shownFileName(argv[i]).toUtf8().constData(),
-                         lacunex::UnrepresentableName);
+            std::fprintf(
+                stderr, "lacunex: %s: %s\n",
+                lacunex::fileio::shownFileName(argv[i]).toUtf8().constData(),
+                translations.translate(lacunex::CommandLineContext, lacunex::UnrepresentableName)
+                    .toUtf8()
+                    .constData());
             return false;
         }
     }
@@ -135,17 +147,22 @@ bool argumentsRepresentable(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (!argumentsRepresentable(argc, argv))
+    // Chosen and loaded before any application object, for the lines written without one.
+    lacunex::Translations translations(lacunex::systemLanguage());
+    if (!argumentsRepresentable(argc, argv, translations))
         return lacunex::ExitUsage;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
     if (!lacunex::opensWindow(arguments))
-        return runWithoutWindow(argc, argv);
+        return runWithoutWindow(argc, argv, translations);
     if (noDisplay()) {
-        std::fputs("lacunex: pas d'affichage (ni DISPLAY ni WAYLAND_DISPLAY) pour la fenêtre ; "
-                   "« lacunex --find FICHIER » cherche sans fenêtre\n",
-                   stderr);
+        const QString text = translations.translate(
+            lacunex::CommandLineContext,
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "pas d'affichage (ni DISPLAY ni WAYLAND_DISPLAY) pour la fenêtre ; "
+                              "« lacunex --find FICHIER » cherche sans fenêtre"));
+        std::fprintf(stderr, "lacunex: %s\n", text.toUtf8().constData());
         return 1;
     }
     // A pipe written by "Sauvegarder" whose reader went away must fail the save, not end
@@ -162,8 +179,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Lacunex"));
     QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lacunex.lacunex"));
-    QTranslator qtTexts;
-    installFrenchQtTexts(qtTexts);
+    startInLanguage(translations);
 
     const lacunex::CommandLine line = lacunex::parseCommandLine(QCoreApplication::arguments());
     lacunex::MainWindow window;

@@ -88,7 +88,7 @@ std::string systemErrorText(int errorNumber)
     char buffer[ErrorTextSize] = {};
     const char *text = errorTextOf(strerror_r(errorNumber, buffer, sizeof buffer), buffer);
     if (text == nullptr || *text == '\0')
-        return "Erreur d'entrée-sortie inconnue";
+        return QT_TRANSLATE_NOOP("FileError", "Erreur d'entrée-sortie inconnue");
     // The text is in the encoding of the user's language.
     return QString::fromLocal8Bit(text).toStdString();
 }
@@ -98,14 +98,16 @@ std::string notRegularFileText(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return "Ce n'est pas un fichier mais un dossier";
+        return QT_TRANSLATE_NOOP("FileError", "Ce n'est pas un fichier mais un dossier");
     if (S_ISFIFO(mode))
-        return "Ce n'est pas un fichier ordinaire mais un tube nommé";
+        return QT_TRANSLATE_NOOP("FileError",
+                                 "Ce n'est pas un fichier ordinaire mais un tube nommé");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "Ce n'est pas un fichier ordinaire mais un périphérique";
+        return QT_TRANSLATE_NOOP("FileError",
+                                 "Ce n'est pas un fichier ordinaire mais un périphérique");
     if (S_ISSOCK(mode))
-        return "Ce n'est pas un fichier ordinaire mais une socket";
-    return "Ce n'est pas un fichier ordinaire";
+        return QT_TRANSLATE_NOOP("FileError", "Ce n'est pas un fichier ordinaire mais une socket");
+    return QT_TRANSLATE_NOOP("FileError", "Ce n'est pas un fichier ordinaire");
 }
 
 bool writeIntoSpecialFile(const std::string &path, std::string_view content, std::string &error)
@@ -113,7 +115,9 @@ bool writeIntoSpecialFile(const std::string &path, std::string_view content, std
     // Without O_NONBLOCK, opening a named pipe would wait for a reader for ever.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = errno == ENXIO ? "Aucun programme ne lit ce tube nommé" : systemErrorText(errno);
+        error = errno == ENXIO
+                    ? QT_TRANSLATE_NOOP("FileError", "Aucun programme ne lit ce tube nommé")
+                    : systemErrorText(errno);
         return false;
     }
     // Checked again on the open file: a regular file put there meanwhile is not written

@@ -23,6 +23,10 @@ bool isRepresentableName(std::string_view bytes);
 // The name as the program shows it: invalid bytes as \xHH, the rest as it stands.
 QString shownFileName(std::string_view bytes);
 
+// The translation context of the program's own error texts below: they are French, and
+// QCoreApplication::translate(ErrorContext, text) gives them in the user's language.
+inline constexpr const char *ErrorContext = "FileError";
+
 // The system's text for an error number (in the user's language where the system has it),
 // as UTF-8; never empty.
 std::string systemErrorText(int errorNumber);

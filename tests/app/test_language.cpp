@@ -1,0 +1,218 @@
+// The language the program speaks, chosen from the user's environment at start-up, and the
+// command line's texts in both languages, with the program run as a separate process.
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace lacunex;
+
+namespace {
+
+// The variables that choose a language; each run sets only the ones it names.
+const QStringList LanguageVariables = {QStringLiteral("LANGUAGE"), QStringLiteral("LC_ALL"),
+                                       QStringLiteral("LC_MESSAGES"), QStringLiteral("LANG")};
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program without a display, with the given VARIABLE=value settings.
+Run runProgram(const QStringList &settings, const QStringList &arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : LanguageVariables + QStringList{QStringLiteral("DISPLAY"),
+                                                               QStringLiteral("WAYLAND_DISPLAY"),
+                                                               QStringLiteral("QT_QPA_PLATFORM")})
+        env.remove(name);
+    for (const QString &setting : settings)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(qEnvironmentVariable("LACUNEX_PROGRAM"), arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    Run run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// Whether a text has no letter outside ASCII: French texts have accents and « », English
+// ones none.
+bool plainAscii(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(qEnvironmentVariable("LACUNEX_PROGRAM")).isExecutable(),
+                 "LACUNEX_PROGRAM names the program");
+    }
+
+    // The help's first line tells the language: Qt's "Usage:" in English, its French
+    // translation otherwise.
+    void languageFollowsTheEnvironment_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("language");
+        const QString fr = QStringLiteral("fr");
+        const QString en = QStringLiteral("en");
+        QTest::newRow("nothing set") << QStringList{} << fr;
+        QTest::newRow("C") << QStringList{"LANG=C"} << fr;
+        QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << fr;
+        QTest::newRow("POSIX") << QStringList{"LANG=POSIX"} << fr;
+        QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"} << fr;
+        QTest::newRow("Canadian French") << QStringList{"LANG=fr_CA.UTF-8"} << fr;
+        QTest::newRow("English") << QStringList{"LANG=en_US.UTF-8"} << en;
+        QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << en;
+        QTest::newRow("Brazilian Portuguese") << QStringList{"LANG=pt_BR.UTF-8"} << en;
+        QTest::newRow("LC_MESSAGES over LANG, English")
+            << QStringList{"LANG=fr_FR.UTF-8", "LC_MESSAGES=en_GB.UTF-8"} << en;
+        QTest::newRow("LC_MESSAGES over LANG, French")
+            << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << fr;
+        QTest::newRow("LC_ALL over LC_MESSAGES")
+            << QStringList{"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << en;
+        QTest::newRow("LC_ALL=C over LANG") << QStringList{"LC_ALL=C", "LANG=de_DE.UTF-8"} << fr;
+        QTest::newRow("LANGUAGE=en over French")
+            << QStringList{"LANGUAGE=en", "LANG=fr_FR.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << en;
+        QTest::newRow("LANGUAGE=en over C") << QStringList{"LANGUAGE=en", "LC_ALL=C"} << en;
+        QTest::newRow("LANGUAGE=fr over German")
+            << QStringList{"LANGUAGE=fr", "LANG=de_DE.UTF-8"} << fr;
+        QTest::newRow("LANGUAGE=fr over LC_ALL English")
+            << QStringList{"LANGUAGE=fr", "LC_ALL=en_US.UTF-8"} << fr;
+        QTest::newRow("LANGUAGE list: first one spoken")
+            << QStringList{"LANGUAGE=de:fr:en", "LANG=de_DE.UTF-8"} << fr;
+        QTest::newRow("LANGUAGE list: English first")
+            << QStringList{"LANGUAGE=nb:en:fr", "LANG=nb_NO.UTF-8"} << en;
+        QTest::newRow("LANGUAGE list: none spoken")
+            << QStringList{"LANGUAGE=de:it", "LANG=fr_FR.UTF-8"} << en;
+        QTest::newRow("empty LANGUAGE is no choice")
+            << QStringList{"LANGUAGE=", "LANG=en_US.UTF-8"} << en;
+    }
+
+    void languageFollowsTheEnvironment()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, language);
+        const Run run = runProgram(settings, {QStringLiteral("--help")});
+        QCOMPARE(run.exitCode, 0);
+        const QString first = run.out.section(QLatin1Char('\n'), 0, 0);
+        const QString expected = language == QLatin1String("en") ? QStringLiteral("Usage: ")
+                                                                 : QStringLiteral("Utilisation");
+        QVERIFY2(first.startsWith(expected), qPrintable(first));
+    }
+
+    // Under the C locale the help reads exactly as the French program has always written it.
+    void frenchHelpIsUnchanged()
+    {
+        const Run run = runProgram({QStringLiteral("LC_ALL=C.UTF-8")}, {QStringLiteral("--help")});
+        QCOMPARE(run.exitCode, 0);
+        const QString expected =
+            QStringLiteral(
+                "Utilisation : %1 [options] [FICHIER]\n"
+                "Trouve le plus grand rectangle vide entre des points, d'un coup ou pas à pas.\n"
+                "Sans option, ouvre la fenêtre (et FICHIER s'il est donné).\n"
+                "\n"
+                "Options :\n"
+                "  -h, --help         Affiche cette aide et quitte.\n"
+                "  -v, --version      Affiche la version et quitte.\n"
+                "  --find <FICHIER>   Cherche sans fenêtre le plus grand rectangle vide des\n"
+                "                     positions de FICHIER (« - » : l'entrée standard) et écrit\n"
+                "                     ce que « Sauvegarder » écrirait.\n"
+                "  --min-height <N>   Hauteur minimale du rectangle, de 4 à 255 (20 par "
+                "défaut),\n"
+                "                     avec --find.\n"
+                "  --output <SORTIE>  Écrit le résultat de --find dans SORTIE au lieu de la\n"
+                "                     sortie standard.\n"
+                "\n"
+                "Arguments :\n"
+                "  FICHIER            Fichier de positions à ouvrir dans la fenêtre.\n")
+                .arg(qEnvironmentVariable("LACUNEX_PROGRAM"));
+        QCOMPARE(run.out, expected);
+    }
+
+    // In English every line the command line writes is English, with the same exit codes.
+    void englishCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("part"); // a part of the output and errors
+
+        QTest::newRow("help") << QStringList{"--help"} << 0
+                              << QStringLiteral("  --find <FILE>     Finds the largest empty");
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << 2 << QStringLiteral("See \"lacunex --help\" for help.");
+        QTest::newRow("min height") << QStringList{"--find", "x.csv", "--min-height", "3"} << 2
+                                    << QStringLiteral("expects a number from 4 to 255, not \"3\"");
+        QTest::newRow("min height without find")
+            << QStringList{"--min-height", "20"} << 2
+            << QStringLiteral("--min-height and --output go with --find");
+        QTest::newRow("two files")
+            << QStringList{"a.csv", "b.csv"} << 2 << QStringLiteral("One file at a time");
+        QTest::newRow("find and a file") << QStringList{"--find", "a.csv", "b.csv"} << 2
+                                         << QStringLiteral("Unexpected argument: b.csv");
+        QTest::newRow("a folder") << QStringList{"--find", "."} << 1
+                                  << QStringLiteral(".: This is a folder, not a file");
+        QTest::newRow("no display")
+            << QStringList{"a.csv"} << 1 << QStringLiteral("no display for the window");
+    }
+
+    void englishCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, part);
+        const Run run = runProgram(
+            {QStringLiteral("LANGUAGE=en"), QStringLiteral("LC_ALL=C.UTF-8")}, arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        const QString all = run.out + run.err;
+        QVERIFY2(all.contains(part), qPrintable(all));
+        QVERIFY2(plainAscii(all), qPrintable(all));
+    }
+
+    // Numbers shown to the user follow the language: decimal comma in French, point in
+    // English.
+    void numbersFollowTheLanguage()
+    {
+        {
+            Translations french(Language::French);
+            french.install();
+            QCOMPARE(QLocale().toString(2.5), QStringLiteral("2,5"));
+        }
+        {
+            Translations english(Language::English);
+            english.install();
+            QCOMPARE(QLocale().toString(2.5), QStringLiteral("2.5"));
+        }
+    }
+
+    // The translations answer directly too, as the lines written before the application
+    // object exists need.
+    void directTranslation()
+    {
+        const char *source = "Un seul fichier à la fois";
+        QCOMPARE(Translations(Language::English).translate("CommandLine", source),
+                 QStringLiteral("One file at a time"));
+        QCOMPARE(Translations(Language::French).translate("CommandLine", source),
+                 QString::fromUtf8(source));
+    }
+};
+
+QTEST_GUILESS_MAIN(LanguageTest)
+#include "test_language.moc"
