@@ -25,6 +25,7 @@ namespace lacunex {
 
 class ComplexityWindow;
 class ControlBar;
+class ExerciseRun;
 class ExplanationWindow;
 class HelpWindow;
 class ImageButton;
@@ -51,6 +52,8 @@ public:
     const PictureView &pictureView() const { return *pictureView_; }
     // The "Explications" panel (F2); nullptr until first opened.
     const ExplanationWindow *explanationWindow() const { return explanationWindow_; }
+    // The exercise (F4), running or ended.
+    const ExerciseRun &exerciseRun() const { return *exerciseRun_; }
     // The status line.
     QString statusText() const;
 
@@ -88,6 +91,15 @@ private:
     void placeOnScreen();
     // Acts on a key of the demonstration's controls.
     void handleDemonstrationKey(const QKeyEvent &key);
+    // F4: starts the exercise on the set on screen, or ends the running one; a running
+    // demonstration stops first.
+    void toggleExercise();
+    // The exercise's keys while it runs (Escape, Space, →, End, H, Enter); true when taken.
+    bool takesExerciseKey(const QKeyEvent &key, bool inNumericField);
+    // The status line and the panel say the exercise's state.
+    void showExercise();
+    // The position the keyboard selection chose: the exercise's answer, or a pick.
+    void onSelectionChosen(std::int32_t index);
     void onPictureClicked(Qt::MouseButton button, QPoint viewPoint);
     void onPictureDragged(QPoint viewPoint);
     void onPictureReleased();
@@ -123,6 +135,7 @@ private:
     HelpWindow *helpWindow_ = nullptr;
     ComplexityWindow *complexityWindow_ = nullptr;
     ExplanationWindow *explanationWindow_ = nullptr;
+    ExerciseRun *exerciseRun_ = nullptr;
     // The window's largest size, lifted in full screen, and its place and size before.
     QSize maximumBeforeFullScreen_;
     QByteArray geometryBeforeFullScreen_;
