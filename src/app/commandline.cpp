@@ -70,7 +70,7 @@ void describe(QCommandLineParser &parser)
 // system's own texts come translated already.
 QString fileErrorText(const std::string &error)
 {
-    return QCoreApplication::translate(posfile::ErrorContext, error.c_str());
+    return QCoreApplication::translate(fileio::ErrorContext, error.c_str());
 }
 
 CommandLine usageError(const QString &error, const QString &helpText)

@@ -105,10 +105,13 @@ QString ExerciseText::feedback(const Exercise &exercise, const AnswerGrade &grad
 
 QString ExerciseText::score(const ExerciseScore &score)
 {
-    QString text = score.hinted > 0 ? tr("%1 / %2, %n indice(s)", nullptr, score.hinted)
-                                          .arg(score.right)
-                                          .arg(score.answered)
-                                    : tr("%1 / %2").arg(score.right).arg(score.answered);
+    // One hint or more, written out: the score reads the same with or without the
+    // translation files' plural forms.
+    QString text = tr("%1 / %2").arg(score.right).arg(score.answered);
+    if (score.hinted == 1)
+        text = tr("%1 / %2, 1 indice").arg(score.right).arg(score.answered);
+    else if (score.hinted > 1)
+        text = tr("%1 / %2, %3 indices").arg(score.right).arg(score.answered).arg(score.hinted);
     if (score.interrupted)
         text = tr("%1 (interrompu)").arg(text);
     return text;

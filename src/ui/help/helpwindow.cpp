@@ -2,6 +2,7 @@
 
 #include "legendview.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +30,9 @@ const char *const Introduction =
     "coup, ou se déroule en démonstration animée qui montre un à un les rectangles "
     "examinés. Les positions se tirent au hasard, se modifient à la souris, et se lisent "
     "ou s'écrivent dans des fichiers texte.";
+
+// The translation context of the help's texts.
+constexpr const char *HelpContext = "HelpWindow";
 
 // One line of the table of keys; a line without an effect heads a group of lines.
 struct KeyLine {
@@ -64,6 +68,11 @@ constexpr KeyLine KeyLines[] = {
     {"F3", "« Complexité » : mesure le travail de la recherche sur des ensembles de 8 à 256 "
            "positions de plusieurs formes et le trace face à n, n log n et n² ; un clic sur "
            "un point ouvre son ensemble. F3 ou Échap la referme."},
+    {"F4", QT_TRANSLATE_NOOP("HelpWindow",
+                             "L'exercice : avant chaque rectangle que la démonstration examine, "
+                             "l'image montre son côté gauche G et son intervalle (lignes "
+                             "magenta) et demande quelle position l'arrête à droite ; la "
+                             "réponse est notée. F4 le démarre sur l'ensemble à l'écran.")},
     {"Pendant une démonstration", nullptr},
     {"Ctrl maintenu", "Quatre fois plus lent."},
     {"Espace", "Pause / reprise."},
@@ -82,6 +91,29 @@ constexpr KeyLine KeyLines[] = {
      "Arrêtent aussi la démonstration, comme un nouveau « Nb de points » ou la fermeture "
      "de la fenêtre."},
     {"Nouvelle « Hauteur mini »", "La démonstration continue."},
+    {QT_TRANSLATE_NOOP("HelpWindow", "Pendant l'exercice (F4)"), nullptr},
+    {QT_TRANSLATE_NOOP("HelpWindow", "Clic sur une position"),
+     QT_TRANSLATE_NOOP("HelpWindow", "Répond avec la position la plus proche (à 12 pixels près) ; "
+                                     "un clic à 8 pixels du bord droit répond « le bord droit », "
+                                     "un clic ailleurs ne compte pas.")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "Fin"),
+     QT_TRANSLATE_NOOP("HelpWindow", "Répond « le bord droit ».")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "Tab, flèches, Entrée"),
+     QT_TRANSLATE_NOOP("HelpWindow",
+                       "Tab atteint l'image (un cadre l'entoure) ; les flèches mènent la "
+                       "sélection à la position la plus proche dans leur direction ; Entrée "
+                       "répond avec elle. Hors exercice, Entrée choisit la position comme un "
+                       "clic ; Échap ou Tab quitte l'image.")},
+    {"H",
+     QT_TRANSLATE_NOOP("HelpWindow", "Indice : cercle les positions dans l'intervalle après G ; la "
+                                     "question compte à part (« 3 / 4, 1 indice »).")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "Espace ou Flèche droite"),
+     QT_TRANSLATE_NOOP("HelpWindow", "Après la réponse et sa correction : question suivante.")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "Échap ou F4"),
+     QT_TRANSLATE_NOOP("HelpWindow",
+                       "Arrête l'exercice ; le score « juste / posées » est marqué "
+                       "« (interrompu) ». « Nouveau », « Chercher », « Ouvrir », « Nb de "
+                       "points » et « Hauteur mini » l'arrêtent aussi ; Ctrl+Z attend sa fin.")},
     {"Souris sur l'image (hors démonstration)", nullptr},
     {"Clic gauche", "Choisit la position la plus proche et montre ses coordonnées."},
     {"Glisser", "Déplace la position choisie."},
@@ -100,7 +132,7 @@ constexpr KeyLine KeyLines[] = {
 // The text as rich text; guillemets keep to the words they enclose, as French wants.
 QString escaped(const char *text)
 {
-    return QString::fromUtf8(text)
+    return QCoreApplication::translate(HelpContext, text)
         .toHtmlEscaped()
         .replace(QStringLiteral("« "), QStringLiteral("«&nbsp;"))
         .replace(QStringLiteral(" »"), QStringLiteral("&nbsp;»"));

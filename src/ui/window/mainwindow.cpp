@@ -72,6 +72,8 @@ constexpr int NewSpacing = 12;
 constexpr int SearchSpacing = 12;
 constexpr int OpenSpacing = 4;
 constexpr int SaveSpacing = 6;
+// Room kept between a wrapped status line and the numeric fields.
+constexpr int CaptionGap = 6;
 // Room the largest window leaves around the picture.
 constexpr int MaxSizeSlack = 20;
 // Edits and replaced sets the undo stack keeps.
@@ -304,6 +306,9 @@ void MainWindow::placeControls()
                              ButtonHeight);
     saveButton_->setGeometry(barWidth - SaveRight - ButtonWidth, ButtonTop, ButtonWidth,
                              ButtonHeight);
+    // A long status line wraps between the two numeric fields, centred as a short one.
+    const int fieldsGap = CountLeft + SpinWidth + CaptionGap;
+    controlBar_->setCaptionSpace(fieldsGap, barWidth - fieldsGap);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
