@@ -3,7 +3,7 @@
 # file: a search result (docs/screenshots/result.png), a step of the demonstration
 # (docs/screenshots/demonstration.png), the "Complexité" window once it measured
 # (docs/screenshots/complexity.png) and the "Explications" panel beside a paused
-# demonstration (docs/screenshots/explanation.png), and the exercise (F4) with its feedback
+# demonstration (docs/screenshots/explanation.png), and a question of the exercise (F4)
 # beside the panel (docs/screenshots/exercise.png). Builds the program first when needed.
 # Usage: scripts/screenshots.sh [PROGRAM]
 set -euo pipefail
@@ -84,13 +84,15 @@ sleep 0.8
 import -window root -crop "$((main_w + panel_w))x${main_h}+0+0" +repage "$out/explanation.png"
 
 # Escape ends the demonstration; F4 starts the exercise beside the panel. The first
-# question is answered with End (the border), wrongly: the feedback says why, the
-# position that stops the rectangle is ringed.
+# question is answered with End (the border), wrongly; Space asks the second, whose
+# interval the picture shows.
 xdotool windowfocus --sync "$window" key Escape
 sleep 0.3
 xdotool key F4
 sleep 0.3
 xdotool key End
+sleep 0.3
+xdotool key space
 sleep 0.5
 import -window root -crop "$((main_w + panel_w))x${main_h}+0+0" +repage "$out/exercise.png"
 
