@@ -140,9 +140,9 @@ void ExerciseTest::f4AsksAndShowsTheIntervalOnlyWhileItRuns()
         QVERIFY(QColor(outside.pixel(onBottom)) != QColor(Qt::magenta));
     }
 
-    // F4 again ends it: the picture is what it was, the panel follows the session again.
-    w.ui.searchButton->setFocus();
+    // F4 again ends it: the keyboard goes back to "Chercher", the picture is what it was.
     QTest::keyClick(w.window.get(), Qt::Key_F4);
+    QCOMPARE(QApplication::focusWidget(), w.ui.searchButton);
     QVERIFY(!w.window->exerciseRun().running());
     QVERIFY(status().contains(QStringLiteral("(interrompu)")));
     QVERIFY(panel->text().contains(QStringLiteral("Exercice arrêté")));

@@ -620,6 +620,7 @@ void MainWindow::toggleExercise()
         return;
     }
     const auto start = [this] {
+        focusBeforeExercise_ = QApplication::focusWidget();
         exerciseRun_->start();
         // The keyboard's answers go through the picture's selection.
         pictureView_->setFocus(Qt::OtherFocusReason);
@@ -683,6 +684,11 @@ void MainWindow::showExercise()
 {
     if (exerciseRun_->exercise() != nullptr)
         controlBar_->setCaption(exerciseRun_->statusText());
+    if (!exerciseRun_->running() && focusBeforeExercise_ != nullptr) {
+        if (pictureView_->hasFocus())
+            focusBeforeExercise_->setFocus(Qt::OtherFocusReason);
+        focusBeforeExercise_ = nullptr;
+    }
     if (explanationWindow_ != nullptr)
         explanationWindow_->setExerciseHtml(exerciseRun_->panelHtml());
 }

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QUndoStack>
 #include <QWidget>
@@ -136,6 +137,8 @@ private:
     ComplexityWindow *complexityWindow_ = nullptr;
     ExplanationWindow *explanationWindow_ = nullptr;
     ExerciseRun *exerciseRun_ = nullptr;
+    // Where the keyboard was before the exercise gave it to the picture; back there after.
+    QPointer<QWidget> focusBeforeExercise_;
     // The window's largest size, lifted in full screen, and its place and size before.
     QSize maximumBeforeFullScreen_;
     QByteArray geometryBeforeFullScreen_;
