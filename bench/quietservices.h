@@ -13,7 +13,10 @@ namespace lacunex {
 class QuietServices : public WindowServices {
 public:
     void setTimerActive(bool) override {}
-    void setStatusText(const std::string &) override {}
+    void clearStatus() override {}
+    void showSearchTime(std::uint64_t) override {}
+    void showWorkingMinHeight(std::int32_t) override {}
+    void showIterations(std::int32_t, bool, std::optional<std::int32_t>) override {}
     void redrawPicture() override {}
     void selectionChanged() override {}
     void showCount(std::int32_t) override {}

@@ -3,6 +3,7 @@
 #include "windowservices.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -21,14 +22,36 @@ void DemoPlayer::begin()
     history_.clear();
     shown_ = 0;
     latestStepCount_ = 0;
+    latestExaminedCount_ = 0;
+    ended_ = false;
 }
 
 void DemoPlayer::end()
 {
     paused_ = false;
     // The recorded steps stay until the set changes or another demonstration starts: the
-    // demonstration that just ended can still be exported as an animation.
-    shown_ = history_.empty() ? 0 : history_.size() - 1;
+    // demonstration that just ended can still be walked through and exported.
+    ended_ = true;
+    shown_ = history_.size();
+}
+
+bool DemoPlayer::reviewAfterEnd(int delta)
+{
+    if (!ended_ || history_.empty())
+        return false;
+    const auto last = static_cast<std::ptrdiff_t>(history_.size());
+    const std::ptrdiff_t to =
+        std::clamp(static_cast<std::ptrdiff_t>(shown_) + delta, std::ptrdiff_t{0}, last);
+    if (to == static_cast<std::ptrdiff_t>(shown_))
+        return false;
+    shown_ = static_cast<std::size_t>(to);
+    return true;
+}
+
+void DemoPlayer::showEnd()
+{
+    if (ended_)
+        shown_ = history_.size();
 }
 
 void DemoPlayer::forget()
@@ -42,11 +65,12 @@ void DemoPlayer::record(const DemoFrame &frame)
     history_.push_back(frame);
     shown_ = history_.size() - 1;
     latestStepCount_ = frame.stepCount;
+    latestExaminedCount_ = frame.examinedCount;
 }
 
 void DemoPlayer::showRecordedStep()
 {
-    services_.setStatusText("dYmin = " + std::to_string(history_[shown_].workingMinHeight));
+    services_.showWorkingMinHeight(history_[shown_].workingMinHeight);
     services_.repaintNow();
 }
 

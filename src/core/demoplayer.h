@@ -46,6 +46,12 @@ struct DemoTotals {
     std::int32_t stepCount = 0;
     std::int32_t examinedCount = 0;
     std::int32_t workingMinHeight = 0;
+    // The set was prepared again while it ran (another minimum height, a file opened):
+    // the best rectangle was cleared then, and covers only the iterations after
+    // restartedAfterStep and the rectangles after restartedAfterExamined.
+    bool restarted = false;
+    std::int32_t restartedAfterStep = 0;
+    std::int32_t restartedAfterExamined = 0;
     friend bool operator==(const DemoTotals &, const DemoTotals &) = default;
 };
 
@@ -88,12 +94,17 @@ public:
     int speed() const { return speed_; }
     // The pause after an examined rectangle at the current speed.
     int pauseMilliseconds(bool ctrl) const;
-    // Whether a recorded step is shown instead of the latest one.
-    bool reviewing() const { return shown_ + 1 < history_.size(); }
+    // Whether a recorded step is shown instead of the latest one (while running) or
+    // instead of the end (after the end).
+    bool reviewing() const
+    {
+        return ended_ ? shown_ < history_.size() : shown_ + 1 < history_.size();
+    }
     // The recorded step on screen while reviewing; nullptr while the latest one is shown.
     const DemoFrame *reviewedFrame() const { return reviewing() ? &history_[shown_] : nullptr; }
-    // The step count of the latest recorded step.
+    // The step count and examined count of the latest recorded step.
     std::int32_t latestStepCount() const { return latestStepCount_; }
+    std::int32_t latestExaminedCount() const { return latestExaminedCount_; }
     // The examined rectangles recorded by the running demonstration, and the index of the
     // one on screen.
     const std::vector<DemoFrame> &history() const { return history_; }
@@ -103,9 +114,14 @@ public:
 
     // A demonstration starts, nested or not: controls and a history of its own.
     void begin();
-    // The outermost demonstration ended: nothing is paused, its latest step is shown and
-    // its history stays until forget() or begin().
+    // The outermost demonstration ended: nothing is paused, its end is shown and its
+    // history stays until forget() or begin().
     void end();
+    // After the end: shows the recorded step `delta` places from the one shown (-1 back,
+    // +1 forward), one past the last being the end. False when nothing moved.
+    bool reviewAfterEnd(int delta);
+    // After the end: the end is shown again, not a recorded step.
+    void showEnd();
     // The point set changed: the recorded steps refer to the old one.
     void forget();
     // Records the step just examined, which becomes the one shown.
@@ -137,6 +153,8 @@ private:
     std::vector<DemoFrame> history_;
     std::size_t shown_ = 0; // index of the shown step while reviewing
     std::int32_t latestStepCount_ = 0;
+    std::int32_t latestExaminedCount_ = 0;
+    bool ended_ = false; // the demonstration ended; shown_ == history_.size() is its end
 };
 
 } // namespace lacunex

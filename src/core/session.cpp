@@ -16,6 +16,8 @@ void Session::setMode(Mode mode)
     if (mode == mode_)
         return;
     mode_ = mode;
+    // What shows next is the mode's own picture, not an ended demonstration's step.
+    player_.showEnd();
     if (mode_ == Mode::Positions)
         walkIndex_ = 0;
     services_.setTimerActive(mode_ != Mode::Idle && mode_ != Mode::Demo);
@@ -33,7 +35,11 @@ void Session::newPositions(std::int32_t count)
         return;
     best_.clear();
     bestIsAnswer_ = false;
+    demonstrationAnswer_.clear();
     ++preparedSets_;
+    // A running demonstration goes on over the prepared set, its best rectangle cleared.
+    if (demoDepth_ > 0 && mode_ == Mode::Demo)
+        demoRestart_ = {true, player_.latestStepCount(), player_.latestExaminedCount()};
     if (count > 0) {
         points_.setCount(count);
         // Every new set starts from the current time.
@@ -229,6 +235,18 @@ void Session::stopDemonstration()
         pick({-1, 0});
 }
 
+bool Session::reviewEndedDemonstration(int delta)
+{
+    if (!endedDemonstrationShown() || !player_.reviewAfterEnd(delta))
+        return false;
+    if (const DemoFrame *frame = player_.reviewedFrame())
+        services_.showWorkingMinHeight(frame->workingMinHeight);
+    else
+        showDemonstrationTotals();
+    services_.repaintNow();
+    return true;
+}
+
 void Session::searchFast()
 {
     best_.clear();
@@ -239,9 +257,9 @@ void Session::searchFast()
     lastSearch_ = {};
     if (best_.area < 1) {
         services_.beep();
-        services_.setStatusText("");
+        services_.clearStatus();
     } else {
-        services_.setStatusText(std::to_string(fastSearchTime_.microseconds / 1000) + " ms");
+        services_.showSearchTime(fastSearchTime_.microseconds / 1000);
     }
     bestIsAnswer_ = true;
     setMode(Mode::Result);
@@ -249,7 +267,18 @@ void Session::searchFast()
 
 void Session::showWorkingMinHeight(const sweep::Context &c)
 {
-    services_.setStatusText("dYmin = " + std::to_string(c.workingMinHeight));
+    demoMinHeight_ = c.workingMinHeight;
+    services_.showWorkingMinHeight(c.workingMinHeight);
+}
+
+void Session::showDemonstrationTotals()
+{
+    const DemoTotals &t = lastSearch_;
+    // A command that set another mode stopped it: what it found so far is not the answer.
+    // The set was prepared again meanwhile: its best covers only the iterations since.
+    services_.showIterations(t.stepCount, t.interrupted,
+                             t.restarted ? std::optional<std::int32_t>(t.restartedAfterStep + 1)
+                                         : std::nullopt);
 }
 
 void Session::runDemonstration()
@@ -264,7 +293,7 @@ void Session::runDemonstration()
     player_.begin();
     best_.clear();
     bestIsAnswer_ = false;
-    const std::uint32_t preparedAtStart = preparedSets_;
+    demoRestart_ = {};
     sweep::Context c = sweep::startContext(minHeight_);
     demoStep_.leftIndex = -1;
     demoStep_.rect = {};
@@ -273,14 +302,23 @@ void Session::runDemonstration()
     showWorkingMinHeight(c);
     DemoSteps steps{*this};
     sweep::sweepPasses(points_, c, best_, demoStep_.leftIndex, steps);
-    // A command that set another mode stopped it: what it found so far is not the answer,
-    // and the status line says so.
     const bool interrupted = mode_ != Mode::Demo;
-    services_.setStatusText(std::to_string(c.stepCount) + " itérations" +
-                            (interrupted ? " (interrompue)" : ""));
-    if (!interrupted && preparedSets_ == preparedAtStart)
+    const Restart restart = std::exchange(demoRestart_, {});
+    // Named fields: the totals' order is easy to get wrong.
+    lastSearch_ = {};
+    lastSearch_.demonstration = true;
+    lastSearch_.interrupted = interrupted;
+    lastSearch_.stepCount = c.stepCount;
+    lastSearch_.examinedCount = c.examinedCount;
+    lastSearch_.workingMinHeight = c.workingMinHeight;
+    lastSearch_.restarted = restart.happened;
+    lastSearch_.restartedAfterStep = restart.afterStep;
+    lastSearch_.restartedAfterExamined = restart.afterExamined;
+    showDemonstrationTotals();
+    if (!interrupted && !restart.happened) {
         bestIsAnswer_ = true;
-    lastSearch_ = {true, interrupted, c.stepCount, c.examinedCount, c.workingMinHeight};
+        demonstrationAnswer_ = best_;
+    }
     setMode(Mode::Result);
     if (--demoDepth_ == 0) {
         player_.end();

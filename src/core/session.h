@@ -109,6 +109,16 @@ public:
     const DemoPlayer &player() const { return player_; }
     // Stops the demonstration as a click outside the picture does.
     void stopDemonstration();
+    // After a demonstration ended, while its end shows: ← (-1) and → (+1) walk through
+    // its recorded steps, kept until the set changes; one past the last brings the end
+    // back. False when it does nothing (no ended demonstration, no step that way).
+    bool reviewEndedDemonstration(int delta);
+    // Whether an ended demonstration's recorded steps can be walked through now.
+    bool endedDemonstrationShown() const
+    {
+        return mode_ == Mode::Result && lastSearch_.demonstration && demoDepth_ == 0 &&
+               !player_.history().empty();
+    }
     // The step, best rectangle and step count on screen: the latest ones, or a recorded
     // step's while the player shows one.
     const DemoStep &shownStep() const
@@ -129,6 +139,12 @@ public:
 
     // The totals of the last search that ended in the result mode.
     const DemoTotals &lastSearch() const { return lastSearch_; }
+    // The working minimum height (dYmin) the status line showed last during a
+    // demonstration: the running one's, also while it has no recorded step to show.
+    std::int32_t demoMinHeight() const { return demoMinHeight_; }
+    // The best rectangle of the last demonstration that ran to its end over the set as it
+    // stands, at the minimum height in force; area 0 when there is none.
+    const BestRect &demonstrationAnswer() const { return demonstrationAnswer_; }
     // Point sets prepared so far (new, edited, loaded, or sorted again for another minimum
     // height): a new number means the set on screen is not the one any more.
     std::uint32_t preparedSets() const { return preparedSets_; }
@@ -168,8 +184,7 @@ private:
     // count 1..256: a new random set; 0: the current set prepared again (sorted,
     // sentinels, picture, selection); anything else: nothing.
     void newPositions(std::int32_t count);
-    // Finds the largest empty rectangle at full speed, keeps the time it took and shows it
-    // in milliseconds.
+    // Finds the largest empty rectangle at full speed and shows the milliseconds taken.
     void searchFast();
     // Runs the search step by step, showing, handling events and pausing after each
     // examined rectangle, until it ends or the mode changes.
@@ -185,6 +200,8 @@ private:
                       bool better, std::int32_t bestAreaBefore, std::int32_t testedMinHeight);
     };
     void showWorkingMinHeight(const sweep::Context &c);
+    // Shows the last search's totals in the status line, as its end leaves them.
+    void showDemonstrationTotals();
     // Makes the given positions (at most 256) the real ones, not yet prepared.
     void replacePositions(std::span<const Position> positions);
     // Prepares an edited set: shown count, sorted, drawn, the given number picked.
@@ -199,10 +216,18 @@ private:
     std::int32_t walkIndex_ = 0;
     BestRect best_;
     bool bestIsAnswer_ = false;
-    std::uint32_t preparedSets_ = 0; // sets prepared so far: a demonstration's set changed
     DemoStep demoStep_;
     DemoTotals lastSearch_;
+    std::uint32_t preparedSets_ = 0; // sets prepared so far
     SearchTime fastSearchTime_;
+    std::int32_t demoMinHeight_ = StartMinHeight;
+    BestRect demonstrationAnswer_;
+    // The latest preparation of the set during the running demonstration, if any.
+    struct Restart {
+        bool happened = false;
+        std::int32_t afterStep = 0;
+        std::int32_t afterExamined = 0;
+    } demoRestart_;
     std::int32_t selectedIndex_ = -1;
     std::int32_t demoDepth_ = 0; // demonstrations running, nested ones included
     DemoPlayer player_{services_, [this] { return mode_ == Mode::Demo; }};

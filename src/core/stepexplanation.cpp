@@ -124,6 +124,9 @@ EndExplanation explainEnd(const PointSet &points, const DemoTotals &totals, cons
 {
     EndExplanation e;
     e.interrupted = totals.interrupted;
+    e.restarted = totals.restarted;
+    e.restartedAfterStep = totals.restartedAfterStep;
+    e.restartedAfterExamined = totals.restartedAfterExamined;
     e.stepCount = totals.stepCount;
     e.examinedCount = totals.examinedCount;
     e.passCount = points.count() + 1;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
 
 namespace lacunex {
 
@@ -13,8 +13,16 @@ public:
 
     // Switches the 250 ms walk timer on or off.
     virtual void setTimerActive(bool on) = 0;
-    // Shows a text (UTF-8) in the status line.
-    virtual void setStatusText(const std::string &text) = 0;
+    // The status line, which the window words: empty (a search that found nothing), the
+    // fast search's time, the working minimum height of the shown step of a
+    // demonstration, or a finished demonstration's count of iterations, whether a command
+    // interrupted it, and the first iteration its best covers when the set was prepared
+    // again meanwhile.
+    virtual void clearStatus() = 0;
+    virtual void showSearchTime(std::uint64_t milliseconds) = 0;
+    virtual void showWorkingMinHeight(std::int32_t minHeight) = 0;
+    virtual void showIterations(std::int32_t count, bool interrupted,
+                                std::optional<std::int32_t> bestFrom) = 0;
     // Draws the picture anew from the current, sorted positions before returning.
     virtual void redrawPicture() = 0;
     // The picked index or the positions changed: the selection marker follows.

@@ -94,10 +94,26 @@ public:
         timerCalls.push_back(on);
         log(on ? "timer on" : "timer off");
     }
-    void setStatusText(const std::string &text) override
+    // The status line's calls, recorded as the window words them.
+    void clearStatus() override { setStatusText(""); }
+    void showSearchTime(std::uint64_t milliseconds) override
     {
-        statusTexts.push_back(text);
-        log("status " + text);
+        setStatusText(std::to_string(milliseconds) + " ms");
+    }
+    void showWorkingMinHeight(std::int32_t minHeight) override
+    {
+        setStatusText("dYmin = " + std::to_string(minHeight));
+    }
+    void showIterations(std::int32_t count, bool interrupted,
+                        std::optional<std::int32_t> bestFrom) override
+    {
+        std::string text = std::to_string(count) + " itérations";
+        if (interrupted)
+            text += " (interrompue)";
+        if (bestFrom)
+            text += " (meilleur des itérations " + std::to_string(*bestFrom) + " à " +
+                    std::to_string(count) + ")";
+        setStatusText(text);
     }
     void redrawPicture() override
     {
@@ -190,6 +206,11 @@ public:
     std::uint64_t microseconds() override { return milliseconds() * 1000; }
 
 private:
+    void setStatusText(const std::string &text)
+    {
+        statusTexts.push_back(text);
+        log("status " + text);
+    }
     void log(std::string what)
     {
         if (!logCalls)

@@ -31,6 +31,8 @@ struct ActionCase {
     int eventRounds;                      // handlings of events in all
     std::optional<BestRect> expectedBest; // nullopt: the best the command left behind
     std::int32_t countAfter;
+    // The status line's ending for a set prepared again while the demonstration went on.
+    const char *restartedEnding = "";
 };
 
 void PrintTo(const ActionCase &c, std::ostream *os)
@@ -55,7 +57,8 @@ TEST_P(DemonstrationActions, StopOrLetItGoOn)
 
     EXPECT_EQ(seen.modeAfterAction, c.modeAfterAction);
     EXPECT_EQ(fake.status(), std::to_string(c.count) + " itérations" +
-                                 (c.modeAfterAction == Mode::Demo ? "" : " (interrompue)"))
+                                 (c.modeAfterAction == Mode::Demo ? "" : " (interrompue)") +
+                                 c.restartedEnding)
         << "a command that stopped it shows it was interrupted";
     EXPECT_EQ(session.mode(), Mode::Result);
     ASSERT_FALSE(fake.timerCalls.empty());
@@ -100,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Mode::Positions, 8, 4, 4, BestRect{}, 5},
         ActionCase{"MinHeightChangedGoesOn", 3,
                    [](Session &s, FakeServices &) { s.setMinHeight(4); }, Mode::Demo, 13, 8, 8,
-                   WorkedBest, 3},
+                   WorkedBest, 3, " (meilleur des itérations 6 à 13)"},
         ActionCase{"LeftClickOutsideThePicture", 3,
                    [](Session &s, FakeServices &) {
                        s.pick({-1, 0});
@@ -200,10 +203,10 @@ TEST_F(DemonstrationActionDetails, MinHeightChangeClearsBestAndKeepsTheWorkingHe
     for (std::size_t i = 0; i < better.size(); ++i)
         EXPECT_EQ(fake.repaints[i].better, better[i]) << "repaint " << i + 1;
     EXPECT_EQ(fake.repaints[3].rect, (Rect{300, 0, 600, 799}));
-    EXPECT_EQ(
-        fake.statusTexts,
-        (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
-                                  "dYmin = 399", "dYmin = 599", "dYmin = 1198", "13 itérations"}));
+    EXPECT_EQ(fake.statusTexts,
+              (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
+                                        "dYmin = 399", "dYmin = 599", "dYmin = 1198",
+                                        "13 itérations (meilleur des itérations 6 à 13)"}));
     EXPECT_EQ(fake.redraws, 2);
 }
 
@@ -274,7 +277,7 @@ TEST_F(DemonstrationActionDetails, SetLoadedDuringTheDemoIsReadAfresh)
     EXPECT_EQ(fake.statusTexts,
               (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 224",
                                         "dYmin = 299", "dYmin = 399", "dYmin = 599", "dYmin = 1198",
-                                        "13 itérations"}));
+                                        "13 itérations (meilleur des itérations 3 à 13)"}));
     EXPECT_EQ(session.best(), bestRect(300, 200, 899, 400));
     EXPECT_EQ(fake.shownCounts, std::vector<std::int32_t>{3})
         << "only the first load changes what \"Nb de points\" shows";

@@ -3,8 +3,10 @@
 // x, so a position's index in the sorted set is its number.
 
 #include "coretest.h"
+#include "pointfamilies.h"
 #include "stepexplanation.h"
 
+#include <algorithm>
 #include <string>
 
 namespace lacunex::test {
@@ -234,6 +236,152 @@ TEST_F(ExplainSearch, StepAfterForgottenHistoryDoesNotGuessWhatCameBefore)
     EXPECT_FALSE(e.sincePreviousKnown);
     EXPECT_EQ(e.sides[LeftSide], side(0));
     EXPECT_EQ(e.sides[RightSide], side(1));
+}
+
+// The panel's pseudocode run by hand, line by line, as a student would trace it: an
+// iteration is a pass at line 7 (the height test), reached by every call of sweep
+// (line 6) and every "reprendre en 7" (line 13).
+struct HandTrace {
+    std::vector<Position> byX; // sorted as the sweep takes them (by x, then y)
+    int dYmin = 0;
+    std::int64_t bestArea = 0;
+    int iterations = 0;
+    int examined = 0;
+
+    void raise(int xG)
+    {
+        const std::int64_t width = PictureWidth - xG; // line 3
+        if (width * (dYmin + 1) <= bestArea)
+            dYmin = static_cast<int>(bestArea / width);
+    }
+    // balayer(G, haut, bas), G an index in byX or -1 for the border.
+    void sweep(int g, int top, int bottom)
+    {
+        const bool border = g < 0;
+        const int xG = border ? 0 : byX[static_cast<std::size_t>(g)].x;
+        const int yG = border ? 0 : byX[static_cast<std::size_t>(g)].y;
+        int d = g;
+        for (;;) {
+            ++iterations; // line 7
+            if (bottom - top <= dYmin)
+                return;
+            // line 8: D, the next position by x strictly between top and bottom
+            ++d;
+            while (d < static_cast<int>(byX.size()) &&
+                   !(top < byX[static_cast<std::size_t>(d)].y &&
+                     byX[static_cast<std::size_t>(d)].y < bottom))
+                ++d;
+            const bool rightBorder = d >= static_cast<int>(byX.size());
+            const int xD = rightBorder ? PictureWidth - 1 : byX[static_cast<std::size_t>(d)].x;
+            ++examined; // line 9
+            const std::int64_t area = std::int64_t{xD - xG} * (bottom - top);
+            if (area > bestArea) { // line 10
+                bestArea = area;
+                raise(xG);
+            }
+            if (rightBorder) // line 11
+                return;
+            const int yD = byX[static_cast<std::size_t>(d)].y;
+            if (yD > yG || border) // line 12
+                sweep(g, top, yD);
+            if (!(yD < yG || border)) // line 14
+                return;
+            top = yD; // line 13: reprendre en 7
+        }
+    }
+    void run(const PointSet &points, int minHeight)
+    {
+        for (std::int32_t i = 0; i < points.count(); ++i)
+            byX.push_back(points[i]);
+        dYmin = minHeight;                                        // line 1
+        for (int g = -1; g < static_cast<int>(byX.size()); ++g) { // line 2
+            raise(g < 0 ? 0 : byX[static_cast<std::size_t>(g)].x);
+            sweep(g, 0, PictureHeight - 1); // line 4
+        }
+    }
+};
+
+TEST_F(ExplainSearch, PseudocodeTracedByHandCountsTheSessionsIterations)
+{
+    std::vector<std::vector<Point>> sets = {
+        WorkedExample,
+        {{400, 300}, {600, 600}, {900, 300}},
+        {{700, 600}, {400, 300}, {700, 300}, {900, 300}},
+        {{100, 100}, {200, 700}, {300, 400}, {500, 200}, {800, 650}, {1000, 350}}};
+    for (const auto &family : families::all)
+        for (const std::int32_t n : {8, 32})
+            sets.push_back(family.make(n, 7));
+    for (const auto &set : sets) {
+        loadPoints(session, set);
+        session.search(true);
+        HandTrace trace;
+        trace.run(session.points(), session.minHeight());
+        EXPECT_EQ(session.lastSearch().stepCount, trace.iterations) << set.size();
+        EXPECT_EQ(session.lastSearch().examinedCount, trace.examined) << set.size();
+        EXPECT_EQ(session.best().area, trace.bestArea) << set.size();
+    }
+}
+
+TEST_F(ExplainSearch, HeightChangedMidwayLeavesABestOfTheRestOnly)
+{
+    loadPoints(session, {{100, 100}, {200, 700}, {300, 400}, {500, 200}, {800, 650}, {1000, 350}});
+    std::string statusAtChange;
+    std::int32_t iterationShown = 0;
+    std::int32_t minHeightAtChange = 0;
+    fake.atEventRound(4, [&] {
+        iterationShown = session.shownStepCount();
+        session.setMinHeight(21);
+        statusAtChange = fake.status();
+        minHeightAtChange = session.demoMinHeight();
+    });
+
+    session.search(true);
+
+    const DemoTotals &t = session.lastSearch();
+    EXPECT_TRUE(t.restarted);
+    EXPECT_FALSE(t.interrupted);
+    EXPECT_EQ(t.restartedAfterExamined, 4);
+    EXPECT_EQ(t.restartedAfterStep, iterationShown);
+    EXPECT_GE(iterationShown, 4);
+    EXPECT_FALSE(session.bestIsAnswer());
+    EXPECT_EQ(session.demonstrationAnswer().area, 0);
+    // the panel's dYmin right after the change is the status line's
+    EXPECT_EQ(statusAtChange, "dYmin = " + std::to_string(minHeightAtChange));
+    EXPECT_EQ(fake.status(), std::to_string(t.stepCount) + " itérations (meilleur des itérations " +
+                                 std::to_string(t.restartedAfterStep + 1) + " à " +
+                                 std::to_string(t.stepCount) + ")");
+    const EndExplanation end = explainEnd(session.points(), t, session.best());
+    EXPECT_TRUE(end.restarted);
+    EXPECT_EQ(end.restartedAfterStep, t.restartedAfterStep);
+}
+
+TEST_F(ExplainSearch, EndedDemonstrationIsWalkedBackAndForthUntilTheSetChanges)
+{
+    loadPoints(session, WorkedExample);
+    session.search(true);
+    const std::string totals = fake.status();
+    const auto &history = session.player().history();
+    ASSERT_EQ(history.size(), 8u);
+    EXPECT_FALSE(session.reviewEndedDemonstration(1)); // already at the end
+
+    ASSERT_TRUE(session.reviewEndedDemonstration(-1));
+    EXPECT_EQ(session.shownStep().rect, history.back().step.rect);
+    EXPECT_EQ(session.shownStepCount(), history.back().stepCount);
+    EXPECT_EQ(fake.status(), "dYmin = " + std::to_string(history.back().workingMinHeight));
+    EXPECT_EQ(session.mode(), Mode::Result);
+    for (int i = 0; i < 10; ++i)
+        session.reviewEndedDemonstration(-1);
+    EXPECT_EQ(session.shownStep().rect, history.front().step.rect);
+    EXPECT_FALSE(session.reviewEndedDemonstration(-1));
+    for (std::size_t i = 0; i < history.size(); ++i)
+        ASSERT_TRUE(session.reviewEndedDemonstration(1));
+    EXPECT_EQ(fake.status(), totals);
+    EXPECT_FALSE(session.player().reviewing());
+
+    session.reviewEndedDemonstration(-1);
+    session.setMinHeight(30); // the set prepared again: the steps are gone
+    EXPECT_FALSE(session.endedDemonstrationShown());
+    EXPECT_FALSE(session.reviewEndedDemonstration(-1));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
@@ -39,6 +40,22 @@ ComplexityWindow *openMeasured(TestWindow &w)
     if (lab == nullptr || !QTest::qWaitFor([lab] { return !lab->measuring(); }, 30000))
         return nullptr;
     return lab;
+}
+
+// The lab's chart view, found by its object name.
+QChartView *chartViewOf(const ComplexityWindow *lab)
+{
+    return lab->findChild<QChartView *>(QStringLiteral("chartView"));
+}
+
+// The plotted curve of a kind, as the window tags it; nullptr when there is none.
+QXYSeries *seriesOf(const ComplexityWindow *lab, SetKind kind)
+{
+    for (QAbstractSeries *series : chartViewOf(lab)->chart()->series())
+        if (series->property("kind").isValid() &&
+            series->property("kind").toInt() == static_cast<int>(kind))
+            return static_cast<QXYSeries *>(series);
+    return nullptr;
 }
 
 // Positions in one order, for comparing sets whatever order a load left them in.
@@ -75,7 +92,7 @@ void ComplexityTest::f3OpensAMeasuredNonModalWindowAndClosesIt()
     QCOMPARE(lab->seed(), DefaultExperimentSeed);
     // Every curve is plotted, its exponent in its legend.
     for (const SetKind kind : AllSetKinds) {
-        QXYSeries *series = lab->seriesOf(kind);
+        QXYSeries *series = seriesOf(lab, kind);
         QVERIFY(series != nullptr);
         QCOMPARE(series->count(), static_cast<int>(experimentSizes().size()));
         QVERIFY2(series->name().contains(QStringLiteral("n^")), qPrintable(series->name()));
@@ -96,7 +113,7 @@ void ComplexityTest::cancellingKeepsWhatWasMeasured()
     ComplexityWindow *lab = openMeasured(w);
     QVERIFY(lab != nullptr);
     // A new seed measures anew; the window handles events meanwhile, and cancel stops it.
-    lab->setSeed(42);
+    lab->findChild<QSpinBox *>(QStringLiteral("seedSpin"))->setValue(42);
     QVERIFY(lab->measuring());
     QVERIFY(lab->measurements().empty());
     QVERIFY(QTest::qWaitFor([lab] { return lab->measurements().size() >= 3; }));
@@ -152,7 +169,7 @@ void ComplexityTest::exportsTheTableAsCsvAndThePlotAsPngOrSvg()
     QVERIFY(QTest::qWaitForWindowActive(lab));
     QTest::keyClick(lab, Qt::Key_E, Qt::ControlModifier);
     const QImage png(dir.filePath(QStringLiteral("graphique.png")));
-    QCOMPARE(png.size(), lab->chartView()->grab().size());
+    QCOMPARE(png.size(), chartViewOf(lab)->grab().size());
     w.services->chooser = answer(dir.filePath(QStringLiteral("graphique.svg")));
     lab->exportPlot();
     QFile svg(dir.filePath(QStringLiteral("graphique.svg")));
@@ -166,8 +183,9 @@ void ComplexityTest::clickingAPlottedPointOpensItsSet()
     ComplexityWindow *lab = openMeasured(w);
     QVERIFY(lab != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(lab));
-    lab->showMeasure(Measure::Rectangles);
-    QXYSeries *series = lab->seriesOf(SetKind::WorstFound);
+    auto *chooser = lab->findChild<QComboBox *>(QStringLiteral("measureChooser"));
+    chooser->setCurrentIndex(chooser->findData(static_cast<int>(Measure::Rectangles)));
+    QXYSeries *series = seriesOf(lab, SetKind::WorstFound);
     QVERIFY(series != nullptr);
     const Measurement *target = nullptr;
     for (const Measurement &m : lab->measurements())
@@ -176,9 +194,10 @@ void ComplexityTest::clickingAPlottedPointOpensItsSet()
     QVERIFY(target != nullptr);
 
     const QPointF value(target->count, target->value(Measure::Rectangles));
-    const QPointF scene = lab->chart()->mapToScene(lab->chart()->mapToPosition(value, series));
-    const QPoint viewPoint = lab->chartView()->mapFromScene(scene);
-    QTest::mouseClick(lab->chartView()->viewport(), Qt::LeftButton, {}, viewPoint);
+    const QPointF scene = chartViewOf(lab)->chart()->mapToScene(
+        chartViewOf(lab)->chart()->mapToPosition(value, series));
+    const QPoint viewPoint = chartViewOf(lab)->mapFromScene(scene);
+    QTest::mouseClick(chartViewOf(lab)->viewport(), Qt::LeftButton, {}, viewPoint);
 
     const std::vector<Position> expected =
         experimentPositions(SetKind::WorstFound, 32, DefaultExperimentSeed);

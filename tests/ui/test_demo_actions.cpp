@@ -249,12 +249,16 @@ void DemoActionsTest::actionDuringTheDemonstration()
     QVERIFY(modeSeen.has_value());
     QCOMPARE(*modeSeen, modeAfterAction);
     const QString status = w.window->statusText();
-    // A command that stopped the demonstration leaves it marked as interrupted.
-    const QString ending = modeAfterAction == Mode::Demo
-                               ? QStringLiteral(" itérations")
-                               : QStringLiteral(" itérations (interrompue)");
-    QVERIFY2(status.endsWith(ending), qPrintable(status));
     const int count = status.section(QLatin1Char(' '), 0, 0).toInt();
+    // A command that stopped the demonstration leaves it marked as interrupted; one that
+    // prepared the set again (after the first pause, at iteration 2) leaves its best
+    // covering the iterations since.
+    const QString ending =
+        modeAfterAction != Mode::Demo ? QStringLiteral(" itérations (interrompue)")
+        : outcome.best == Outcome::BestIs::Unchecked
+            ? QStringLiteral(" itérations (meilleur des itérations 3 à %1)").arg(count)
+            : QStringLiteral(" itérations");
+    QVERIFY2(status.endsWith(ending), qPrintable(status));
     if (outcome.count < 0) {
         QVERIFY2(count > 2, qPrintable(status));
         QVERIFY(pauses > 2);
@@ -310,8 +314,10 @@ void DemoActionsTest::actionQueuedBeforeTheStart()
     QVERIFY(eachPauseAfterAPaint);
     QCOMPARE(session.mode(), Mode::Result);
     const QString status = w.window->statusText();
-    QVERIFY2(status.endsWith(QStringLiteral(" itérations")), qPrintable(status));
-    QVERIFY2(status.section(QLatin1Char(' '), 0, 0).toInt() > 1, qPrintable(status));
+    // the change came with the first step's events: the best covers the rest
+    const int count = status.section(QLatin1Char(' '), 0, 0).toInt();
+    QVERIFY2(count > 1, qPrintable(status));
+    QCOMPARE(status, QStringLiteral("%1 itérations (meilleur des itérations 2 à %1)").arg(count));
     QVERIFY(session.best().area > 0);
     QCOMPARE(session.count(), 3);
     QCOMPARE(session.points()[0].x, 300);

@@ -73,7 +73,7 @@ private slots:
         // a step back shows the second rectangle again
         QVERIFY2(texts[3].contains(QStringLiteral("Rectangle examiné n° 2 (itération 2)")),
                  qPrintable(texts[3]));
-        QVERIFY(texts[3].contains(QStringLiteral("Étape enregistrée n° 2 sur 3")));
+        QVERIFY(texts[3].contains(QStringLiteral("Rectangle n° 2 sur 3 examinés jusqu'ici")));
 
         // the end, once the picture is painted again
         w.ui.pictureView->repaint();
@@ -83,6 +83,161 @@ private slots:
         QVERIFY(end.contains(QStringLiteral("100 rectangles")));
         QVERIFY(end.contains(QStringLiteral("droite x = 1199 : le bord de l'image")));
         QVERIFY(!end.contains(QStringLiteral("interrompue")));
+    }
+
+    // What the panel and the status line say the best rectangle is, at the end of a
+    // demonstration that ran through, was stopped, or whose "Hauteur mini" changed, and
+    // after a fast search that kept another rectangle of the same area.
+    void panelAndStatusLineSayWhatTheBestIs_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("panelSays");
+        QTest::addColumn<QStringList>("panelNeverSays");
+        // 8 rectangles, 13 iterations; the answer is (300, 200)-(1199, 600)
+        QTest::newRow("end") << "end"
+                             << "13 itérations"
+                             << QStringList{"Réponse",
+                                            "Total : 8 rectangles examinés, 13 itérations",
+                                            "largeur 899 × hauteur 400 = aire 359 600"}
+                             << QStringList{"pas forcément la réponse", "interrompue"};
+        // Escape after the third rectangle, at iteration 5
+        QTest::newRow("interrupted")
+            << "interrupted"
+            << "5 itérations (interrompue)"
+            << QStringList{"Meilleur rectangle montré (pas forcément la réponse)",
+                           "interrompue après l'itération 5",
+                           "Total : 3 rectangles examinés, 5 itérations"}
+            << QStringList{"Réponse\n"};
+        // "Hauteur mini" 21 after the second rectangle, at iteration 2: the best is
+        // cleared and the rest of the sweep (iterations 3 to 13) finds (300, 200)-(900, 600)
+        QTest::newRow("height changed")
+            << "height"
+            << "13 itérations (meilleur des itérations 3 à 13)"
+            << QStringList{"Meilleur rectangle montré (pas forcément la réponse)",
+                           "après l'itération 2 (rectangle n° 2)",
+                           "le meilleur des itérations 3 à 13 seulement"}
+            << QStringList{"Réponse\n", "interrompue"};
+        // the demonstration keeps the upper of two rectangles of area 1199 x 300, the fast
+        // search the lower one
+        QTest::newRow("tie") << "tie"
+                             << ""
+                             << QStringList{"la démonstration a fini sur (0, 0)–(1199, 300)",
+                                            "la recherche rapide garde (0, 300)–(1199, 600)",
+                                            "tous deux d'aire 359 700", "dans un autre ordre"}
+                             << QStringList{"fait le même balayage"};
+    }
+
+    void panelAndStatusLineSayWhatTheBestIs()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, status);
+        QFETCH(QStringList, panelSays);
+        QFETCH(QStringList, panelNeverSays);
+        QTest::keyClick(w.window.get(), Qt::Key_F2);
+        const ExplanationWindow *panel = w.window->explanationWindow();
+        Session &s = w.session();
+        // at every pause the panel's dYmin is the status line's
+        const auto dYminOf = [](const QString &text) {
+            const qsizetype at = text.indexOf(QStringLiteral("dYmin = "));
+            return at < 0 ? QString() : text.mid(at).section(QLatin1Char(' '), 2, 2);
+        };
+        QStringList mismatches;
+        w.services->onPause = [&](int) {
+            if (situation == QLatin1String("interrupted") && w.services->pauses.size() == 3)
+                QTest::keyClick(w.ui.searchButton, Qt::Key_Escape);
+            if (situation == QLatin1String("height") && w.services->pauses.size() == 2)
+                w.ui.minHeightSpin->stepUp();
+            w.ui.pictureView->repaint();
+            const QString panelDYmin = dYminOf(panel->text()).remove(QLatin1Char(':'));
+            if (s.mode() == Mode::Demo && panelDYmin != dYminOf(w.window->statusText()))
+                mismatches << panelDYmin + QStringLiteral(" / ") + w.window->statusText();
+        };
+        if (situation == QLatin1String("tie"))
+            QVERIFY(s.load(
+                std::vector<Position>{{700, 600, 0}, {400, 300, 1}, {700, 300, 2}, {900, 300, 3}}));
+        w.services->ctrlForEvent = true;
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1Char('\n'))));
+        if (situation == QLatin1String("tie")) {
+            w.services->ctrlForEvent = false;
+            QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        } else {
+            QCOMPARE(w.window->statusText(), status);
+        }
+        w.ui.pictureView->repaint();
+        const QString text = panel->text();
+        // the part below the pseudocode, for the failure messages
+        const QString said = text.mid(text.indexOf(QStringLiteral("sinon : fini")));
+        for (const QString &says : panelSays)
+            QVERIFY2(text.contains(says), qPrintable(says + QStringLiteral("\n\n") + said));
+        for (const QString &never : panelNeverSays)
+            QVERIFY2(!text.contains(never), qPrintable(never + QStringLiteral("\n\n") + said));
+    }
+
+    // After the end, ← and Page Up walk back through the recorded steps and → forward to
+    // the end again; the keyboard stays where it was and no setting changes.
+    void keysAfterTheEndWalkTheRecordedSteps()
+    {
+        QTest::keyClick(w.window.get(), Qt::Key_F2);
+        const ExplanationWindow *panel = w.window->explanationWindow();
+        Session &s = w.session();
+        w.services->ctrlForEvent = true;
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        QCOMPARE(s.mode(), Mode::Result);
+        const auto history = s.player().history();
+        QCOMPARE(history.size(), std::size_t{8});
+        w.ui.searchButton->setFocus();
+
+        QTest::keyClick(w.ui.searchButton, Qt::Key_Left);
+        QCOMPARE(s.shownStep().rect, history[7].step.rect);
+        QTest::keyClick(w.ui.searchButton, Qt::Key_PageUp);
+        QCOMPARE(s.shownStep().rect, history[6].step.rect);
+        QCOMPARE(w.window->focusWidget(), w.ui.searchButton);
+        QCOMPARE(w.ui.minHeightSpin->value(), 20);
+        QCOMPARE(w.window->statusText(),
+                 QStringLiteral("dYmin = %1").arg(history[6].workingMinHeight));
+        w.ui.pictureView->repaint();
+        QVERIFY2(panel->text().contains(QStringLiteral("Démonstration finie : rectangle n° 7 sur "
+                                                       "8 enregistrés")),
+                 qPrintable(panel->text()));
+        QVERIFY(panel->text().contains(
+            QStringLiteral("Rectangle examiné n° 7 (itération %1)").arg(history[6].stepCount)));
+
+        QTest::keyClick(w.ui.searchButton, Qt::Key_Right);
+        QTest::keyClick(w.ui.searchButton, Qt::Key_PageDown);
+        QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
+        w.ui.pictureView->repaint();
+        QVERIFY(panel->text().contains(QStringLiteral("Fin de la démonstration")));
+        QCOMPARE(w.window->focusWidget(), w.ui.searchButton);
+        QCOMPARE(w.ui.minHeightSpin->value(), 20);
+    }
+
+    // Space and the arrows act from the panel, clicked to scroll or select its text.
+    void demonstrationKeysWorkFromThePanel()
+    {
+        QTest::keyClick(w.window.get(), Qt::Key_F2);
+        auto *text = w.window->explanationWindow()->findChild<QTextBrowser *>();
+        Session &s = w.session();
+        bool pausedFromPanel = false;
+        Rect stepBackShows;
+        w.services->onPause = [&](int) {
+            if (w.services->pauses.size() == 2)
+                QTest::keyClick(text, Qt::Key_Space);
+        };
+        w.services->onWaits = {
+            [&] {
+                pausedFromPanel = s.player().paused();
+                QTest::keyClick(text, Qt::Key_Left);
+                stepBackShows = s.shownStep().rect;
+                QTest::keyClick(text, Qt::Key_Space);
+            },
+        };
+        w.services->ctrlForEvent = true;
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        QVERIFY(pausedFromPanel);
+        QCOMPARE(stepBackShows, (Rect{0, 0, 300, 799}));
+        QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
     }
 
     void fastSearchResultWithItsTime()
@@ -95,7 +250,7 @@ private slots:
         const QString text = panel->text();
         QVERIFY2(text.contains(QStringLiteral("Résultat de la recherche rapide")),
                  qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("largeur 899 × hauteur 400 = aire 359600")));
+        QVERIFY(text.contains(QStringLiteral("largeur 899 × hauteur 400 = aire 359 600")));
         QVERIFY(text.contains(QStringLiteral("gauche x = 300 : la position 0 (300, 400)")));
         QVERIFY(text.contains(QStringLiteral("Aucune position n'est strictement à l'intérieur")));
         QVERIFY(text.contains(QStringLiteral(" µs")));

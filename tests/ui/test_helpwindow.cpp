@@ -124,8 +124,8 @@ void HelpWindowTest::namesTheKeys_data()
     row("Ctrl + « Chercher »", "La démonstration");
     row("Ctrl maintenu", "Quatre fois plus lent");
     row("Espace", "Pause / reprise");
-    row("Flèche droite", "Une étape en avant");
-    row("Flèche gauche", "Une étape en arrière, met en pause");
+    row("Flèche droite", "Un rectangle en avant");
+    row("Flèche gauche", "Un rectangle en arrière, met en pause");
     row("+ / −", "Vitesse ×2 / ÷2, de ×¼ à ×4");
     row("Échap", "Arrête la démonstration");
     row("Nouvelle « Hauteur mini »", "La démonstration continue");

@@ -92,8 +92,8 @@ private slots:
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
 
         // the 1st rectangle took 1 step, the 2nd 2
-        QCOMPARE(captions, (QStringList{QStringLiteral("pause · étape 1"),
-                                        QStringLiteral("pause · étape 2 · ×4")}));
+        QCOMPARE(captions, (QStringList{QStringLiteral("pause · itération 1"),
+                                        QStringLiteral("pause · itération 2 · ×4")}));
         // 250 twice, then x2 for the other 6 of the 8 rectangles
         QCOMPARE(w.services->pauses, (QList<int>{250, 250, 125, 125, 125, 125, 125, 125}));
         QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
@@ -173,7 +173,7 @@ private slots:
                 QVERIFY(painted != QSize());
                 QTest::keyClick(w.ui.searchButton, Qt::Key_Space);
                 QVERIFY(s.player().paused());
-                QCOMPARE(demonstrationCaption(s), QStringLiteral("pause · étape 1 · ×¼"));
+                QCOMPARE(demonstrationCaption(s), QStringLiteral("pause · itération 1 · ×¼"));
                 checked = w.services->pausesLeft.isEmpty(); // still inside the first pause
             });
         };

@@ -128,7 +128,7 @@ void PresentationTest::cleanup()
 void PresentationTest::animationOfTheRecordedSteps()
 {
     // Exported at the demonstration's fifth pause, the GIF holds every step recorded so
-    // far and then the best rectangle found.
+    // far and then the last one again, captioned as interrupted.
     QVERIFY(w.session().load(ThreePositions));
     const QString path = inFolder(QStringLiteral("démonstration"));
     w.services->chooser = answer(path);
@@ -168,18 +168,30 @@ void PresentationTest::animationOfTheRecordedSteps()
     QCOMPARE(areaOf(gif->SavedImages[0]), QRect(0, 0, 1200, 800));
 
     // Qt reads it as well: the first step's examined rectangle (0, 0) to (300, 799) beat
-    // the best one and is dark grey; the last frame frames the best rectangle in white.
+    // the best one and is dark grey.
     QImageReader reader(written);
     QCOMPARE(reader.imageCount(), frames);
     QCOMPARE(reader.loopCount(), -1);
     QImage frame = reader.read().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(frame.size(), QSize(1200, 800));
     QCOMPARE(frame.pixel(150, 600) & RGB_MASK, 0x404040u);
-    for (int i = 1; i < frames; ++i)
+    QImage before;
+    for (int i = 1; i < frames; ++i) {
+        before = frame;
         frame = reader.read().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(frame.pixel(300, 500) & RGB_MASK, 0xFFFFFFu);
-    QCOMPARE(frame.pixel(750, 200) & RGB_MASK, 0xFFFFFFu);
-    QCOMPARE(frame.pixel(750, 300) & RGB_MASK, 0u);
+    }
+    // Unfinished: the last frame is the last step again, not a result that looks like the
+    // answer, with a caption in the top-right corner saying it was interrupted.
+    int captionWhite = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const bool inCaption = x >= 600 && y < 60;
+            if (!inCaption)
+                QCOMPARE(frame.pixel(x, y), before.pixel(x, y));
+            else
+                captionWhite += (frame.pixel(x, y) & RGB_MASK) == 0xFFFFFFu;
+        }
+    QVERIFY(captionWhite > 50);
 }
 
 // Once the demonstration has ended its steps can still be exported, all 8 of the three

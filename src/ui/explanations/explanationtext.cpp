@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lacunex {
@@ -18,8 +19,8 @@ const char *const Pseudocode[SweepLineCount] = {
     "  si (1200 − xG) × (dYmin + 1) ≤ meilleure aire : dYmin ← meilleure aire ÷ (1200 − xG)",
     "  balayer(G, haut = 0, bas = 799)",
     "réponse : le meilleur rectangle",
-    "balayer(G, haut, bas) :   ← chaque passage ici est une itération",
-    "  si bas − haut ≤ dYmin : abandonner (trop bas)",
+    "balayer(G, haut, bas) :",
+    "  si bas − haut ≤ dYmin : abandonner (trop bas)   ← chaque passage ici est une itération",
     "  D ← 1re position après G (par x) où haut < y < bas, sinon le bord droit",
     "  examiner le rectangle G…D × haut…bas : aire = largeur × hauteur",
     "  si aire > meilleure aire : nouveau meilleur ; relever dYmin comme en 3",
@@ -29,9 +30,14 @@ const char *const Pseudocode[SweepLineCount] = {
     "  sinon : fini (la partie qui contient G est faite)",
 };
 
+// Digits in groups of three from 10 000 up, with no-break spaces, as French writes them.
 QString num(std::int64_t value)
 {
-    return QString::number(value);
+    QString digits = QString::number(value < 0 ? -value : value);
+    if (digits.size() > 4)
+        for (qsizetype k = digits.size() - 3; k > 0; k -= 3)
+            digits.insert(k, QChar(0xA0));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 
 // Whole microseconds, or one decimal (with a French comma) below 10.
@@ -135,7 +141,7 @@ QString bestText(const BestRect &best)
     if (best.area <= 0)
         return QStringLiteral("aucun pour l'instant");
     return QStringLiteral("aire %1, de x = %2 à %3 et de y = %4 à %5")
-        .arg(best.area)
+        .arg(num(best.area))
         .arg(best.x)
         .arg(std::int64_t{best.x} + best.width)
         .arg(best.y)
@@ -157,9 +163,10 @@ QString minHeightMeaning(std::int32_t minHeight)
 QString iterationMeaning()
 {
     return QStringLiteral(
-        "Une itération est un passage à la ligne 6 : un intervalle regardé, qu'il soit "
-        "examiné ou abandonné parce que trop bas. C'est le nombre que montre « étape » en "
-        "pause et, à la fin, la ligne d'état (« itérations »).");
+        "Une itération est un passage à la ligne 7, le test de hauteur : une fois à chaque "
+        "appel de balayer et une fois à chaque « reprendre en 7 ». Chacune regarde un "
+        "intervalle, qui est examiné ou abandonné parce que trop bas. C'est le nombre que "
+        "montre « itération » dans l'image et, à la fin, la ligne d'état (« itérations »).");
 }
 
 QString sincePreviousHtml(const PointSet &points, const StepExplanation &e)
@@ -229,22 +236,22 @@ QString stepHtml(const PointSet &points, const StepExplanation &e)
         html += e.previousBestArea > 0
                     ? QStringLiteral("Plus grand que le meilleur jusqu'ici (aire %1) : c'est le "
                                      "<b>nouveau meilleur</b> (ligne 10).")
-                          .arg(e.previousBestArea)
+                          .arg(num(e.previousBestArea))
                     : QStringLiteral("C'est le premier : le <b>nouveau meilleur</b> (ligne 10).");
         if (e.workingMinHeight > e.testedMinHeight)
             html += QStringLiteral(" dYmin monte de %1 à %2 : %3 ÷ %4.")
                         .arg(e.testedMinHeight)
                         .arg(e.workingMinHeight)
-                        .arg(e.area)
+                        .arg(num(e.area))
                         .arg(PictureWidth - e.rect.left);
     } else if (e.area == e.previousBestArea) {
         html += QStringLiteral("Aussi grand que le meilleur jusqu'ici (aire %1), pas plus : le "
                                "premier trouvé reste (ligne 9).")
-                    .arg(e.previousBestArea);
+                    .arg(num(e.previousBestArea));
     } else {
         html += QStringLiteral("<b>Plus petit</b> que le meilleur jusqu'ici (aire %1) : il est "
                                "écarté (ligne 9).")
-                    .arg(e.previousBestArea);
+                    .arg(num(e.previousBestArea));
     }
     return html + QStringLiteral("</p>");
 }
@@ -287,37 +294,100 @@ QString answerHtml(const PointSet &points, const ResultExplanation &r)
     return html;
 }
 
+// What an ended demonstration's best rectangle is: the answer, or only the best of the
+// steps it showed when it was interrupted or its set was prepared again.
+QString endBestHtml(const EndExplanation &e)
+{
+    if (!e.interrupted && !e.restarted)
+        return QStringLiteral("<h3>Réponse</h3>");
+    QString html = QStringLiteral("<h3>Meilleur rectangle montré (pas forcément la réponse)</h3>");
+    if (e.restarted)
+        html += QStringLiteral("<p><b>L'ensemble a été préparé à nouveau</b> (nouvelle "
+                               "« Hauteur mini » ou fichier ouvert) après l'itération %1 "
+                               "(rectangle n° %2) : le meilleur a été effacé, et celui-ci est "
+                               "le meilleur des itérations %3 à %4 seulement, pas forcément "
+                               "le plus grand rectangle vide.</p>")
+                    .arg(e.restartedAfterStep)
+                    .arg(e.restartedAfterExamined)
+                    .arg(e.restartedAfterStep + 1)
+                    .arg(e.stepCount);
+    return html + QStringLiteral("<p>« Chercher » donne la réponse ; « Sauvegarder » la "
+                                 "cherche avant d'écrire.</p>");
+}
+
 QString endHtml(const Session &session)
 {
     const PointSet &points = session.points();
     const EndExplanation e = explainEnd(points, session.lastSearch(), session.best());
     QString html = QStringLiteral("<h3>Fin de la démonstration</h3>");
     if (e.interrupted)
-        html += QStringLiteral("<p><b>La démonstration a été interrompue</b> : le meilleur "
-                               "rectangle trouvé jusque-là n'est pas forcément le plus "
-                               "grand.</p>");
+        html += QStringLiteral("<p><b>La démonstration a été interrompue</b> après "
+                               "l'itération %1 : le meilleur rectangle trouvé jusque-là n'est "
+                               "pas forcément le plus grand.</p>")
+                    .arg(e.stepCount);
     else
-        html += QStringLiteral("<p>Le balayage s'arrête quand tous les passages sont faits : "
-                               "celui du bord gauche et un par position, %1 en tout.%2</p>")
-                    .arg(e.passCount)
-                    .arg(e.heightExhausted
-                             ? QStringLiteral(" dYmin (%1) a atteint la hauteur de l'image : "
-                                              "les derniers passages se sont arrêtés dès leur "
-                                              "première itération.")
-                                   .arg(e.workingMinHeight)
-                             : QString());
+        html +=
+            QStringLiteral("<p>Le balayage s'arrête quand tous les passages sont faits : "
+                           "celui du bord gauche et un par position, %1 en tout.%2</p>")
+                .arg(e.passCount)
+                .arg(e.heightExhausted
+                         ? QStringLiteral(" dYmin (%1) a atteint ou dépassé 799, la hauteur "
+                                          "du plus haut intervalle possible : aucun intervalle ne "
+                                          "pouvait plus être assez haut, les derniers "
+                                          "passages se sont arrêtés dès leur première "
+                                          "itération.")
+                               .arg(e.workingMinHeight)
+                         : QString());
     html += QStringLiteral("<p>Total : <b>%1</b> rectangles examinés, <b>%2</b> itérations. %3"
                            "</p>")
                 .arg(e.examinedCount)
                 .arg(e.stepCount)
                 .arg(iterationMeaning());
+    html += QStringLiteral("<p>dYmin à la fin : %1.</p>").arg(e.workingMinHeight);
     html += naiveHtml(e.naive, points.count());
     if (!e.found)
-        return html + QStringLiteral("<p>Aucun rectangle plus haut que « Hauteur mini » (%1) "
-                                     "n'a été trouvé.</p>")
-                          .arg(session.minHeight());
-    html += QStringLiteral("<h3>Réponse</h3>") + answerHtml(points, e.answer);
+        return html + endBestHtml(e) +
+               QStringLiteral("<p>Aucun rectangle plus haut que « Hauteur mini » (%1) n'a été "
+                              "trouvé.</p>")
+                   .arg(session.minHeight());
+    html += endBestHtml(e) + answerHtml(points, e.answer);
     return html;
+}
+
+// After a fast search whose rectangle is not the one the last demonstration over the same
+// set and minimum height ended on: both, and their equal area.
+QString tieHtml(const Session &session)
+{
+    const BestRect &demo = session.demonstrationAnswer();
+    const BestRect &fast = session.best();
+    if (demo.area <= 0 || demo.area != fast.area ||
+        (demo.x == fast.x && demo.y == fast.y && demo.width == fast.width))
+        return QString();
+    const auto corners = [](const BestRect &b) {
+        return QStringLiteral("(%1, %2)–(%3, %4)")
+            .arg(b.x)
+            .arg(b.y)
+            .arg(std::int64_t{b.x} + b.width)
+            .arg(std::int64_t{b.y} + b.height);
+    };
+    return QStringLiteral("<p><b>Autre rectangle que la démonstration, même aire</b> : la "
+                          "démonstration a fini sur %1, la recherche rapide garde %2, tous "
+                          "deux d'aire %3. Les deux sont justes : il y a plusieurs plus grands "
+                          "rectangles vides, et chaque recherche garde le premier qu'elle "
+                          "rencontre.</p>")
+        .arg(corners(demo))
+        .arg(corners(fast))
+        .arg(num(fast.area));
+}
+
+// The recorded step the player shows, explained, with the pseudocode and the counters.
+QString recordedStepHtml(const Session &session)
+{
+    const auto &history = session.player().history();
+    const std::size_t shown = std::min(session.player().shownIndex(), history.size() - 1);
+    const StepExplanation e =
+        explainStep(session.points(), history[shown], shown > 0 ? &history[shown - 1] : nullptr);
+    return pseudocodeHtml(e.line) + stepHtml(session.points(), e) + countersHtml(e);
 }
 
 QString resultHtml(const Session &session, std::optional<double> microseconds)
@@ -338,9 +408,13 @@ QString resultHtml(const Session &session, std::optional<double> microseconds)
                                "panneau ; la ligne d'état compte en millisecondes).</p>")
                     .arg(microsecondsText(*microseconds))
                     .arg(points.count());
-    html += QStringLiteral("<p>La recherche rapide fait le même balayage que la "
-                           "démonstration, sans rien dessiner ; depuis le bord gauche elle "
-                           "cherche la partie du bas avant celle du haut.</p>");
+    html += QStringLiteral("<p>La recherche rapide examine les mêmes rectangles que la "
+                           "démonstration, sans rien dessiner, mais dans un autre ordre : "
+                           "depuis le bord gauche elle cherche la partie du bas avant celle "
+                           "du haut. Parmi des rectangles d'aire égale, chacune garde le "
+                           "premier qu'elle rencontre : elles peuvent donc en garder deux "
+                           "différents, de même aire.</p>");
+    html += tieHtml(session);
     html += naiveHtml(naiveCount(points), points.count());
     return html;
 }
@@ -357,19 +431,23 @@ QString explanationHtml(const Session &session, std::optional<double> searchMicr
                    QStringLiteral("<p>La démonstration commence (ou l'ensemble vient de "
                                   "changer) : le prochain rectangle examiné s'affichera "
                                   "ici.</p>") +
-                   minHeightMeaning(session.minHeight());
-        const std::size_t shown = session.player().shownIndex();
-        const StepExplanation e = explainStep(session.points(), history[shown],
-                                              shown > 0 ? &history[shown - 1] : nullptr);
-        QString html = pseudocodeHtml(e.line) + stepHtml(session.points(), e) + countersHtml(e);
+                   minHeightMeaning(session.demoMinHeight());
+        QString html = recordedStepHtml(session);
         if (session.player().reviewing())
-            html += QStringLiteral("<p><i>Étape enregistrée n° %1 sur %2 (← / → pour "
-                                   "parcourir).</i></p>")
-                        .arg(shown + 1)
+            html += QStringLiteral("<p><i>Rectangle n° %1 sur %2 examinés jusqu'ici (← / → "
+                                   "pour parcourir).</i></p>")
+                        .arg(session.player().shownIndex() + 1)
                         .arg(history.size());
         return html;
     }
     case Mode::Result:
+        if (session.endedDemonstrationShown() && session.player().reviewing())
+            return recordedStepHtml(session) +
+                   QStringLiteral("<p><i>Démonstration finie : rectangle n° %1 sur %2 "
+                                  "enregistrés (← / → pour parcourir ; → après le dernier "
+                                  "revient à la fin).</i></p>")
+                       .arg(session.player().shownIndex() + 1)
+                       .arg(session.player().history().size());
         if (session.lastSearch().demonstration)
             return pseudocodeHtml(SweepLine::End) + endHtml(session);
         return pseudocodeHtml(std::nullopt) + resultHtml(session, searchMicroseconds);
@@ -386,11 +464,12 @@ QString explanationHtml(const Session &session, std::optional<double> searchMicr
 
 std::vector<std::int32_t> shownBoundingPositions(const Session &session)
 {
-    if (session.mode() == Mode::Demo) {
+    const bool reviewedAfterEnd = session.endedDemonstrationShown() && session.player().reviewing();
+    if (session.mode() == Mode::Demo || reviewedAfterEnd) {
         const auto &history = session.player().history();
         if (history.empty())
             return {};
-        const std::size_t shown = session.player().shownIndex();
+        const std::size_t shown = std::min(session.player().shownIndex(), history.size() - 1);
         return boundingPositions(explainStep(session.points(), history[shown], nullptr).sides);
     }
     if (session.mode() == Mode::Result && session.best().area > 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-// Explanations: the "Explications" panel, which says in words what the picture shows.
+// Explanations: the "Explications" panel, saying in words what the picture shows.
 
 #include <QString>
 #include <QWidget>

@@ -11,13 +11,15 @@
 namespace lacunex {
 
 AnimationFrames demonstrationFrames(const QImage &picture, const PointSet &points,
-                                    std::vector<DemoFrame> steps, int delayMs)
+                                    std::vector<DemoFrame> steps, int delayMs,
+                                    const QString &unfinished)
 {
     AnimationFrames frames;
     if (steps.empty())
         return frames;
     frames.delaysMs.assign(steps.size() + 1, delayMs);
-    frames.paint = [steps = std::move(steps), picture, points](int index, QImage &frame) {
+    frames.paint = [steps = std::move(steps), picture, points, unfinished](int index,
+                                                                           QImage &frame) {
         constexpr Rect whole{0, 0, PictureWidth, PictureHeight};
         QPainter painter(&frame);
         painter.drawImage(0, 0, picture);
@@ -25,6 +27,10 @@ AnimationFrames demonstrationFrames(const QImage &picture, const PointSet &point
         if (i < steps.size())
             PicturePainter::drawDemoStep(painter, steps[i].step, steps[i].best, points, QString(),
                                          whole, PictureWidth);
+        else if (!unfinished.isEmpty())
+            // Not an answer: the last step again, its caption saying where it stopped.
+            PicturePainter::drawDemoStep(painter, steps.back().step, steps.back().best, points,
+                                         unfinished, whole, PictureWidth);
         else if (steps.back().best.area > 0)
             PicturePainter::drawResult(painter, steps.back().best, whole);
     };

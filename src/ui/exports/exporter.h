@@ -1,7 +1,6 @@
 #pragma once
 
-// Exports: the picture to the clipboard, PNG and SVG, the demonstration as an animated
-// GIF, and the lab's measurements and plot, all written through one exporter.
+// Exports: the clipboard, PNG, SVG, GIF and the lab's CSV and plot, through one exporter.
 
 #include "filedialog.h"
 

@@ -73,9 +73,24 @@ void PictureExports::exportPicture()
 // paused, and after it ended until the set changes or another one starts.
 AnimationFrames PictureExports::recordedDemonstration() const
 {
+    // A demonstration that did not end on its answer says so in its last frame.
+    const auto &history = session_.player().history();
+    const bool answered = !session_.demonstrationRunning() && session_.mode() == Mode::Result &&
+                          session_.lastSearch().demonstration && session_.bestIsAnswer();
+    QString unfinished;
+    if (!history.empty() && !answered) {
+        const bool restarted =
+            !session_.demonstrationRunning() && session_.lastSearch().demonstration &&
+            session_.lastSearch().restarted && !session_.lastSearch().interrupted;
+        unfinished =
+            (restarted ? QStringLiteral("rectangle n° %1 — pas forcément la réponse : ensemble "
+                                        "préparé à nouveau")
+                       : QStringLiteral("rectangle n° %1 — démonstration interrompue"))
+                .arg(history.back().examinedCount);
+    }
     // Each frame shows for the pause at the speed in force.
-    return demonstrationFrames(view_.picture(), session_.points(), session_.player().history(),
-                               session_.player().pauseMilliseconds(false));
+    return demonstrationFrames(view_.picture(), session_.points(), history,
+                               session_.player().pauseMilliseconds(false), unfinished);
 }
 
 void PictureExports::exportAnimation()

@@ -1,7 +1,6 @@
 #pragma once
 
-// Files and dialogs: the file dialogs, positions files read, saved and dropped, and the
-// messages about files.
+// Files and dialogs: the file dialogs, positions files opened, saved and dropped.
 
 #include "filedialog.h"
 

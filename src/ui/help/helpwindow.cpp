@@ -55,9 +55,11 @@ constexpr KeyLine KeyLines[] = {
     {"Ctrl + « Chercher »", "La démonstration : la recherche pas à pas, animée."},
     {"Ctrl+C", "Copie l'image affichée, à sa taille de 1200 × 800, sans les bandes autour."},
     {"Ctrl+E", "Exporte l'image en PNG ou SVG, à sa taille de 1200 × 800."},
-    {"Ctrl+Maj+E", "Exporte la démonstration en GIF animé : une image par étape enregistrée "
-                   "(démonstration en cours ou en pause), puis le meilleur rectangle, "
-                   "tenu 2 s ; l'animation tourne en boucle."},
+    {"Ctrl+Maj+E", "Exporte la démonstration en GIF animé : une image par rectangle "
+                   "enregistré (démonstration en cours, en pause ou finie), puis le meilleur "
+                   "rectangle, tenu 2 s ; une démonstration inachevée finit plutôt sur son "
+                   "dernier rectangle marqué « démonstration interrompue ». L'animation "
+                   "tourne en boucle."},
     {"F11", "Plein écran ; F11 ou Échap (hors démonstration) rend la taille d'avant."},
     {"F1", "Cette aide ; F1 ou Échap la referme."},
     {"F2", "« Explications » : dit pas à pas ce que fait la recherche et pourquoi (pseudo-code "
@@ -76,16 +78,23 @@ constexpr KeyLine KeyLines[] = {
     {"Pendant une démonstration", nullptr},
     {"Ctrl maintenu", "Quatre fois plus lent."},
     {"Espace", "Pause / reprise."},
-    {"Flèche droite", "Une étape en avant (Page suivante d'une télécommande aussi)."},
-    {"Flèche gauche", "Une étape en arrière, met en pause (Page précédente aussi)."},
+    {"Flèche droite", "Un rectangle en avant (Page suivante d'une télécommande aussi)."},
+    {"Flèche gauche", "Un rectangle en arrière, met en pause (Page précédente aussi)."},
+    {"Après la fin", "Flèches gauche et droite (Page précédente, suivante) : parcourent les "
+                     "rectangles enregistrés ; après le dernier, la fin revient. Ces touches "
+                     "marchent aussi depuis « Explications », l'aide et « Complexité »."},
     {"+ / −", "Vitesse ×2 / ÷2, de ×¼ à ×4."},
     {"« dYmin = 141 »", "La ligne d'état montre la hauteur minimale de travail : un intervalle "
                         "n'est examiné que s'il est plus haut. Elle part de « Hauteur mini » et "
                         "monte quand un meilleur rectangle est trouvé ou qu'un passage commence "
                         "plus à droite, car un rectangle plus étroit doit être plus haut pour "
                         "battre la meilleure aire."},
-    {"« étape 12 », « 13 itérations »", "Comptent les itérations du balayage, trop basses "
-                                        "comprises, et non les rectangles montrés."},
+    {"« itération 12 », « 13 itérations »",
+     "Comptent les itérations du balayage (passages au test de hauteur, ligne 7 du "
+     "pseudo-code), trop basses comprises ; les rectangles montrés sont « rectangle n° k »."},
+    {"« (meilleur des itérations 13 à 28) »",
+     "Après une nouvelle « Hauteur mini » pendant la démonstration : son meilleur rectangle "
+     "ne couvre que ces itérations, ce n'est pas forcément la réponse (« Chercher » la donne)."},
     {"Échap", "Arrête la démonstration."},
     {"Clic sur l'image, « Nouveau », « Chercher »",
      "Arrêtent aussi la démonstration, comme un nouveau « Nb de points » ou la fermeture "

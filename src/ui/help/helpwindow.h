@@ -1,5 +1,7 @@
 #pragma once
 
+// Help: the help window (F1) and the picture's legend.
+
 #include <QWidget>
 
 class QKeyEvent;

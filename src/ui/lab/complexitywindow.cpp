@@ -48,7 +48,7 @@ QString kindLabel(SetKind kind)
     case SetKind::Columns:
         return QStringLiteral("colonnes");
     case SetKind::WorstFound:
-        return QStringLiteral("pire cas connu");
+        return QStringLiteral("pire ensemble trouvé");
     }
     return {};
 }
@@ -118,11 +118,13 @@ ComplexityWindow::~ComplexityWindow() = default;
 void ComplexityWindow::createControls()
 {
     measureChooser_ = new QComboBox(this);
+    measureChooser_->setObjectName(QStringLiteral("measureChooser"));
     for (const Measure measure : AllMeasures)
         measureChooser_->addItem(measureLabel(measure), static_cast<int>(measure));
     connect(measureChooser_, &QComboBox::currentIndexChanged, this, &ComplexityWindow::plot);
 
     seedSpin_ = new QSpinBox(this);
+    seedSpin_->setObjectName(QStringLiteral("seedSpin"));
     seedSpin_->setRange(0, std::numeric_limits<int>::max());
     seedSpin_->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     seedSpin_->setKeyboardTracking(false);
@@ -143,9 +145,11 @@ void ComplexityWindow::createControls()
     auto *chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignRight);
     chartView_ = new QChartView(chart, this);
+    chartView_->setObjectName(QStringLiteral("chartView"));
     chartView_->setRenderHint(QPainter::Antialiasing);
 
     statusLabel_ = new QLabel(this);
+    statusLabel_->setWordWrap(true);
     auto *exportMeasures = new QPushButton(QStringLiteral("Exporter les mesures…"), this);
     connect(exportMeasures, &QPushButton::clicked, this, &ComplexityWindow::exportMeasurements);
     auto *exportPicture = new QPushButton(QStringLiteral("Exporter le graphique…"), this);
@@ -193,20 +197,9 @@ std::uint32_t ComplexityWindow::seed() const
     return static_cast<std::uint32_t>(seedSpin_->value());
 }
 
-void ComplexityWindow::setSeed(std::uint32_t seed)
-{
-    seedSpin_->setValue(static_cast<int>(
-        std::min<std::uint32_t>(seed, static_cast<std::uint32_t>(seedSpin_->maximum()))));
-}
-
 Measure ComplexityWindow::shownMeasure() const
 {
     return static_cast<Measure>(measureChooser_->currentData().toInt());
-}
-
-void ComplexityWindow::showMeasure(Measure measure)
-{
-    measureChooser_->setCurrentIndex(measureChooser_->findData(static_cast<int>(measure)));
 }
 
 QChart *ComplexityWindow::chart() const
@@ -258,20 +251,19 @@ void ComplexityWindow::measureNext()
     if (done) {
         stepTimer_->stop();
         cancelButton_->setEnabled(false);
-        statusLabel_->setText(QStringLiteral("Graine %1, hauteur mini %2. Survol : valeurs ; "
-                                             "clic : ouvre l'ensemble dans la fenêtre principale.")
-                                  .arg(measuredSeed_)
-                                  .arg(StartMinHeight));
+        // The fitted exponents and the worst set hold for this picture and these sizes only.
+        statusLabel_->setText(
+            QStringLiteral("Graine %1, hauteur mini %2. Exposants ajustés sur n = %3 … %4, "
+                           "image 1200 × 800, où la croissance s'aplatit. « Pire ensemble "
+                           "trouvé » : le plus coûteux qu'une recherche locale a trouvé pour "
+                           "cette image et « Hauteur mini » %2, pas le pire cas de "
+                           "l'algorithme. Survol : valeurs ; clic : ouvre l'ensemble dans la "
+                           "fenêtre principale.")
+                .arg(measuredSeed_)
+                .arg(StartMinHeight)
+                .arg(experimentSizes().front())
+                .arg(experimentSizes().back()));
     }
-}
-
-QXYSeries *ComplexityWindow::seriesOf(SetKind kind) const
-{
-    for (QAbstractSeries *series : chart()->series())
-        if (series->property("kind").isValid() &&
-            series->property("kind").toInt() == static_cast<int>(kind))
-            return static_cast<QXYSeries *>(series);
-    return nullptr;
 }
 
 void ComplexityWindow::plot()

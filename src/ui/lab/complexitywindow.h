@@ -1,6 +1,6 @@
 #pragma once
 
-// The lab: the "Complexité" window, which measures and plots how the searches' work grows.
+// The lab: the "Complexité" window, measuring how the searches' work grows.
 
 #include "experiment.h"
 #include "exporter.h"
@@ -45,14 +45,6 @@ public:
 
     const std::vector<Measurement> &measurements() const { return table_; }
     std::uint32_t seed() const;
-    void setSeed(std::uint32_t seed);
-    Measure shownMeasure() const;
-    void showMeasure(Measure measure);
-    // The chart, for finding where a plotted point is drawn.
-    QChart *chart() const;
-    QChartView *chartView() const { return chartView_; }
-    // The plotted series of a kind; nullptr before anything is plotted.
-    QXYSeries *seriesOf(SetKind kind) const;
 
     // Writes the table as CSV to a chosen file ("Exporter les mesures…", Ctrl+S).
     void exportMeasurements();
@@ -68,6 +60,8 @@ protected:
 
 private:
     void createControls();
+    Measure shownMeasure() const;
+    QChart *chart() const;
     void measureNext();
     // Draws the curves, the reference lines and the axes for the shown measure.
     void plot();

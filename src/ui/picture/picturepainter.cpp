@@ -195,7 +195,11 @@ void PicturePainter::drawMode(Canvas &canvas, const Session &session, const Rect
         drawWalk(canvas, session, dest, marker);
         break;
     case Mode::Result:
-        if (session.best().area > 0)
+        // After a demonstration's end, ← walks back through its recorded steps.
+        if (session.endedDemonstrationShown() && session.player().reviewing())
+            drawDemoStep(canvas, session.shownStep(), session.shownBest(), session.points(),
+                         demonstrationCaption(session), dest, viewWidth);
+        else if (session.best().area > 0)
             drawResult(canvas, session.best(), dest);
         break;
     case Mode::Demo:
@@ -264,8 +268,12 @@ QString demonstrationCaption(const Session &session)
     QStringList parts;
     if (session.player().paused())
         parts << QStringLiteral("pause");
+    if (session.mode() == Mode::Result && session.player().reviewing())
+        parts << QStringLiteral("fin · rectangle n° %1 sur %2")
+                     .arg(session.player().shownIndex() + 1)
+                     .arg(session.player().history().size());
     if (session.player().paused() || session.player().reviewing())
-        parts << QStringLiteral("étape %1").arg(session.shownStepCount());
+        parts << QStringLiteral("itération %1").arg(session.shownStepCount());
     static const char16_t *const speeds[] = {u"×¼", u"×½", u"", u"×2", u"×4"};
     if (session.player().speed() != 0)
         parts << QString::fromUtf16(speeds[session.player().speed() - SlowestSpeed]);

@@ -16,8 +16,8 @@ class Session;
 struct BestRect;
 struct DemoStep;
 
-// What the demonstration's caption says: "pause", "étape 12", "×2", or nothing at all
-// while it runs at the normal speed.
+// What the demonstration's caption says: "pause", "itération 12", "×2", after its end the
+// recorded rectangle shown, or nothing at all while it runs at the normal speed.
 QString demonstrationCaption(const Session &session);
 
 // Draws the picture area's two layers from a session's state, which it only reads: the

@@ -1,5 +1,7 @@
 #pragma once
 
+// The picture: its view, painter, canvas, coordinates and marks.
+
 #include "geometry.h"
 #include "picturepainter.h"
 #include "pointset.h"

@@ -550,37 +550,70 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    const bool exercise = exerciseRun_->running() && !session_.demonstrationRunning();
-    if (!key || !(session_.demonstrationRunning() || exercise) || !watched->isWidgetType() ||
-        static_cast<QWidget *>(watched)->window() != this)
+    if (!key || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    // The demonstration's keys act from this window and from its panel, help and lab,
+    // never from a dialog.
+    const QWidget *window = static_cast<QWidget *>(watched)->window();
+    const bool ours = window == this || window == explanationWindow_ || window == helpWindow_ ||
+                      window == complexityWindow_;
+    const bool running = session_.demonstrationRunning();
+    // The exercise's keys act from this window and from its panel.
+    const bool exercise = exerciseRun_->running() && !running &&
+                          (window == this || window == explanationWindow_);
+    if (!ours || (!running && !exercise && !session_.endedDemonstrationShown()))
         return QWidget::eventFilter(watched, event);
     const auto &keyEvent = static_cast<const QKeyEvent &>(*event);
     // A numeric field keeps its arrows and signs.
     bool inNumericField = false;
     for (QObject *o = watched; o != nullptr && o != this; o = o->parent())
         inNumericField = inNumericField || qobject_cast<QAbstractSpinBox *>(o) != nullptr;
-    if (exercise)
+    if (exercise) {
+        // In the panel Escape closes the panel.
+        if (keyEvent.key() == Qt::Key_Escape && window != this)
+            return QWidget::eventFilter(watched, event);
         return takesExerciseKey(keyEvent, inNumericField) || QWidget::eventFilter(watched, event);
+    }
     switch (keyEvent.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-    case Qt::Key_Plus:
-    case Qt::Key_Minus:
         if (inNumericField)
             return QWidget::eventFilter(watched, event);
         break;
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        if (inNumericField || !running)
+            return QWidget::eventFilter(watched, event);
+        break;
     case Qt::Key_Space:
+        if (!running)
+            return QWidget::eventFilter(watched, event);
+        break;
     case Qt::Key_Escape:
+        // In the panel, the help or the lab, Escape closes that window.
+        if (!running || window != this)
+            return QWidget::eventFilter(watched, event);
         break;
     default:
         return QWidget::eventFilter(watched, event);
     }
-    // The release of a taken key must not reach a button either.
-    if (event->type() == QEvent::KeyPress)
-        handleDemonstrationKey(keyEvent);
+    // The release of a taken key must not reach a button either; after the end the
+    // arrows walk through the recorded steps instead of moving the focus.
+    if (event->type() == QEvent::KeyPress) {
+        if (running)
+            handleDemonstrationKey(keyEvent);
+        else
+            reviewEndedDemonstration(keyEvent);
+    }
     return true;
+}
+
+void MainWindow::reviewEndedDemonstration(const QKeyEvent &key)
+{
+    const bool back = key.key() == Qt::Key_Left || key.key() == Qt::Key_PageUp;
+    session_.reviewEndedDemonstration(back ? -1 : 1);
 }
 
 void MainWindow::handleDemonstrationKey(const QKeyEvent &key)

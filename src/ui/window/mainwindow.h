@@ -1,7 +1,6 @@
 #pragma once
 
-// The main window and its controls: the buttons, the numeric fields, the status line, the
-// keys, the undo stack, and the services that give the session's requests their Qt effect.
+// The main window: its controls, keys, undo stack, status-line words and Qt services.
 
 #include "filechooser.h"
 #include "qtservices.h"
@@ -101,6 +100,8 @@ private:
     void showExercise();
     // The position the keyboard selection chose: the exercise's answer, or a pick.
     void onSelectionChosen(std::int32_t index);
+    // After a demonstration's end: ← / Page Up and → / Page Down walk its recorded steps.
+    void reviewEndedDemonstration(const QKeyEvent &key);
     void onPictureClicked(Qt::MouseButton button, QPoint viewPoint);
     void onPictureDragged(QPoint viewPoint);
     void onPictureReleased();

@@ -3,6 +3,7 @@
 #include "controlbar.h"
 #include "inputhold.h"
 #include "pictureview.h"
+#include "statustext.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
@@ -32,9 +33,25 @@ void QtServices::setTimerActive(bool on)
         targets_.walkTimer->start();
 }
 
-void QtServices::setStatusText(const std::string &text)
+void QtServices::clearStatus()
 {
-    targets_.controlBar->setCaption(QString::fromStdString(text));
+    targets_.controlBar->setCaption(QString());
+}
+
+void QtServices::showSearchTime(std::uint64_t milliseconds)
+{
+    targets_.controlBar->setCaption(statustext::searchTime(milliseconds));
+}
+
+void QtServices::showWorkingMinHeight(std::int32_t minHeight)
+{
+    targets_.controlBar->setCaption(statustext::workingMinHeight(minHeight));
+}
+
+void QtServices::showIterations(std::int32_t count, bool interrupted,
+                                std::optional<std::int32_t> bestFrom)
+{
+    targets_.controlBar->setCaption(statustext::iterations(count, interrupted, bestFrom));
 }
 
 void QtServices::redrawPicture()

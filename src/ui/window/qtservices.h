@@ -41,7 +41,11 @@ public:
     void attach(const Targets &targets);
 
     void setTimerActive(bool on) override;
-    void setStatusText(const std::string &text) override;
+    void clearStatus() override;
+    void showSearchTime(std::uint64_t milliseconds) override;
+    void showWorkingMinHeight(std::int32_t minHeight) override;
+    void showIterations(std::int32_t count, bool interrupted,
+                        std::optional<std::int32_t> bestFrom) override;
     void redrawPicture() override;
     void selectionChanged() override;
     void showCount(std::int32_t count) override;
