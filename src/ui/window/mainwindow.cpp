@@ -559,8 +559,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                       window == complexityWindow_;
     const bool running = session_.demonstrationRunning();
     // The exercise's keys act from this window and from its panel.
-    const bool exercise = exerciseRun_->running() && !running &&
-                          (window == this || window == explanationWindow_);
+    const bool exercise =
+        exerciseRun_->running() && !running && (window == this || window == explanationWindow_);
     if (!ours || (!running && !exercise && !session_.endedDemonstrationShown()))
         return QWidget::eventFilter(watched, event);
     const auto &keyEvent = static_cast<const QKeyEvent &>(*event);
