@@ -65,7 +65,8 @@ ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
 
 void ExplanationWindow::follow()
 {
-    const QString html = explanationHtml(session_, searchMicroseconds());
+    const QString html =
+        exerciseHtml_.isEmpty() ? explanationHtml(session_, searchMicroseconds()) : exerciseHtml_;
     if (html == html_)
         return;
     html_ = html;
@@ -73,6 +74,13 @@ void ExplanationWindow::follow()
     const int scrolled = browser_->verticalScrollBar()->value();
     browser_->setHtml(html_);
     browser_->verticalScrollBar()->setValue(scrolled);
+}
+
+void ExplanationWindow::setExerciseHtml(const QString &html)
+{
+    exerciseHtml_ = html;
+    if (isVisible())
+        follow();
 }
 
 QString ExplanationWindow::text() const

@@ -4,6 +4,7 @@
 #include "canvas.h"
 #include "complexitywindow.h"
 #include "controlbar.h"
+#include "exerciserun.h"
 #include "explanationwindow.h"
 #include "helpwindow.h"
 #include "imagebutton.h"
@@ -72,6 +73,8 @@ constexpr int NewSpacing = 12;
 constexpr int SearchSpacing = 12;
 constexpr int OpenSpacing = 4;
 constexpr int SaveSpacing = 6;
+// Room kept between a wrapped status line and the numeric fields.
+constexpr int CaptionGap = 6;
 // Room the largest window leaves around the picture.
 constexpr int MaxSizeSlack = 20;
 // Edits and replaced sets the undo stack keeps.
@@ -184,6 +187,7 @@ void MainWindow::createControls()
 
     pictureView_ = new PictureView(session_, this);
     controlBar_ = new ControlBar(this);
+    exerciseRun_ = new ExerciseRun(session_, *pictureView_, this);
 
     newButton_ = new ImageButton(tr("&Nouveau"), QStringLiteral(":/resources/btn-new.svg"),
                                  NewSpacing, controlBar_);
@@ -236,6 +240,8 @@ void MainWindow::createControls()
     setTabOrder(saveButton_, openButton_);
     setTabOrder(openButton_, countSpin_);
     setTabOrder(countSpin_, minHeightSpin_);
+    // Then the picture, where the arrows move a selection over the positions.
+    setTabOrder(minHeightSpin_, pictureView_);
 
     walkTimer_ = new QTimer(this);
     walkTimer_->setInterval(TimerInterval);
@@ -258,7 +264,9 @@ void MainWindow::connectControls()
         });
     });
     connect(searchButton_, &QPushButton::clicked, this, [this] {
-        session_.search(services_->isCtrlDownForEvent());
+        const bool ctrl = services_->isCtrlDownForEvent();
+        exerciseRun_->dismiss();
+        session_.search(ctrl);
         announcer_->announceResult();
     });
     connect(openButton_, &QPushButton::clicked, this,
@@ -278,8 +286,11 @@ void MainWindow::connectControls()
             });
         });
     });
-    connect(minHeightSpin_, &QSpinBox::valueChanged, this,
-            [this](int n) { session_.setMinHeight(n); });
+    connect(minHeightSpin_, &QSpinBox::valueChanged, this, [this](int n) {
+        // The exercise's questions were those of the minimum height it started with.
+        exerciseRun_->dismiss();
+        session_.setMinHeight(n);
+    });
     connect(walkTimer_, &QTimer::timeout, this, [this] { session_.tick(); });
     connect(pictureView_, &PictureView::clicked, this, &MainWindow::onPictureClicked);
     connect(pictureView_, &PictureView::dragged, this, &MainWindow::onPictureDragged);
@@ -287,6 +298,8 @@ void MainWindow::connectControls()
     connect(pictureView_, &PictureView::doubleClicked, this, &MainWindow::onPictureDoubleClicked);
     connect(pictureView_, &PictureView::resized, pictureView_, &PictureView::updateMarker);
     connect(pictureView_, &PictureView::painted, announcer_, &Announcer::follow);
+    connect(pictureView_, &PictureView::selectionChosen, this, &MainWindow::onSelectionChosen);
+    connect(exerciseRun_, &ExerciseRun::changed, this, &MainWindow::showExercise);
 }
 
 void MainWindow::placeControls()
@@ -313,6 +326,9 @@ void MainWindow::placeControls()
                              ButtonHeight);
     saveButton_->setGeometry(barWidth - SaveRight - ButtonWidth, ButtonTop, ButtonWidth,
                              ButtonHeight);
+    // A long status line wraps between the two numeric fields, centred as a short one.
+    const int fieldsGap = CountLeft + SpinWidth + CaptionGap;
+    controlBar_->setCaptionSpace(fieldsGap, barWidth - fieldsGap);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -366,6 +382,8 @@ bool MainWindow::askToSave(const QString &question)
 
 bool MainWindow::replaceSet(const QString &text, const std::function<bool()> &command)
 {
+    // A new set ends the exercise, as it ends a demonstration.
+    exerciseRun_->dismiss();
     EditState before = session_.editState();
     if (!command())
         return false;
@@ -402,15 +420,22 @@ void MainWindow::createActions()
            &MainWindow::restartDemonstration);
 
     // Window-wide keys; a numeric field with the focus keeps them for its own text.
+    addKey(tr("Exercice"), {QKeySequence(Qt::Key_F4)}, &MainWindow::toggleExercise);
+
+    // Undo and redo wait while a demonstration or an exercise runs.
     addKey(tr("Annuler"), {QKeySequence::Undo}, [this] {
-        if (!session_.demonstrationRunning())
+        if (!session_.demonstrationRunning() && !exerciseRun_->running()) {
+            exerciseRun_->dismiss();
             undoStack_.undo();
+        }
     });
     addKey(tr("Rétablir"),
            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
            [this] {
-               if (!session_.demonstrationRunning())
+               if (!session_.demonstrationRunning() && !exerciseRun_->running()) {
+                   exerciseRun_->dismiss();
                    undoStack_.redo();
+               }
            });
 }
 
@@ -464,6 +489,7 @@ void MainWindow::toggleExplanationWindow()
 {
     if (explanationWindow_ == nullptr) {
         explanationWindow_ = new ExplanationWindow(session_, this);
+        explanationWindow_->setExerciseHtml(exerciseRun_->panelHtml());
         connect(explanationWindow_, &ExplanationWindow::visibilityChanged, pictureView_,
                 &PictureView::setBoundingMarks);
         // The panel says what each paint of the picture shows.
@@ -494,8 +520,16 @@ void MainWindow::onPictureClicked(Qt::MouseButton button, QPoint viewPoint)
     // Other buttons do nothing; modifier keys do not matter.
     if (button != Qt::LeftButton)
         return;
+    const Point picturePoint = pictureView_->viewToPicture(viewPoint.x(), viewPoint.y());
+    if (exerciseRun_->running()) {
+        // An answer; a click where nothing lies asks again and counts nothing.
+        if (picturePoint.x >= 0)
+            exerciseRun_->answerAt(picturePoint);
+        return;
+    }
+    exerciseRun_->dismiss();
     const bool editable = !session_.demonstrationRunning();
-    session_.pick(pictureView_->viewToPicture(viewPoint.x(), viewPoint.y()));
+    session_.pick(picturePoint);
     drag_ = Drag{};
     if (editable && session_.selectedIndex() >= 0) {
         drag_.armed = true;
@@ -524,6 +558,9 @@ void MainWindow::onPictureReleased()
 
 void MainWindow::onPictureDoubleClicked(QPoint viewPoint)
 {
+    // During an exercise the second press answers nothing more.
+    if (exerciseRun_->running())
+        return;
     // During a demonstration the second press is a plain click.
     if (session_.demonstrationRunning()) {
         onPictureClicked(Qt::LeftButton, viewPoint);
@@ -539,6 +576,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     // Reaches the window only when the focused control does not use the key.
     if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
         event->modifiers() == Qt::NoModifier) {
+        if (exerciseRun_->running())
+            return;
         EditState before = session_.editState();
         if (session_.removeSelected())
             recordEdit(std::move(before), tr("Supprimer le point"));
@@ -563,11 +602,20 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const bool ours = window == this || window == explanationWindow_ || window == helpWindow_ ||
                       window == complexityWindow_;
     const bool running = session_.demonstrationRunning();
+    // The exercise's keys act from this window and from its panel.
+    const bool exercise =
+        exerciseRun_->running() && !running && (window == this || window == explanationWindow_);
     const auto &keyEvent = static_cast<const QKeyEvent &>(*event);
     // A numeric field keeps its arrows and signs.
     bool inNumericField = false;
     for (QObject *o = watched; o != nullptr && o != this; o = o->parent())
         inNumericField = inNumericField || qobject_cast<QAbstractSpinBox *>(o) != nullptr;
+    if (exercise) {
+        // In the panel Escape closes the panel.
+        if (keyEvent.key() == Qt::Key_Escape && window != this)
+            return QWidget::eventFilter(watched, event);
+        return takesExerciseKey(keyEvent, inNumericField) || QWidget::eventFilter(watched, event);
+    }
     // Outside a demonstration the keyboard edits the set from any control of this window
     // but the fields; the buttons would take the arrows to move the focus.
     if (window == this && !running && !inNumericField && editByKey(keyEvent))
@@ -720,6 +768,99 @@ void MainWindow::handleDemonstrationKey(const QKeyEvent &key)
     default:
         break;
     }
+}
+
+void MainWindow::toggleExercise()
+{
+    if (exerciseRun_->running()) {
+        exerciseRun_->stop();
+        return;
+    }
+    const auto start = [this] {
+        focusBeforeExercise_ = QApplication::focusWidget();
+        exerciseRun_->start();
+        // The keyboard's answers go through the picture's selection.
+        pictureView_->setFocus(Qt::OtherFocusReason);
+    };
+    if (session_.demonstrationRunning()) {
+        services_->afterDemonstration(start);
+        session_.stopDemonstration();
+        return;
+    }
+    start();
+}
+
+bool MainWindow::takesExerciseKey(const QKeyEvent &key, bool inNumericField)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const bool press = key.type() == QEvent::KeyPress;
+    const bool answered = exerciseRun_->exercise()->state() == ExerciseState::Answered;
+    switch (key.key()) {
+    case Qt::Key_Escape:
+        if (press)
+            exerciseRun_->stop();
+        return true;
+    case Qt::Key_Space:
+        // Taken while asking too, so that it never presses the focused button.
+        if (press && !key.isAutoRepeat())
+            exerciseRun_->next();
+        return true;
+    case Qt::Key_Right:
+        // While asking, the arrow moves the picture's selection.
+        if (!answered || inNumericField)
+            return false;
+        if (press)
+            exerciseRun_->next();
+        return true;
+    case Qt::Key_End:
+        if (inNumericField)
+            return false;
+        if (press)
+            exerciseRun_->answer(exerciseRun_->exercise()->rightBorder());
+        return true;
+    case Qt::Key_H:
+        if (inNumericField)
+            return false;
+        if (press)
+            exerciseRun_->hint();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (inNumericField || pictureView_->keySelection() < 0)
+            return false;
+        if (press)
+            exerciseRun_->answer(pictureView_->keySelection());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::showExercise()
+{
+    if (exerciseRun_->exercise() != nullptr)
+        controlBar_->setCaption(exerciseRun_->statusText());
+    if (!exerciseRun_->running() && focusBeforeExercise_ != nullptr) {
+        if (pictureView_->hasFocus())
+            focusBeforeExercise_->setFocus(Qt::OtherFocusReason);
+        focusBeforeExercise_ = nullptr;
+    }
+    if (explanationWindow_ != nullptr)
+        explanationWindow_->setExerciseHtml(exerciseRun_->panelHtml());
+}
+
+void MainWindow::onSelectionChosen(std::int32_t index)
+{
+    if (exerciseRun_->running()) {
+        exerciseRun_->answer(index);
+        return;
+    }
+    // As a click on the position does.
+    const Position &p = session_.points()[index];
+    const Point v = pictureView_->pictureToView(p.x, p.y);
+    onPictureClicked(Qt::LeftButton, QPoint(v.x, v.y));
+    onPictureReleased();
 }
 
 void MainWindow::recordEdit(EditState before, const QString &text)

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QUndoStack>
 #include <QWidget>
@@ -25,6 +26,7 @@ namespace lacunex {
 class Announcer;
 class ComplexityWindow;
 class ControlBar;
+class ExerciseRun;
 class ExplanationWindow;
 class HelpWindow;
 class ImageButton;
@@ -51,6 +53,8 @@ public:
     const PictureView &pictureView() const { return *pictureView_; }
     // The "Explications" panel (F2); nullptr until first opened.
     const ExplanationWindow *explanationWindow() const { return explanationWindow_; }
+    // The exercise (F4), running or ended.
+    const ExerciseRun &exerciseRun() const { return *exerciseRun_; }
     // The status line.
     QString statusText() const;
 
@@ -98,6 +102,15 @@ private:
     void movePickedBy(int dx, int dy);
     // Adds a position beside the picked one, or at the picture's centre, undoably.
     void addPositionByKey();
+    // F4: starts the exercise on the set on screen, or ends the running one; a running
+    // demonstration stops first.
+    void toggleExercise();
+    // The exercise's keys while it runs (Escape, Space, →, End, H, Enter); true when taken.
+    bool takesExerciseKey(const QKeyEvent &key, bool inNumericField);
+    // The status line and the panel say the exercise's state.
+    void showExercise();
+    // The position the keyboard selection chose: the exercise's answer, or a pick.
+    void onSelectionChosen(std::int32_t index);
     // After a demonstration's end: ← / Page Up and → / Page Down walk its recorded steps.
     void reviewEndedDemonstration(const QKeyEvent &key);
     void onPictureClicked(Qt::MouseButton button, QPoint viewPoint);
@@ -137,6 +150,9 @@ private:
     HelpWindow *helpWindow_ = nullptr;
     ComplexityWindow *complexityWindow_ = nullptr;
     ExplanationWindow *explanationWindow_ = nullptr;
+    ExerciseRun *exerciseRun_ = nullptr;
+    // Where the keyboard was before the exercise gave it to the picture; back there after.
+    QPointer<QWidget> focusBeforeExercise_;
     // The window's largest size, lifted in full screen, and its place and size before.
     QSize maximumBeforeFullScreen_;
     QByteArray geometryBeforeFullScreen_;
