@@ -23,6 +23,8 @@ namespace lacunex {
 namespace {
 
 constexpr int PaletteSize = 256;
+// The last palette entry is no colour: a later frame's pixel left as the frame before.
+constexpr int Unchanged = PaletteSize - 1;
 constexpr int ColourBits = 8;
 // Shades from black up to each of the picture's text and line colours: what smoothed
 // glyph edges on the black picture are made of.
@@ -89,6 +91,7 @@ Palette makePalette(PictureStyle style)
                 add(qRgb(r * CubeStep, g * CubeStep, b * CubeStep));
     for (; n < PaletteSize; ++n)
         palette[static_cast<std::size_t>(n)] = background;
+    // About 230 colours above: the last entry stays free for Unchanged.
     return palette;
 }
 
@@ -119,7 +122,7 @@ private:
     {
         int best = 0;
         int bestDistance = std::numeric_limits<int>::max();
-        for (int i = 0; i < PaletteSize; ++i) {
+        for (int i = 0; i < Unchanged; ++i) {
             const QRgb p = palette_[static_cast<std::size_t>(i)];
             const int dr = qRed(p) - qRed(colour);
             const int dg = qGreen(p) - qGreen(colour);
@@ -225,14 +228,17 @@ public:
                check(EGifPutExtensionTrailer(file_));
     }
 
-    // One frame: the rectangle `area` of `image`, left in place under the next frame.
-    bool putFrame(const QImage &image, const QRect &area, int delayMs, ColourMapper &mapper)
+    // One frame: the rectangle `area` of `image`, left in place under the next frame; the
+    // pixels that are as in `previous` (when given) are transparent, which compresses to
+    // almost nothing.
+    bool putFrame(const QImage &image, const QImage *previous, const QRect &area, int delayMs,
+                  ColourMapper &mapper)
     {
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
         control.UserInputFlag = false;
         control.DelayTime = delayTicks(delayMs);
-        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        control.TransparentColor = previous != nullptr ? Unchanged : NO_TRANSPARENT_COLOR;
         std::array<GifByteType, GraphicsControlLength> controlBytes{};
         EGifGCBToExtension(&control, controlBytes.data());
         if (!check(EGifPutExtension(file_, GRAPHICS_EXT_FUNC_CODE,
@@ -242,9 +248,15 @@ public:
             return false;
         line_.resize(static_cast<std::size_t>(area.width()));
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y)) + area.left();
+            const auto *before =
+                previous != nullptr
+                    ? reinterpret_cast<const QRgb *>(previous->constScanLine(y)) + area.left()
+                    : nullptr;
             for (int x = 0; x < area.width(); ++x)
-                line_[static_cast<std::size_t>(x)] = mapper.indexOf(row[area.left() + x]);
+                line_[static_cast<std::size_t>(x)] = before != nullptr && before[x] == row[x]
+                                                         ? static_cast<GifPixelType>(Unchanged)
+                                                         : mapper.indexOf(row[x]);
             if (!check(EGifPutLine(file_, line_.data(), area.width())))
                 return false;
         }
@@ -311,7 +323,7 @@ AnimationOutcome encodeGifAnimation(const AnimationFrames &frames,
             area = QRect(0, 0, 1, 1);
         const int delay =
             i + 1 == count ? FinalFrameMs : frames.delaysMs[static_cast<std::size_t>(i)];
-        if (!encoder.putFrame(frame, area, delay, mapper)) {
+        if (!encoder.putFrame(frame, i == 0 ? nullptr : &previous, area, delay, mapper)) {
             error = encoder.errorText();
             return AnimationOutcome::Failed;
         }

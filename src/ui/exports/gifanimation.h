@@ -36,7 +36,8 @@ enum class AnimationOutcome { Written, Cancelled, Failed };
 // Encodes the frames as an animated GIF that loops forever: one global palette for all
 // of them (the picture's own colours, ramps of them into its background for smoothed text, and a
 // colour cube for anything else; each pixel takes the nearest), the first frame whole and
-// each later one cut to the rectangle that changed from the one before. On a failure
+// each later one cut to the rectangle that changed from the one before, its unchanged
+// pixels transparent. On a failure
 // `error` says why.
 AnimationOutcome encodeGifAnimation(const AnimationFrames &frames,
                                     const AnimationProgress &progress, QByteArray &gif,
