@@ -62,8 +62,12 @@ void Session::newPositions(std::int32_t count)
         selectedIndex_ = points_.count() - 1;
     services_.selectionChanged();
     walkIndex_ = 0;
-    if (mode_ != Mode::Demo)
+    if (mode_ != Mode::Demo) {
+        // The status line spoke of the search of the set as it stood (its time, its
+        // iterations): that search is gone with its result, as the picture shows.
+        services_.clearStatus();
         setMode(Mode::Positions);
+    }
 }
 
 void Session::start()
