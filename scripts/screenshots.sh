@@ -3,9 +3,10 @@
 # file: a search result (docs/screenshots/result.png), a step of the demonstration
 # (docs/screenshots/demonstration.png), the "Complexité" window once it measured
 # (docs/screenshots/complexity.png), the "Explications" panel beside a paused
-# demonstration (docs/screenshots/explanation.png), and the same demonstration's step in
-# the English window (docs/screenshots/demonstration-en.png). Builds the program first
-# when needed.
+# demonstration (docs/screenshots/explanation.png), a question of the exercise (F4)
+# beside the panel (docs/screenshots/exercise.png), and the demonstration's step in the
+# English window (docs/screenshots/demonstration-en.png). Builds the program first when
+# needed.
 # Usage: scripts/screenshots.sh [PROGRAM]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -86,6 +87,19 @@ xdotool windowfocus --sync "$window" key space
 sleep 0.8
 import -window root -crop "$((main_w + panel_w))x${main_h}+0+0" +repage "$out/explanation.png"
 
+# Escape ends the demonstration; F4 starts the exercise beside the panel. The first
+# question is answered with End (the border), wrongly; Space asks the second, whose
+# interval the picture shows.
+xdotool windowfocus --sync "$window" key Escape
+sleep 0.3
+xdotool key F4
+sleep 0.3
+xdotool key End
+sleep 0.3
+xdotool key space
+sleep 0.5
+import -window root -crop "$((main_w + panel_w))x${main_h}+0+0" +repage "$out/exercise.png"
+
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
@@ -99,4 +113,4 @@ import -window "$window" "$out/demonstration-en.png"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 echo "made $out/result.png, $out/demonstration.png, $out/complexity.png," \
-     "$out/explanation.png and $out/demonstration-en.png"
+     "$out/explanation.png, $out/exercise.png and $out/demonstration-en.png"

@@ -95,6 +95,173 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
 </context>
 <context>
+    <name>ExerciseText</name>
+    <message>
+        <source>Quelle position arrête le rectangle à droite ?</source>
+        <translation>Which position stops the rectangle on the right?</translation>
+    </message>
+    <message>
+        <source>le bord gauche</source>
+        <translation>the left border</translation>
+    </message>
+    <message>
+        <source>le bord droit</source>
+        <translation>the right border</translation>
+    </message>
+    <message>
+        <source>la position %1 (%2, %3)</source>
+        <translation>position %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Question %1 / %2 : %3</source>
+        <translation>Question %1 / %2: %3</translation>
+    </message>
+    <message>
+        <source>Score : %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Juste : après G, aucune position n&apos;a son y strictement entre %1 et %2 ; le bord droit arrête le rectangle.</source>
+        <translation>Right: after G, no position has its y strictly between %1 and %2; the right border stops the rectangle.</translation>
+    </message>
+    <message>
+        <source>Juste : %1 est la première après G, par x, dont le y est strictement entre %2 et %3.</source>
+        <translation>Right: %1 is the first after G, by x, whose y is strictly between %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Non : %1 est G lui-même ; le rectangle s&apos;arrête à une position après G.</source>
+        <translation>No: %1 is G itself; the rectangle stops at a position after G.</translation>
+    </message>
+    <message>
+        <source>Non : %1 n&apos;est pas après G (%2) dans l&apos;ordre des x.</source>
+        <translation>No: %1 does not come after G (%2) in the order of x.</translation>
+    </message>
+    <message>
+        <source>Non : %1 est sur la ligne y = %2 ; il faut un y strictement entre %3 et %4.</source>
+        <translation>No: %1 lies on the line y = %2; the y must be strictly between %3 and %4.</translation>
+    </message>
+    <message>
+        <source>Non : le y de %1 n&apos;est pas entre %2 et %3 : elle est hors de l&apos;intervalle.</source>
+        <translation>No: the y of %1 is not between %2 and %3: it lies outside the interval.</translation>
+    </message>
+    <message>
+        <source>Non : %1, elle aussi dans l&apos;intervalle, vient avant %2 en x et arrête le rectangle d&apos;abord.</source>
+        <translation>No: %1, inside the interval too, comes before %2 in x and stops the rectangle first.</translation>
+    </message>
+    <message>
+        <source>Non : %1, dont le y est entre %2 et %3, arrête le rectangle avant le bord droit.</source>
+        <translation>No: %1, whose y is between %2 and %3, stops the rectangle before the right border.</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2, 1 indice</source>
+        <translation>%1 / %2, 1 hint</translation>
+    </message>
+    <message>
+        <source>%1 / %2, %3 indices</source>
+        <translation>%1 / %2, %3 hints</translation>
+    </message>
+    <message>
+        <source>%1 (interrompu)</source>
+        <translation>%1 (interrupted)</translation>
+    </message>
+    <message>
+        <source>Score : %1 · Espace ou → : fin</source>
+        <translation>Score: %1 · Space or →: end</translation>
+    </message>
+    <message>
+        <source>Score : %1 · Espace ou → : suite</source>
+        <translation>Score: %1 · Space or →: next</translation>
+    </message>
+    <message>
+        <source>Exercice arrêté : %1</source>
+        <translation>Exercise stopped: %1</translation>
+    </message>
+    <message>
+        <source>Exercice fini : %1</source>
+        <translation>Exercise finished: %1</translation>
+    </message>
+    <message>
+        <source>Questions manquées : %1</source>
+        <translation>Questions missed: %1</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Aucune erreur</source>
+        <translation>No mistake</translation>
+    </message>
+    <message>
+        <source>Exercice arrêté</source>
+        <translation>Exercise stopped</translation>
+    </message>
+    <message>
+        <source>Exercice fini</source>
+        <translation>Exercise finished</translation>
+    </message>
+    <message>
+        <source>Score : %1 (%2 questions en tout)</source>
+        <translation>Score: %1 (%2 questions in all)</translation>
+    </message>
+    <message>
+        <source>Questions manquées : aucune</source>
+        <translation>Questions missed: none</translation>
+    </message>
+    <message>
+        <source>pas après G : %1</source>
+        <translation>not after G: %1</translation>
+    </message>
+    <message>
+        <source>y pas strictement dans l&apos;intervalle : %1</source>
+        <translation>y not strictly inside the interval: %1</translation>
+    </message>
+    <message>
+        <source>pas la première par x : %1</source>
+        <translation>not the first by x: %1</translation>
+    </message>
+    <message>
+        <source>le bord droit au lieu d&apos;une position : %1</source>
+        <translation>the right border instead of a position: %1</translation>
+    </message>
+    <message>
+        <source>Erreurs, par sorte :</source>
+        <translation>Mistakes, by kind:</translation>
+    </message>
+    <message>
+        <source>Exercice : question %1 / %2</source>
+        <translation>Exercise: question %1 / %2</translation>
+    </message>
+    <message>
+        <source>G : %1, x = %2</source>
+        <translation>G: %1, x = %2</translation>
+    </message>
+    <message>
+        <source>Intervalle : haut y = %1, bas y = %2 ; dYmin = %3</source>
+        <translation>Interval: top y = %1, bottom y = %2; dYmin = %3</translation>
+    </message>
+    <message>
+        <source>Indice : après G, aucune position n&apos;est dans l&apos;intervalle.</source>
+        <translation>Hint: after G, no position lies inside the interval.</translation>
+    </message>
+    <message>
+        <source>Indice : après G, dans l&apos;intervalle : %1.</source>
+        <translation>Hint: after G, inside the interval: %1.</translation>
+    </message>
+    <message>
+        <source>Clic sur une position, Fin pour le bord droit, ou les flèches puis Entrée ; H : indice ; Échap ou F4 : arrêter.</source>
+        <translation>Click a position, End for the right border, or the arrows then Enter; H: hint; Escape or F4: stop.</translation>
+    </message>
+    <message>
+        <source>Espace ou → : question suivante ; Échap ou F4 : arrêter.</source>
+        <translation>Space or →: next question; Escape or F4: stop.</translation>
+    </message>
+</context>
+<context>
     <name>ExplanationText</name>
     <message>
         <source>meilleur ← aucun ; dYmin ← « Hauteur mini »</source>
@@ -473,6 +640,29 @@ The program reading this file is not taking the rest yet.</translation>
     </message>
 </context>
 <context>
+    <name>PictureAccessible</name>
+    <message>
+        <source>Image des positions</source>
+        <translation>Picture of the positions</translation>
+    </message>
+    <message>
+        <source>gauche %1, haut %2, droite %3, bas %4, aire %5</source>
+        <translation>left %1, top %2, right %3, bottom %4, area %5</translation>
+    </message>
+    <message>
+        <source>position %1 : x %2, y %3</source>
+        <translation>position %1: x %2, y %3</translation>
+    </message>
+    <message>
+        <source>meilleur rectangle : %1</source>
+        <translation>best rectangle: %1</translation>
+    </message>
+    <message>
+        <source>rectangle examiné n° %1 : %2</source>
+        <translation>examined rectangle no. %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureExports</name>
     <message>
         <source>Exporter l&apos;image</source>
@@ -552,6 +742,40 @@ The program reading this file is not taking the rest yet.</translation>
         <translation>
             <numerusform>%Ln iteration</numerusform>
             <numerusform>%Ln iterations</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::Announcer</name>
+    <message>
+        <source>Annonces de la démonstration, des recherches et des fichiers</source>
+        <translation>Announcements of the demonstration, the searches and the files</translation>
+    </message>
+    <message>
+        <source>nouveau meilleur</source>
+        <translation>new best</translation>
+    </message>
+    <message>
+        <source>pas meilleur</source>
+        <translation>not better</translation>
+    </message>
+    <message>
+        <source>rectangle n° %1 : %2 × %3, aire %4, %5</source>
+        <translation>rectangle no. %1: %2 × %3, area %4, %5</translation>
+    </message>
+    <message>
+        <source>aucun rectangle trouvé</source>
+        <translation>no rectangle found</translation>
+    </message>
+    <message>
+        <source>aire %1 : gauche %2, haut %3, droite %4, bas %5</source>
+        <translation>area %1: left %2, top %3, right %4, bottom %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>fichier lu : %n positions</source>
+        <translation>
+            <numerusform>file read: %n position</numerusform>
+            <numerusform>file read: %n positions</numerusform>
         </translation>
     </message>
 </context>
@@ -691,12 +915,44 @@ Click: open this set</translation>
         <source> · graine %1 · hauteur mini %2</source>
         <translation> · seed %1 · min height %2</translation>
     </message>
+    <message>
+        <source>Mesure</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Graine</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Progression de la mesure</source>
+        <translation>Measurement progress</translation>
+    </message>
+    <message>
+        <source>Graphique des mesures</source>
+        <translation>Plot of the measurements</translation>
+    </message>
+    <message>
+        <source>Le travail de la recherche selon le nombre de positions, sur des axes logarithmiques</source>
+        <translation>The search&apos;s work against the number of positions, on logarithmic axes</translation>
+    </message>
+    <message>
+        <source>État de la mesure</source>
+        <translation>Measurement status</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::ExplanationWindow</name>
     <message>
         <source>Explications</source>
         <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Explication de l&apos;étape</source>
+        <translation>Explanation of the step</translation>
+    </message>
+    <message>
+        <source>Ce que fait la recherche à l&apos;étape montrée</source>
+        <translation>What the search does at the step shown</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1321,98 @@ Click: open this set</translation>
         <source>Pause / reprise de la démonstration, comme Espace.</source>
         <translation>Pauses / resumes the demonstration, as Space.</translation>
     </message>
+    <message>
+        <source>Texte de l&apos;aide</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>Le programme, ses touches et la légende de l&apos;image</source>
+        <translation>The program, its keys and the picture&apos;s legend</translation>
+    </message>
+    <message>
+        <source>Maj+flèches</source>
+        <translation>Shift+arrows</translation>
+    </message>
+    <message>
+        <source>Déplacent la position choisie d&apos;un pixel, Ctrl+Maj+flèches de dix, depuis tout bouton de la fenêtre (pas depuis un champ numérique).</source>
+        <translation>Move the picked position by one pixel, Ctrl+Shift+arrows by ten, from any button of the window (not from a number field).</translation>
+    </message>
+    <message>
+        <source>Inser</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Ajoute une position à côté de la position choisie, ou au centre de l&apos;image.</source>
+        <translation>Adds a position next to the picked position, or at the centre of the picture.</translation>
+    </message>
+    <message>
+        <source>Lecteur d&apos;écran</source>
+        <translation>Screen reader</translation>
+    </message>
+    <message>
+        <source>L&apos;image présente chaque position (numéro, x, y) et les rectangles montrés ; chaque rectangle examiné, le résultat d&apos;une recherche et le fichier lu sont annoncés.</source>
+        <translation>The picture presents each position (number, x, y) and the rectangles shown; each examined rectangle, a search&apos;s result and the file read are announced.</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>L&apos;exercice : avant chaque rectangle que la démonstration examine, l&apos;image montre son côté gauche G et son intervalle (lignes magenta) et demande quelle position l&apos;arrête à droite ; la réponse est notée. F4 le démarre sur l&apos;ensemble à l&apos;écran.</source>
+        <translation>The exercise: before each rectangle the demonstration examines, the picture shows its left side G and its interval (magenta lines) and asks which position stops it on the right; the answer is graded. F4 starts it on the set on screen.</translation>
+    </message>
+    <message>
+        <source>Pendant l&apos;exercice (F4)</source>
+        <translation>During the exercise (F4)</translation>
+    </message>
+    <message>
+        <source>Clic sur une position</source>
+        <translation>Click on a position</translation>
+    </message>
+    <message>
+        <source>Répond avec la position la plus proche (à 12 pixels près) ; un clic à 8 pixels du bord droit répond « le bord droit », un clic ailleurs ne compte pas.</source>
+        <translation>Answers with the nearest position (within 12 pixels); a click within 8 pixels of the right border answers &quot;the right border&quot;, a click elsewhere does not count.</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Répond « le bord droit ».</source>
+        <translation>Answers &quot;the right border&quot;.</translation>
+    </message>
+    <message>
+        <source>Tab, flèches, Entrée</source>
+        <translation>Tab, arrows, Enter</translation>
+    </message>
+    <message>
+        <source>Tab atteint l&apos;image (un cadre l&apos;entoure) ; les flèches mènent la sélection à la position la plus proche dans leur direction ; Entrée répond avec elle. Hors exercice, Entrée choisit la position comme un clic ; Échap ou Tab quitte l&apos;image.</source>
+        <translation>Tab reaches the picture (a frame surrounds it); the arrows move the selection to the nearest position in their direction; Enter answers with it. Outside the exercise, Enter picks the position as a click does; Escape or Tab leaves the picture.</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Indice : cercle les positions dans l&apos;intervalle après G ; la question compte à part (« 3 / 4, 1 indice »).</source>
+        <translation>Hint: rings the positions inside the interval after G; the question counts apart (&quot;3 / 4, 1 hint&quot;).</translation>
+    </message>
+    <message>
+        <source>Espace ou Flèche droite</source>
+        <translation>Space or Right arrow</translation>
+    </message>
+    <message>
+        <source>Après la réponse et sa correction : question suivante.</source>
+        <translation>After the answer and its grading: the next question.</translation>
+    </message>
+    <message>
+        <source>Échap ou F4</source>
+        <translation>Escape or F4</translation>
+    </message>
+    <message>
+        <source>Arrête l&apos;exercice ; le score « juste / posées » est marqué « (interrompu) ». « Nouveau », « Chercher », « Ouvrir », « Nb de points » et « Hauteur mini » l&apos;arrêtent aussi ; Ctrl+Z attend sa fin.</source>
+        <translation>Stops the exercise; the score &quot;right / asked&quot; is marked &quot;(interrupted)&quot;. &quot;New&quot;, &quot;Search&quot;, &quot;Open&quot;, &quot;Points&quot; and &quot;Min height&quot; stop it too; Ctrl+Z waits for its end.</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::LegendView</name>
@@ -1099,6 +1447,10 @@ Click: open this set</translation>
     <message>
         <source>Démonstration : ligne verte de la position de gauche du passage au bord droit.</source>
         <translation>Demonstration: green line from the pass&apos;s left position to the right edge.</translation>
+    </message>
+    <message>
+        <source>Légende de l&apos;image</source>
+        <translation>Picture legend</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1596,10 @@ F1: help</translation>
     <message>
         <source>Recommencer la démonstration</source>
         <translation>Restart the demonstration</translation>
+    </message>
+    <message>
+        <source>Exercice</source>
+        <translation>Exercise</translation>
     </message>
 </context>
 </TS>

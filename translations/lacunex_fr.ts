@@ -21,4 +21,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>lacunex::Announcer</name>
+    <message numerus="yes">
+        <source>fichier lu : %n positions</source>
+        <translation>
+            <numerusform>fichier lu : %n position</numerusform>
+            <numerusform>fichier lu : %n positions</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -50,6 +50,8 @@ ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
     setWindowModality(Qt::NonModal);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("explanationText"));
+    browser_->setAccessibleName(tr("Explication de l'étape"));
+    setAccessibleDescription(tr("Ce que fait la recherche à l'étape montrée"));
     browser_->setOpenLinks(false);
     browser_->setWordWrapMode(QTextOption::WordWrap);
     browser_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -63,7 +65,8 @@ ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
 
 void ExplanationWindow::follow()
 {
-    const QString html = explanationHtml(session_, searchMicroseconds());
+    const QString html =
+        exerciseHtml_.isEmpty() ? explanationHtml(session_, searchMicroseconds()) : exerciseHtml_;
     if (html == html_)
         return;
     html_ = html;
@@ -71,6 +74,13 @@ void ExplanationWindow::follow()
     const int scrolled = browser_->verticalScrollBar()->value();
     browser_->setHtml(html_);
     browser_->verticalScrollBar()->setValue(scrolled);
+}
+
+void ExplanationWindow::setExerciseHtml(const QString &html)
+{
+    exerciseHtml_ = html;
+    if (isVisible())
+        follow();
 }
 
 QString ExplanationWindow::text() const

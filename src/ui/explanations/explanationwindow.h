@@ -28,6 +28,9 @@ public:
 
     // Reads what the session shows now and says it; nothing changes while it says the same.
     void follow();
+    // While an exercise is kept the panel says it (the HTML) instead of following the
+    // session; empty gives the panel back to the session.
+    void setExerciseHtml(const QString &html);
     // The panel's text as plain text.
     QString text() const;
     // The font's size in points.
@@ -54,6 +57,7 @@ private:
     const Session &session_;
     QTextBrowser *browser_ = nullptr;
     QString html_;
+    QString exerciseHtml_;
     int zoomSteps_ = 0;
 };
 

@@ -100,6 +100,12 @@ constexpr KeyLine KeyLines[] = {
          "« Complexité » : mesure le travail de la recherche sur des ensembles de 8 à 256 "
          "positions de plusieurs formes et le trace face à n, n log n et n² ; un clic sur "
          "un point ouvre son ensemble. F3 ou Échap la referme.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "F4"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "L'exercice : avant chaque rectangle que la démonstration examine, "
+                       "l'image montre son côté gauche G et son intervalle (lignes "
+                       "magenta) et demande quelle position l'arrête à droite ; la "
+                       "réponse est notée. F4 le démarre sur l'ensemble à l'écran.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Pendant une démonstration"), nullptr},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl maintenu"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Quatre fois plus lent.")},
@@ -145,6 +151,32 @@ constexpr KeyLine KeyLines[] = {
          "de la fenêtre.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Nouvelle « Hauteur mini »"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "La démonstration continue.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Pendant l'exercice (F4)"), nullptr},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Clic sur une position"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Répond avec la position la plus proche (à 12 pixels près) ; "
+                       "un clic à 8 pixels du bord droit répond « le bord droit », "
+                       "un clic ailleurs ne compte pas.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Fin"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Répond « le bord droit ».")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Tab, flèches, Entrée"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Tab atteint l'image (un cadre l'entoure) ; les flèches mènent la "
+                       "sélection à la position la plus proche dans leur direction ; Entrée "
+                       "répond avec elle. Hors exercice, Entrée choisit la position comme un "
+                       "clic ; Échap ou Tab quitte l'image.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "H"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Indice : cercle les positions dans l'intervalle après G ; la "
+                       "question compte à part (« 3 / 4, 1 indice »).")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Espace ou Flèche droite"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Après la réponse et sa correction : question suivante.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Échap ou F4"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Arrête l'exercice ; le score « juste / posées » est marqué "
+                       "« (interrompu) ». « Nouveau », « Chercher », « Ouvrir », « Nb de "
+                       "points » et « Hauteur mini » l'arrêtent aussi ; Ctrl+Z attend sa fin.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Télécommande de présentation"), nullptr},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Page suivante / Page précédente"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Un rectangle en avant / en arrière, comme les "
@@ -169,6 +201,19 @@ constexpr KeyLine KeyLines[] = {
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ajoute une position.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Suppr / Retour arrière"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Supprime la position choisie.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Maj+flèches"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Déplacent la position choisie d'un pixel, Ctrl+Maj+flèches de dix, "
+                       "depuis tout bouton de la fenêtre (pas depuis un champ numérique).")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Inser"),
+     QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Ajoute une position à côté de la position choisie, ou au centre de l'image.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Lecteur d'écran"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "L'image présente chaque position (numéro, x, y) et les rectangles "
+                       "montrés ; chaque rectangle examiné, le résultat d'une recherche et le "
+                       "fichier lu sont annoncés.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Z"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "Annuler : une modification à la souris, mais aussi « Nouveau », un autre "
@@ -260,6 +305,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     column->addStretch();
 
     auto *scroll = new QScrollArea(this);
+    scroll->setAccessibleName(tr("Texte de l'aide"));
+    setAccessibleDescription(tr("Le programme, ses touches et la légende de l'image"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

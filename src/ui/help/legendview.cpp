@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -189,6 +190,12 @@ void drawTile(QPainter &painter, const Sample &sample)
 LegendView::LegendView(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // A screen reader reads the captions the tiles illustrate.
+    setAccessibleName(tr("Légende de l'image"));
+    QStringList captions;
+    for (const Sample &sample : Samples)
+        captions << QString::fromUtf8(sample.caption);
+    setAccessibleDescription(captions.join(QLatin1Char('\n')));
 }
 
 int LegendView::captionHeight() const

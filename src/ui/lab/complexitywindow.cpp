@@ -167,6 +167,14 @@ void ComplexityWindow::createControls()
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setWordWrap(true);
+    // Names for screen readers where no caption names the control.
+    measureChooser_->setAccessibleName(tr("Mesure"));
+    seedSpin_->setAccessibleName(tr("Graine"));
+    progress_->setAccessibleName(tr("Progression de la mesure"));
+    chartView_->setAccessibleName(tr("Graphique des mesures"));
+    chartView_->setAccessibleDescription(
+        tr("Le travail de la recherche selon le nombre de positions, sur des axes logarithmiques"));
+    statusLabel_->setAccessibleDescription(tr("État de la mesure"));
     auto *exportMeasures = new QPushButton(tr("Exporter les mesures…"), this);
     connect(exportMeasures, &QPushButton::clicked, this,
             [this] { startExport(&ComplexityWindow::exportMeasurements); });

@@ -15,5 +15,7 @@ inline constexpr Color DarkGrey = 0x404040;   // an examined rectangle that beat
 inline constexpr Color DarkRed = 0x202050;    // an examined rectangle that does not
 inline constexpr Color BestGrey = 0x606060;   // the best rectangle during a demonstration
 inline constexpr Color Green = 0x00FF00;      // the line from the pass's left position
+inline constexpr Color Magenta = 0xFF00FF;    // the exercise's left side G and its interval
+inline constexpr Color Orange = 0x0080FF;     // the exercise's rings: right answer, hint
 
 } // namespace lacunex::colors

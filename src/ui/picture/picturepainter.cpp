@@ -1,6 +1,7 @@
 #include "picturepainter.h"
 
 #include "colors.h"
+#include "exercise.h"
 #include "explanationtext.h"
 #include "picturecoords.h"
 #include "picturemarks.h"
@@ -142,9 +143,7 @@ void PicturePainter::drawOverlay(QPainter &painter, const Session &session, cons
 {
     lastOverlayStart_ = overlayState_;
     Canvas canvas(painter, overlayState_);
-    drawMode(canvas, session, dest, marker, viewWidth);
-    if (boundingMarks_)
-        drawBoundingMarks(canvas, session, dest);
+    drawLayer(canvas, session, dest, marker, viewWidth);
 }
 
 void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session, const Rect &dest,
@@ -157,9 +156,74 @@ void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session,
         state.penPos = QPoint(moved.x, moved.y);
     }
     Canvas canvas(painter, state);
+    drawLayer(canvas, session, dest, marker, viewWidth);
+}
+
+void PicturePainter::drawLayer(Canvas &canvas, const Session &session, const Rect &dest,
+                               Point marker, int viewWidth) const
+{
+    if (exercise_ != nullptr && exercise_->running()) {
+        drawExercise(canvas, *exercise_, dest, viewWidth);
+        return;
+    }
     drawMode(canvas, session, dest, marker, viewWidth);
     if (boundingMarks_)
         drawBoundingMarks(canvas, session, dest);
+}
+
+void PicturePainter::drawExercise(Canvas &canvas, const Exercise &exercise, const Rect &dest,
+                                  int viewWidth)
+{
+    const ExerciseQuestion &q = exercise.question();
+    const PointSet &points = exercise.points();
+    const auto ring = [&](Point p, int radius) {
+        const Point v = pictureToView(dest, p.x, p.y);
+        canvas.ellipse(v.x - radius, v.y - radius, v.x + radius, v.y + radius);
+    };
+    canvas.setBrushStyle(BrushStyle::Clear);
+    if (exercise.state() == ExerciseState::Answered) {
+        // As the demonstration shows the step, then the sweep's answer ringed when the
+        // student's was another.
+        const DemoFrame &f = exercise.frame();
+        drawDemoStep(canvas, f.step, f.best, points, QString(), dest, viewWidth);
+        const AnswerGrade *g = exercise.lastGrade();
+        if (g == nullptr || g->right())
+            return;
+        canvas.setPenColor(Orange);
+        canvas.setBrushStyle(BrushStyle::Clear);
+        if (q.expected >= exercise.rightBorder()) {
+            const Point a = pictureToView(dest, PictureWidth - 2, q.top);
+            const Point b = pictureToView(dest, PictureWidth - 2, q.bottom);
+            canvas.line(a.x, a.y, b.x, b.y);
+            canvas.line(a.x - 2, a.y, b.x - 2, b.y);
+        } else {
+            ring({points[q.expected].x, points[q.expected].y}, PickRadius);
+        }
+        return;
+    }
+    // Before the rectangle: the best one so far, as the demonstration frames it.
+    if (q.number >= 2) {
+        const BestRect &best = exercise.frames()[static_cast<std::size_t>(q.number - 2)].best;
+        if (best.area > 0) {
+            canvas.setBrushColor(BestGrey);
+            frameBest(canvas, best, dest);
+        }
+    }
+    // G, and the interval's two lines from G to the right border.
+    canvas.setPenColor(Magenta);
+    const Point top = pictureToView(dest, q.leftX, q.top);
+    const Point bottom = pictureToView(dest, q.leftX, q.bottom);
+    const Point right = pictureToView(dest, PictureWidth - 1, q.top);
+    canvas.line(top.x, top.y, bottom.x, bottom.y + 1);
+    canvas.line(top.x, top.y, right.x + 1, top.y);
+    canvas.line(bottom.x, bottom.y, right.x + 1, bottom.y);
+    if (q.leftIndex >= 0)
+        ring({points[q.leftIndex].x, points[q.leftIndex].y}, HighlightRadius);
+    if (exercise.hintShown()) {
+        canvas.setPenColor(Orange);
+        for (const std::int32_t i : exercise.candidates())
+            ring({points[i].x, points[i].y}, HighlightRadius + 2);
+    }
 }
 
 void PicturePainter::drawBoundingMarks(Canvas &canvas, const Session &session, const Rect &dest)

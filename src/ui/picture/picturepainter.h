@@ -10,6 +10,7 @@ class QPainter;
 
 namespace lacunex {
 
+class Exercise;
 class PointSet;
 class Session;
 struct BestRect;
@@ -62,7 +63,18 @@ public:
     void setBoundingMarks(bool on) { boundingMarks_ = on; }
     bool boundingMarks() const { return boundingMarks_; }
 
+    // While an exercise runs its marks take the place of the session's overlay: the left
+    // side G and the interval asked about, the candidates after a hint, then the examined
+    // rectangle with the right answer ringed. nullptr: the session's overlay.
+    void setExercise(const Exercise *exercise) { exercise_ = exercise; }
+    const Exercise *exercise() const { return exercise_; }
+
 private:
+    // The overlay of the session's mode, or the exercise's.
+    void drawLayer(Canvas &canvas, const Session &session, const Rect &dest, Point marker,
+                   int viewWidth) const;
+    static void drawExercise(Canvas &canvas, const Exercise &exercise, const Rect &dest,
+                             int viewWidth);
     static void drawBoundingMarks(Canvas &canvas, const Session &session, const Rect &dest);
     static void drawMode(Canvas &canvas, const Session &session, const Rect &dest, Point marker,
                          int viewWidth);
@@ -77,6 +89,7 @@ private:
     CanvasState overlayState_;
     CanvasState lastOverlayStart_; // the overlay's state when the last paint began
     bool boundingMarks_ = false;
+    const Exercise *exercise_ = nullptr;
 };
 
 } // namespace lacunex

@@ -1,12 +1,20 @@
 #include "pictureview.h"
 
+#include "canvas.h"
+#include "colors.h"
+#include "pictureaccessible.h"
 #include "picturecoords.h"
+#include "picturemarks.h"
 #include "session.h"
 
 #include <QFont>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+
+#include <cstdlib>
 
 namespace lacunex {
 
@@ -18,6 +26,13 @@ constexpr Point NoMarker{-16, -16};
 // Where a picture of its own size shows the picture: all of it, one to one.
 constexpr Rect WholePicture{0, 0, PictureWidth, PictureHeight};
 
+// The focus frame's width round the picture, and the keyboard selection's ring.
+constexpr int FocusFrameWidth = 3;
+constexpr int SelectionRadius = marks::PickRadius + 4;
+// How much a step aside weighs against a step ahead when the arrows look for the nearest
+// position in their direction.
+constexpr std::int64_t AsideWeight = 2;
+
 } // namespace
 
 PictureView::PictureView(const Session &session, QWidget *parent)
@@ -25,6 +40,10 @@ PictureView::PictureView(const Session &session, QWidget *parent)
 {
     // The window's background shows beside the picture.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Screen readers see the positions and rectangles as the picture's children.
+    PictureAccessible::install();
+    // Tab reaches the picture; a click does not take the focus from the control that has it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PictureView::preparePicture()
@@ -38,6 +57,8 @@ void PictureView::redrawPicture()
 {
     pictured_ = session_.points();
     painter_.drawPicture(picture_, pictured_);
+    // Another set: the keyboard selection's index would name another position.
+    keySelection_ = -1;
     // The shown copy is made again at the next paint.
     shown_ = QImage();
     update();
@@ -81,7 +102,120 @@ void PictureView::paintEvent(QPaintEvent * /*event*/)
     QPainter painter(this);
     paintPicture(painter);
     painter_.drawOverlay(painter, session_, destination(), marker_, width());
+    if (hasFocus())
+        paintKeyboardMarks(painter);
+    // What was just shown reaches screen readers too (nothing is done without one).
+    PictureAccessible::changed(this);
     emit painted();
+}
+
+void PictureView::paintKeyboardMarks(QPainter &painter)
+{
+    const Rect dest = destination();
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    QPen frame(palette().color(QPalette::Highlight), FocusFrameWidth);
+    frame.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(frame);
+    const qreal inset = FocusFrameWidth / 2.0;
+    painter.drawRect(QRectF(dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top)
+                         .adjusted(inset, inset, -inset, -inset));
+    if (keySelection_ >= 0 && keySelection_ < session_.points().count()) {
+        const Position &p = session_.points()[keySelection_];
+        const Point v = pictureToView(p.x, p.y);
+        QPen ring(toQColor(colors::White), 2, Qt::DashLine);
+        painter.setPen(ring);
+        painter.drawEllipse(QPoint(v.x, v.y), SelectionRadius, SelectionRadius);
+    }
+    painter.restore();
+}
+
+void PictureView::setExercise(const Exercise *exercise)
+{
+    painter_.setExercise(exercise);
+    update();
+}
+
+void PictureView::setKeySelection(std::int32_t index)
+{
+    keySelection_ = index >= 0 && index < session_.points().count() ? index : -1;
+    update();
+}
+
+void PictureView::moveKeySelection(int dx, int dy)
+{
+    const PointSet &points = session_.points();
+    if (points.count() == 0)
+        return;
+    if (keySelection_ < 0 || keySelection_ >= points.count()) {
+        setKeySelection(session_.selectedIndex() >= 0 ? session_.selectedIndex() : 0);
+        return;
+    }
+    const Position &from = points[keySelection_];
+    std::int32_t best = -1;
+    std::int64_t bestCost = 0;
+    for (std::int32_t i = 0; i < points.count(); ++i) {
+        const std::int64_t ahead =
+            std::int64_t{points[i].x - from.x} * dx + std::int64_t{points[i].y - from.y} * dy;
+        const std::int64_t aside = std::abs(std::int64_t{points[i].x - from.x} * dy +
+                                            std::int64_t{points[i].y - from.y} * dx);
+        // Positions level with the selection along the arrow come in the set's order.
+        const bool further =
+            ahead > 0 || (ahead == 0 && aside == 0 && (dx + dy) * (i - keySelection_) > 0);
+        if (i == keySelection_ || !further)
+            continue;
+        const std::int64_t cost = ahead + AsideWeight * aside;
+        if (best < 0 || cost < bestCost) {
+            best = i;
+            bestCost = cost;
+        }
+    }
+    if (best >= 0)
+        setKeySelection(best);
+}
+
+void PictureView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveKeySelection(-1, 0);
+        return;
+    case Qt::Key_Right:
+        moveKeySelection(1, 0);
+        return;
+    case Qt::Key_Up:
+        moveKeySelection(0, -1);
+        return;
+    case Qt::Key_Down:
+        moveKeySelection(0, 1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (keySelection_ >= 0)
+            emit selectionChosen(keySelection_);
+        return;
+    case Qt::Key_Escape:
+        focusNextChild();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void PictureView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureView::setBoundingMarks(bool on)

@@ -15,6 +15,7 @@ class QPainter;
 
 namespace lacunex {
 
+class Exercise;
 class Session;
 
 // The picture area: shows the session's picture centred and shrunk to fit (never
@@ -25,6 +26,11 @@ class Session;
 // high-density screen the picture drawn anew at the screen's resolution. It also keeps
 // the selection marker: the picked position's view point, which follows the picture when
 // the view's size changes.
+//
+// The view takes the keyboard focus by Tab (never by a click, so that nothing changes for
+// the mouse) and then shows a frame round the picture and a keyboard selection: the
+// arrows move it to the nearest position in their direction, Enter chooses it, Escape or
+// Tab leaves the picture.
 class PictureView : public QWidget {
     Q_OBJECT
 
@@ -63,8 +69,21 @@ public:
     // open; the picture is drawn as always otherwise.
     void setBoundingMarks(bool on);
 
+    // Shows an exercise's marks in place of the session's overlay while it runs; nullptr
+    // gives the overlay back.
+    void setExercise(const Exercise *exercise);
+
+    // The position the keyboard selection is on (an index in the session's set), -1 for
+    // none.
+    std::int32_t keySelection() const { return keySelection_; }
+    void setKeySelection(std::int32_t index);
+    // Moves the keyboard selection to the nearest position in the direction (dx, dy), one
+    // of them 0 and the other ±1; from nothing, to the picked position or else the first.
+    void moveKeySelection(int dx, int dy);
+
     const QImage &picture() const { return picture_; }
     Point marker() const { return marker_; }
+    const Session &session() const { return session_; }
 
 signals:
     // A mouse button went down at a view point.
@@ -79,6 +98,8 @@ signals:
     void resized();
     // A paint has just shown the session's state.
     void painted();
+    // Enter chose the position under the keyboard selection.
+    void selectionChosen(std::int32_t index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -87,8 +108,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The focus frame round the picture and the keyboard selection's ring.
+    void paintKeyboardMarks(QPainter &painter);
     // Draws the picture into its place at the painter's device pixel ratio.
     void paintPicture(QPainter &painter);
     // The picture as shown in `pixels` device pixels on a device of the given ratio.
@@ -102,6 +128,7 @@ private:
     QSize knownSize_;   // the size last reported
     Point marker_;
     Point pictureMarker_; // the marker's place in picture coordinates
+    std::int32_t keySelection_ = -1;
 };
 
 } // namespace lacunex

@@ -1,6 +1,15 @@
 #include "controlbar.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
+
+namespace {
+
+// The smallest font a wrapped caption shrinks to, in pixels.
+constexpr int SmallestCaptionPixels = 9;
+
+} // namespace
 
 namespace lacunex {
 
@@ -16,6 +25,15 @@ void ControlBar::setCaption(const QString &caption)
     if (caption == caption_)
         return;
     caption_ = caption;
+    // Screen readers read the status line as the bar's name.
+    setAccessibleName(caption);
+    update();
+}
+
+void ControlBar::setCaptionSpace(int left, int right)
+{
+    spaceLeft_ = left;
+    spaceRight_ = right;
     update();
 }
 
@@ -24,7 +42,24 @@ void ControlBar::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    const QRect space(spaceLeft_, contentsRect().top(), spaceRight_ - spaceLeft_,
+                      contentsRect().height());
+    const bool oneLine = !caption_.contains(QLatin1Char('\n')) &&
+                         painter.fontMetrics().horizontalAdvance(caption_) <= space.width();
+    if (oneLine || space.width() <= 0) {
+        painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+        return;
+    }
+    // A long caption (the exercise's feedback) wraps between the controls.
+    constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    QFont font = painter.font();
+    int pixels = QFontInfo(font).pixelSize();
+    while (pixels > SmallestCaptionPixels &&
+           QFontMetrics(font).boundingRect(space, flags, caption_).height() > space.height()) {
+        font.setPixelSize(--pixels);
+    }
+    painter.setFont(font);
+    painter.drawText(space, flags, caption_);
 }
 
 } // namespace lacunex

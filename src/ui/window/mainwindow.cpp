@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
+#include "announcer.h"
 #include "canvas.h"
 #include "complexitywindow.h"
 #include "controlbar.h"
+#include "exerciserun.h"
 #include "explanationwindow.h"
 #include "helpwindow.h"
 #include "imagebutton.h"
@@ -71,6 +73,8 @@ constexpr int NewSpacing = 12;
 constexpr int SearchSpacing = 12;
 constexpr int OpenSpacing = 4;
 constexpr int SaveSpacing = 6;
+// Room kept between a wrapped status line and the numeric fields.
+constexpr int CaptionGap = 6;
 // Room the largest window leaves around the picture.
 constexpr int MaxSizeSlack = 20;
 // Edits and replaced sets the undo stack keeps.
@@ -115,7 +119,11 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
     positionsFiles_ = std::make_unique<PositionsFiles>(
         session_, fileChooser_,
         [this](const QString &text, const std::function<bool()> &command) {
-            return replaceSet(text, command);
+            // Every set these commands replace was read from a file.
+            const bool replaced = replaceSet(text, command);
+            if (replaced)
+                announcer_->announceFileRead(session_.count());
+            return replaced;
         },
         [this] { return askToSaveBeforeReplacing(); }, [this] { undoStack_.setClean(); }, this);
     pictureExports_ = std::make_unique<PictureExports>(
@@ -179,6 +187,7 @@ void MainWindow::createControls()
 
     pictureView_ = new PictureView(session_, this);
     controlBar_ = new ControlBar(this);
+    exerciseRun_ = new ExerciseRun(session_, *pictureView_, this);
 
     newButton_ = new ImageButton(tr("&Nouveau"), QStringLiteral(":/resources/btn-new.svg"),
                                  NewSpacing, controlBar_);
@@ -219,12 +228,20 @@ void MainWindow::createControls()
     countSpin_->setObjectName(QStringLiteral("countSpin"));
     minHeightSpin_->setObjectName(QStringLiteral("minHeightSpin"));
 
+    // What screen readers say of the controls: the fields are named by their labels, the
+    // buttons by their captions; the tool tips describe them.
+    countLabel_->setBuddy(countSpin_);
+    minHeightLabel_->setBuddy(minHeightSpin_);
+    announcer_ = new Announcer(session_, this);
+
     // Keyboard order within the bar: Chercher, Nouveau, Sauvegarder, Ouvrir, the fields.
     setTabOrder(searchButton_, newButton_);
     setTabOrder(newButton_, saveButton_);
     setTabOrder(saveButton_, openButton_);
     setTabOrder(openButton_, countSpin_);
     setTabOrder(countSpin_, minHeightSpin_);
+    // Then the picture, where the arrows move a selection over the positions.
+    setTabOrder(minHeightSpin_, pictureView_);
 
     walkTimer_ = new QTimer(this);
     walkTimer_->setInterval(TimerInterval);
@@ -246,8 +263,12 @@ void MainWindow::connectControls()
             });
         });
     });
-    connect(searchButton_, &QPushButton::clicked, this,
-            [this] { session_.search(services_->isCtrlDownForEvent()); });
+    connect(searchButton_, &QPushButton::clicked, this, [this] {
+        const bool ctrl = services_->isCtrlDownForEvent();
+        exerciseRun_->dismiss();
+        session_.search(ctrl);
+        announcer_->announceResult();
+    });
     connect(openButton_, &QPushButton::clicked, this,
             [this] { services_->runOutsidePause([this] { positionsFiles_->openChosen(); }); });
     connect(saveButton_, &QPushButton::clicked, this,
@@ -265,14 +286,20 @@ void MainWindow::connectControls()
             });
         });
     });
-    connect(minHeightSpin_, &QSpinBox::valueChanged, this,
-            [this](int n) { session_.setMinHeight(n); });
+    connect(minHeightSpin_, &QSpinBox::valueChanged, this, [this](int n) {
+        // The exercise's questions were those of the minimum height it started with.
+        exerciseRun_->dismiss();
+        session_.setMinHeight(n);
+    });
     connect(walkTimer_, &QTimer::timeout, this, [this] { session_.tick(); });
     connect(pictureView_, &PictureView::clicked, this, &MainWindow::onPictureClicked);
     connect(pictureView_, &PictureView::dragged, this, &MainWindow::onPictureDragged);
     connect(pictureView_, &PictureView::released, this, &MainWindow::onPictureReleased);
     connect(pictureView_, &PictureView::doubleClicked, this, &MainWindow::onPictureDoubleClicked);
     connect(pictureView_, &PictureView::resized, pictureView_, &PictureView::updateMarker);
+    connect(pictureView_, &PictureView::painted, announcer_, &Announcer::follow);
+    connect(pictureView_, &PictureView::selectionChosen, this, &MainWindow::onSelectionChosen);
+    connect(exerciseRun_, &ExerciseRun::changed, this, &MainWindow::showExercise);
 }
 
 void MainWindow::placeControls()
@@ -299,6 +326,9 @@ void MainWindow::placeControls()
                              ButtonHeight);
     saveButton_->setGeometry(barWidth - SaveRight - ButtonWidth, ButtonTop, ButtonWidth,
                              ButtonHeight);
+    // A long status line wraps between the two numeric fields, centred as a short one.
+    const int fieldsGap = CountLeft + SpinWidth + CaptionGap;
+    controlBar_->setCaptionSpace(fieldsGap, barWidth - fieldsGap);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -352,6 +382,8 @@ bool MainWindow::askToSave(const QString &question)
 
 bool MainWindow::replaceSet(const QString &text, const std::function<bool()> &command)
 {
+    // A new set ends the exercise, as it ends a demonstration.
+    exerciseRun_->dismiss();
     EditState before = session_.editState();
     if (!command())
         return false;
@@ -388,15 +420,22 @@ void MainWindow::createActions()
            &MainWindow::restartDemonstration);
 
     // Window-wide keys; a numeric field with the focus keeps them for its own text.
+    addKey(tr("Exercice"), {QKeySequence(Qt::Key_F4)}, &MainWindow::toggleExercise);
+
+    // Undo and redo wait while a demonstration or an exercise runs.
     addKey(tr("Annuler"), {QKeySequence::Undo}, [this] {
-        if (!session_.demonstrationRunning())
+        if (!session_.demonstrationRunning() && !exerciseRun_->running()) {
+            exerciseRun_->dismiss();
             undoStack_.undo();
+        }
     });
     addKey(tr("Rétablir"),
            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
            [this] {
-               if (!session_.demonstrationRunning())
+               if (!session_.demonstrationRunning() && !exerciseRun_->running()) {
+                   exerciseRun_->dismiss();
                    undoStack_.redo();
+               }
            });
 }
 
@@ -450,6 +489,7 @@ void MainWindow::toggleExplanationWindow()
 {
     if (explanationWindow_ == nullptr) {
         explanationWindow_ = new ExplanationWindow(session_, this);
+        explanationWindow_->setExerciseHtml(exerciseRun_->panelHtml());
         connect(explanationWindow_, &ExplanationWindow::visibilityChanged, pictureView_,
                 &PictureView::setBoundingMarks);
         // The panel says what each paint of the picture shows.
@@ -480,8 +520,16 @@ void MainWindow::onPictureClicked(Qt::MouseButton button, QPoint viewPoint)
     // Other buttons do nothing; modifier keys do not matter.
     if (button != Qt::LeftButton)
         return;
+    const Point picturePoint = pictureView_->viewToPicture(viewPoint.x(), viewPoint.y());
+    if (exerciseRun_->running()) {
+        // An answer; a click where nothing lies asks again and counts nothing.
+        if (picturePoint.x >= 0)
+            exerciseRun_->answerAt(picturePoint);
+        return;
+    }
+    exerciseRun_->dismiss();
     const bool editable = !session_.demonstrationRunning();
-    session_.pick(pictureView_->viewToPicture(viewPoint.x(), viewPoint.y()));
+    session_.pick(picturePoint);
     drag_ = Drag{};
     if (editable && session_.selectedIndex() >= 0) {
         drag_.armed = true;
@@ -510,6 +558,9 @@ void MainWindow::onPictureReleased()
 
 void MainWindow::onPictureDoubleClicked(QPoint viewPoint)
 {
+    // During an exercise the second press answers nothing more.
+    if (exerciseRun_->running())
+        return;
     // During a demonstration the second press is a plain click.
     if (session_.demonstrationRunning()) {
         onPictureClicked(Qt::LeftButton, viewPoint);
@@ -525,6 +576,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     // Reaches the window only when the focused control does not use the key.
     if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
         event->modifiers() == Qt::NoModifier) {
+        if (exerciseRun_->running())
+            return;
         EditState before = session_.editState();
         if (session_.removeSelected())
             recordEdit(std::move(before), tr("Supprimer le point"));
@@ -549,13 +602,26 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const bool ours = window == this || window == explanationWindow_ || window == helpWindow_ ||
                       window == complexityWindow_;
     const bool running = session_.demonstrationRunning();
-    if (!ours || (!running && !session_.endedDemonstrationShown()))
-        return QWidget::eventFilter(watched, event);
+    // The exercise's keys act from this window and from its panel.
+    const bool exercise =
+        exerciseRun_->running() && !running && (window == this || window == explanationWindow_);
     const auto &keyEvent = static_cast<const QKeyEvent &>(*event);
     // A numeric field keeps its arrows and signs.
     bool inNumericField = false;
     for (QObject *o = watched; o != nullptr && o != this; o = o->parent())
         inNumericField = inNumericField || qobject_cast<QAbstractSpinBox *>(o) != nullptr;
+    if (exercise) {
+        // In the panel Escape closes the panel.
+        if (keyEvent.key() == Qt::Key_Escape && window != this)
+            return QWidget::eventFilter(watched, event);
+        return takesExerciseKey(keyEvent, inNumericField) || QWidget::eventFilter(watched, event);
+    }
+    // Outside a demonstration the keyboard edits the set from any control of this window
+    // but the fields; the buttons would take the arrows to move the focus.
+    if (window == this && !running && !inNumericField && editByKey(keyEvent))
+        return true;
+    if (!ours || (!running && !session_.endedDemonstrationShown()))
+        return QWidget::eventFilter(watched, event);
     switch (keyEvent.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -596,6 +662,76 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+bool MainWindow::editByKey(const QKeyEvent &key)
+{
+    constexpr int FineStep = 1;
+    constexpr int CoarseStep = 10;
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    int dx = 0;
+    int dy = 0;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    case Qt::Key_Insert:
+        if (mods != Qt::NoModifier)
+            return false;
+        if (key.type() == QEvent::KeyPress)
+            addPositionByKey();
+        return true;
+    default:
+        return false;
+    }
+    // Shift+arrow moves the picked position by a pixel, Ctrl+Shift+arrow by ten.
+    int step = 0;
+    if (mods == Qt::ShiftModifier)
+        step = FineStep;
+    else if (mods == (Qt::ShiftModifier | Qt::ControlModifier))
+        step = CoarseStep;
+    if (step == 0)
+        return false;
+    if (key.type() == QEvent::KeyPress)
+        movePickedBy(dx * step, dy * step);
+    return true;
+}
+
+void MainWindow::movePickedBy(int dx, int dy)
+{
+    const std::int32_t picked = session_.selectedIndex();
+    if (picked < 0)
+        return;
+    const Position p = session_.points()[picked];
+    EditState before = session_.editState();
+    if (session_.moveSelected({p.x + dx, p.y + dy}) && session_.editState() != before)
+        recordEdit(std::move(before), QStringLiteral("Déplacer le point"));
+}
+
+void MainWindow::addPositionByKey()
+{
+    // Beside the picked position, off it towards the picture's middle; with nothing
+    // picked, at the picture's centre.
+    constexpr int Offset = 10;
+    Point at{PictureWidth / 2, PictureHeight / 2};
+    const std::int32_t picked = session_.selectedIndex();
+    if (picked >= 0) {
+        const Position p = session_.points()[picked];
+        at = {p.x < PictureWidth / 2 ? p.x + Offset : p.x - Offset,
+              p.y < PictureHeight / 2 ? p.y + Offset : p.y - Offset};
+    }
+    EditState before = session_.editState();
+    if (session_.addPosition(at))
+        recordEdit(std::move(before), QStringLiteral("Ajouter un point"));
+}
+
 void MainWindow::reviewEndedDemonstration(const QKeyEvent &key)
 {
     const bool back = key.key() == Qt::Key_Left || key.key() == Qt::Key_PageUp;
@@ -632,6 +768,99 @@ void MainWindow::handleDemonstrationKey(const QKeyEvent &key)
     default:
         break;
     }
+}
+
+void MainWindow::toggleExercise()
+{
+    if (exerciseRun_->running()) {
+        exerciseRun_->stop();
+        return;
+    }
+    const auto start = [this] {
+        focusBeforeExercise_ = QApplication::focusWidget();
+        exerciseRun_->start();
+        // The keyboard's answers go through the picture's selection.
+        pictureView_->setFocus(Qt::OtherFocusReason);
+    };
+    if (session_.demonstrationRunning()) {
+        services_->afterDemonstration(start);
+        session_.stopDemonstration();
+        return;
+    }
+    start();
+}
+
+bool MainWindow::takesExerciseKey(const QKeyEvent &key, bool inNumericField)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const bool press = key.type() == QEvent::KeyPress;
+    const bool answered = exerciseRun_->exercise()->state() == ExerciseState::Answered;
+    switch (key.key()) {
+    case Qt::Key_Escape:
+        if (press)
+            exerciseRun_->stop();
+        return true;
+    case Qt::Key_Space:
+        // Taken while asking too, so that it never presses the focused button.
+        if (press && !key.isAutoRepeat())
+            exerciseRun_->next();
+        return true;
+    case Qt::Key_Right:
+        // While asking, the arrow moves the picture's selection.
+        if (!answered || inNumericField)
+            return false;
+        if (press)
+            exerciseRun_->next();
+        return true;
+    case Qt::Key_End:
+        if (inNumericField)
+            return false;
+        if (press)
+            exerciseRun_->answer(exerciseRun_->exercise()->rightBorder());
+        return true;
+    case Qt::Key_H:
+        if (inNumericField)
+            return false;
+        if (press)
+            exerciseRun_->hint();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (inNumericField || pictureView_->keySelection() < 0)
+            return false;
+        if (press)
+            exerciseRun_->answer(pictureView_->keySelection());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::showExercise()
+{
+    if (exerciseRun_->exercise() != nullptr)
+        controlBar_->setCaption(exerciseRun_->statusText());
+    if (!exerciseRun_->running() && focusBeforeExercise_ != nullptr) {
+        if (pictureView_->hasFocus())
+            focusBeforeExercise_->setFocus(Qt::OtherFocusReason);
+        focusBeforeExercise_ = nullptr;
+    }
+    if (explanationWindow_ != nullptr)
+        explanationWindow_->setExerciseHtml(exerciseRun_->panelHtml());
+}
+
+void MainWindow::onSelectionChosen(std::int32_t index)
+{
+    if (exerciseRun_->running()) {
+        exerciseRun_->answer(index);
+        return;
+    }
+    // As a click on the position does.
+    const Position &p = session_.points()[index];
+    const Point v = pictureView_->pictureToView(p.x, p.y);
+    onPictureClicked(Qt::LeftButton, QPoint(v.x, v.y));
+    onPictureReleased();
 }
 
 void MainWindow::recordEdit(EditState before, const QString &text)

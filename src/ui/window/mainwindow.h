@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QUndoStack>
 #include <QWidget>
@@ -22,8 +23,10 @@ class QTimer;
 
 namespace lacunex {
 
+class Announcer;
 class ComplexityWindow;
 class ControlBar;
+class ExerciseRun;
 class ExplanationWindow;
 class HelpWindow;
 class ImageButton;
@@ -50,6 +53,8 @@ public:
     const PictureView &pictureView() const { return *pictureView_; }
     // The "Explications" panel (F2); nullptr until first opened.
     const ExplanationWindow *explanationWindow() const { return explanationWindow_; }
+    // The exercise (F4), running or ended.
+    const ExerciseRun &exerciseRun() const { return *exerciseRun_; }
     // The status line.
     QString statusText() const;
 
@@ -90,6 +95,22 @@ private:
     void placeOnScreen();
     // Acts on a key of the demonstration's controls.
     void handleDemonstrationKey(const QKeyEvent &key);
+    // Outside a demonstration: Shift+arrows and Ctrl+Shift+arrows move the picked
+    // position, Insert adds one; true when the key is one of them (press or release).
+    bool editByKey(const QKeyEvent &key);
+    // Moves the picked position by that many pixels, undoably; nothing when none is picked.
+    void movePickedBy(int dx, int dy);
+    // Adds a position beside the picked one, or at the picture's centre, undoably.
+    void addPositionByKey();
+    // F4: starts the exercise on the set on screen, or ends the running one; a running
+    // demonstration stops first.
+    void toggleExercise();
+    // The exercise's keys while it runs (Escape, Space, →, End, H, Enter); true when taken.
+    bool takesExerciseKey(const QKeyEvent &key, bool inNumericField);
+    // The status line and the panel say the exercise's state.
+    void showExercise();
+    // The position the keyboard selection chose: the exercise's answer, or a pick.
+    void onSelectionChosen(std::int32_t index);
     // After a demonstration's end: ← / Page Up and → / Page Down walk its recorded steps.
     void reviewEndedDemonstration(const QKeyEvent &key);
     void onPictureClicked(Qt::MouseButton button, QPoint viewPoint);
@@ -125,9 +146,13 @@ private:
     QLabel *countLabel_ = nullptr;
     QLabel *minHeightLabel_ = nullptr;
     QTimer *walkTimer_ = nullptr;
+    Announcer *announcer_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
     ComplexityWindow *complexityWindow_ = nullptr;
     ExplanationWindow *explanationWindow_ = nullptr;
+    ExerciseRun *exerciseRun_ = nullptr;
+    // Where the keyboard was before the exercise gave it to the picture; back there after.
+    QPointer<QWidget> focusBeforeExercise_;
     // The window's largest size, lifted in full screen, and its place and size before.
     QSize maximumBeforeFullScreen_;
     QByteArray geometryBeforeFullScreen_;

@@ -1,0 +1,98 @@
+#include "exerciserun.h"
+
+#include "exercisetext.h"
+#include "pictureview.h"
+#include "session.h"
+
+namespace lacunex {
+
+ExerciseRun::ExerciseRun(const Session &session, PictureView &view, QObject *parent)
+    : QObject(parent), session_(session), view_(view)
+{
+}
+
+void ExerciseRun::start()
+{
+    exercise_.emplace(session_.points(), session_.minHeight());
+    afterChange();
+}
+
+void ExerciseRun::stop()
+{
+    if (!running())
+        return;
+    exercise_->end();
+    afterChange();
+}
+
+void ExerciseRun::dismiss()
+{
+    if (!exercise_)
+        return;
+    stop();
+    exercise_.reset();
+    afterChange();
+}
+
+bool ExerciseRun::answer(std::int32_t chosen)
+{
+    if (!running() || !exercise_->answer(chosen))
+        return false;
+    afterChange();
+    return true;
+}
+
+bool ExerciseRun::answerAt(Point picturePoint)
+{
+    if (!running() || exercise_->state() != ExerciseState::Asking)
+        return false;
+    const std::optional<std::int32_t> chosen = exercise_->answerAt(picturePoint);
+    return chosen.has_value() && answer(*chosen);
+}
+
+bool ExerciseRun::next()
+{
+    if (!running() || exercise_->state() != ExerciseState::Answered)
+        return false;
+    exercise_->next();
+    afterChange();
+    return true;
+}
+
+bool ExerciseRun::hint()
+{
+    if (!running() || !exercise_->showHint())
+        return false;
+    afterChange();
+    return true;
+}
+
+QString ExerciseRun::statusText() const
+{
+    if (!exercise_)
+        return QString();
+    switch (exercise_->state()) {
+    case ExerciseState::Asking:
+        return ExerciseText::askingStatus(*exercise_);
+    case ExerciseState::Answered:
+        return ExerciseText::answeredStatus(*exercise_);
+    case ExerciseState::Finished:
+    case ExerciseState::Interrupted:
+        break;
+    }
+    return ExerciseText::endStatus(*exercise_);
+}
+
+QString ExerciseRun::panelHtml() const
+{
+    return exercise_ ? ExerciseText::panelHtml(*exercise_) : QString();
+}
+
+void ExerciseRun::afterChange()
+{
+    // The picture shows the exercise's marks only while it runs.
+    view_.setExercise(running() ? &*exercise_ : nullptr);
+    emit changed();
+}
+
+} // namespace lacunex

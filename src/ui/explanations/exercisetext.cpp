@@ -1,0 +1,216 @@
+#include "exercisetext.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace lacunex {
+
+namespace {
+
+// "3, 5 et 7".
+QString numberList(const std::vector<std::int32_t> &numbers, const QString &lastSeparator)
+{
+    QStringList parts;
+    for (const std::int32_t n : numbers)
+        parts << QString::number(n);
+    if (parts.size() < 2)
+        return parts.join(QString());
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + lastSeparator + last;
+}
+
+bool onIntervalLine(IntervalPlace place)
+{
+    return place == IntervalPlace::OnTop || place == IntervalPlace::OnBottom;
+}
+
+} // namespace
+
+QString ExerciseText::question()
+{
+    return tr("Quelle position arrête le rectangle à droite ?");
+}
+
+QString ExerciseText::entryName(const Exercise &exercise, std::int32_t index)
+{
+    if (index < 0)
+        return tr("le bord gauche");
+    if (index >= exercise.rightBorder())
+        return tr("le bord droit");
+    const Position &p = exercise.points()[index];
+    return tr("la position %1 (%2, %3)").arg(p.number).arg(p.x).arg(p.y);
+}
+
+QString ExerciseText::askingStatus(const Exercise &exercise)
+{
+    QString text = tr("Question %1 / %2 : %3")
+                       .arg(exercise.question().number)
+                       .arg(exercise.questionCount())
+                       .arg(question());
+    if (exercise.score().answered > 0)
+        text += QLatin1Char('\n') + tr("Score : %1").arg(score(exercise.score()));
+    return text;
+}
+
+QString ExerciseText::feedback(const Exercise &exercise, const AnswerGrade &grade)
+{
+    const ExerciseQuestion &q = exercise.questions()[static_cast<std::size_t>(grade.question - 1)];
+    const QString chosen = entryName(exercise, grade.chosen);
+    switch (grade.mistake) {
+    case AnswerMistake::None:
+        if (grade.chosen >= exercise.rightBorder())
+            return tr("Juste : après G, aucune position n'a son y strictement entre %1 et %2 ; "
+                      "le bord droit arrête le rectangle.")
+                .arg(q.top)
+                .arg(q.bottom);
+        return tr("Juste : %1 est la première après G, par x, dont le y est strictement "
+                  "entre %2 et %3.")
+            .arg(chosen)
+            .arg(q.top)
+            .arg(q.bottom);
+    case AnswerMistake::NotAfterLeft:
+        if (grade.chosen == q.leftIndex)
+            return tr("Non : %1 est G lui-même ; le rectangle s'arrête à une position après G.")
+                .arg(chosen);
+        return tr("Non : %1 n'est pas après G (%2) dans l'ordre des x.")
+            .arg(chosen, entryName(exercise, q.leftIndex));
+    case AnswerMistake::OutsideInterval: {
+        const std::int32_t y = exercise.points()[grade.chosen].y;
+        if (onIntervalLine(grade.place))
+            return tr("Non : %1 est sur la ligne y = %2 ; il faut un y strictement entre %3 "
+                      "et %4.")
+                .arg(chosen)
+                .arg(y)
+                .arg(q.top)
+                .arg(q.bottom);
+        return tr("Non : le y de %1 n'est pas entre %2 et %3 : elle est hors de l'intervalle.")
+            .arg(chosen)
+            .arg(q.top)
+            .arg(q.bottom);
+    }
+    case AnswerMistake::NotFirst:
+        return tr("Non : %1, elle aussi dans l'intervalle, vient avant %2 en x et arrête le "
+                  "rectangle d'abord.")
+            .arg(entryName(exercise, grade.blocker), chosen);
+    case AnswerMistake::BorderTooFar:
+        return tr("Non : %1, dont le y est entre %2 et %3, arrête le rectangle avant le bord "
+                  "droit.")
+            .arg(entryName(exercise, grade.blocker))
+            .arg(q.top)
+            .arg(q.bottom);
+    }
+    return QString();
+}
+
+QString ExerciseText::score(const ExerciseScore &score)
+{
+    // One hint or more, written out: the score reads the same with or without the
+    // translation files' plural forms.
+    QString text = tr("%1 / %2").arg(score.right).arg(score.answered);
+    if (score.hinted == 1)
+        text = tr("%1 / %2, 1 indice").arg(score.right).arg(score.answered);
+    else if (score.hinted > 1)
+        text = tr("%1 / %2, %3 indices").arg(score.right).arg(score.answered).arg(score.hinted);
+    if (score.interrupted)
+        text = tr("%1 (interrompu)").arg(text);
+    return text;
+}
+
+QString ExerciseText::answeredStatus(const Exercise &exercise)
+{
+    const bool last = exercise.question().number == exercise.questionCount();
+    return feedback(exercise, *exercise.lastGrade()) + QLatin1Char('\n') +
+           (last ? tr("Score : %1 · Espace ou → : fin") : tr("Score : %1 · Espace ou → : suite"))
+               .arg(score(exercise.score()));
+}
+
+QString ExerciseText::endStatus(const Exercise &exercise)
+{
+    const ExerciseSummary s = exercise.summary();
+    const QString head =
+        s.score.interrupted ? tr("Exercice arrêté : %1") : tr("Exercice fini : %1");
+    QString text = head.arg(score(s.score));
+    if (!s.missed.empty())
+        text +=
+            QLatin1Char('\n') + tr("Questions manquées : %1").arg(numberList(s.missed, tr(" et ")));
+    else if (s.score.answered > 0)
+        text += QLatin1Char('\n') + tr("Aucune erreur");
+    return text;
+}
+
+namespace {
+
+QString paragraph(const QString &text)
+{
+    return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped());
+}
+
+} // namespace
+
+QString ExerciseText::panelHtml(const Exercise &exercise)
+{
+    if (!exercise.running()) {
+        const ExerciseSummary s = exercise.summary();
+        QString html = QStringLiteral("<h3>%1</h3>")
+                           .arg(s.score.interrupted ? tr("Exercice arrêté") : tr("Exercice fini"));
+        html += paragraph(
+            tr("Score : %1 (%2 questions en tout)").arg(score(s.score)).arg(s.questionCount));
+        html += paragraph(
+            s.missed.empty() ? tr("Questions manquées : aucune")
+                             : tr("Questions manquées : %1").arg(numberList(s.missed, tr(" et "))));
+        const struct {
+            AnswerMistake kind;
+            const char *text;
+        } kinds[] = {
+            {AnswerMistake::NotAfterLeft, QT_TR_NOOP("pas après G : %1")},
+            {AnswerMistake::OutsideInterval,
+             QT_TR_NOOP("y pas strictement dans l'intervalle : %1")},
+            {AnswerMistake::NotFirst, QT_TR_NOOP("pas la première par x : %1")},
+            {AnswerMistake::BorderTooFar, QT_TR_NOOP("le bord droit au lieu d'une position : %1")},
+        };
+        QString list;
+        for (const auto &k : kinds)
+            if (s.count(k.kind) > 0)
+                list += QStringLiteral("<li>%1</li>")
+                            .arg(tr(k.text).arg(s.count(k.kind)).toHtmlEscaped());
+        if (!list.isEmpty())
+            html += paragraph(tr("Erreurs, par sorte :")) + QStringLiteral("<ul>%1</ul>").arg(list);
+        return html;
+    }
+    const ExerciseQuestion &q = exercise.question();
+    QString html = QStringLiteral("<h3>%1</h3>")
+                       .arg(tr("Exercice : question %1 / %2")
+                                .arg(q.number)
+                                .arg(exercise.questionCount())
+                                .toHtmlEscaped());
+    html += paragraph(tr("G : %1, x = %2").arg(entryName(exercise, q.leftIndex)).arg(q.leftX));
+    html += paragraph(tr("Intervalle : haut y = %1, bas y = %2 ; dYmin = %3")
+                          .arg(q.top)
+                          .arg(q.bottom)
+                          .arg(exercise.frame().testedMinHeight));
+    html += QStringLiteral("<p><b>%1</b></p>").arg(question().toHtmlEscaped());
+    if (exercise.state() == ExerciseState::Asking) {
+        if (exercise.hintShown()) {
+            std::vector<std::int32_t> numbers;
+            for (const std::int32_t i : exercise.candidates())
+                numbers.push_back(exercise.points()[i].number);
+            html += paragraph(numbers.empty()
+                                  ? tr("Indice : après G, aucune position n'est dans l'intervalle.")
+                                  : tr("Indice : après G, dans l'intervalle : %1.")
+                                        .arg(numberList(numbers, tr(" et "))));
+        }
+        if (exercise.score().answered > 0)
+            html += paragraph(tr("Score : %1").arg(score(exercise.score())));
+        html += paragraph(tr("Clic sur une position, Fin pour le bord droit, ou les flèches puis "
+                             "Entrée ; H : indice ; Échap ou F4 : arrêter."));
+        return html;
+    }
+    html += QStringLiteral("<p><b>%1</b></p>")
+                .arg(feedback(exercise, *exercise.lastGrade()).toHtmlEscaped());
+    html += paragraph(tr("Score : %1").arg(score(exercise.score())));
+    html += paragraph(tr("Espace ou → : question suivante ; Échap ou F4 : arrêter."));
+    return html;
+}
+
+} // namespace lacunex

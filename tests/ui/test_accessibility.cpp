@@ -1,0 +1,303 @@
+// What a screen reader is given: the controls' names, the picture as a canvas whose
+// children are the positions and the shown rectangles, and the announcements of each
+// examined rectangle, of a result and of a file read; the keyboard's edits of the set.
+// Offscreen no accessibility event is sent: tests/xvfb/accessibility.sh checks that they
+// reach the bus.
+
+#include "uitest.h"
+
+#include "announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace lacunex;
+using namespace lacunex::test;
+
+namespace {
+
+QAccessibleInterface *accessibleOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QStringList childNames(QAccessibleInterface *iface)
+{
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i)
+        names << iface->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsHaveNamesAndDescriptions();
+    void childWindowsAndTheirControlsAreNamed();
+    void pictureShowsThePositionsWhereTheyAre();
+    void resultIsAChildAndIsAnnounced();
+    void everyExaminedRectangleIsAChildAndAnnounced();
+    void fileReadIsAnnounced();
+    void announcerShowsNothing();
+    void keyboardEditsThePickedPosition_data();
+    void keyboardEditsThePickedPosition();
+    void keyboardEditsWaitForTheDemonstration();
+
+private:
+    QString announced() const
+    {
+        return w.window->findChild<Announcer *>(QStringLiteral("announcer"))->sentence();
+    }
+
+    TestWindow w;
+};
+
+void AccessibilityTest::init()
+{
+    w = makeWindow();
+    QVERIFY(w.ui.found());
+    QVERIFY(w.window->findChild<Announcer *>(QStringLiteral("announcer")) != nullptr);
+    QVERIFY(showWindowAt(*w.window, LargestWindow));
+    QVERIFY(w.session().load(ThreePositions));
+    w.ui.pictureView->repaint();
+}
+
+void AccessibilityTest::cleanup()
+{
+    w = {};
+}
+
+void AccessibilityTest::controlsHaveNamesAndDescriptions()
+{
+    const QList<std::pair<QWidget *, QString>> named = {
+        {w.ui.newButton, QStringLiteral("Nouveau")},
+        {w.ui.searchButton, QStringLiteral("Chercher")},
+        {w.ui.openButton, QStringLiteral("Ouvrir")},
+        {w.ui.saveButton, QStringLiteral("Sauvegarder")},
+        {w.ui.countSpin, QStringLiteral("Nb de points")},
+        {w.ui.minHeightSpin, QStringLiteral("Hauteur mini")},
+        {w.ui.pictureView, QStringLiteral("Image des positions")},
+    };
+    for (const auto &[widget, name] : named) {
+        QAccessibleInterface *iface = accessibleOf(widget);
+        QVERIFY(iface != nullptr);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QVERIFY2(!iface->text(QAccessible::Description).isEmpty(), qPrintable(name));
+    }
+    QCOMPARE(accessibleOf(w.ui.pictureView)->role(), QAccessible::Canvas);
+    // The status line is the bar's name.
+    QCOMPARE(accessibleOf(w.ui.controlBar)->text(QAccessible::Name), w.window->statusText());
+}
+
+void AccessibilityTest::childWindowsAndTheirControlsAreNamed()
+{
+    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3}) {
+        QTest::keyClick(w.window.get(), key);
+        QCoreApplication::processEvents();
+    }
+    int windows = 0;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top == w.window.get() || !top->isVisible() || top->parentWidget() != w.window.get())
+            continue;
+        ++windows;
+        QVERIFY(!accessibleOf(top)->text(QAccessible::Name).isEmpty());
+        // Every control a screen reader lands on says what it is.
+        for (QWidget *control : top->findChildren<QWidget *>()) {
+            if (!qobject_cast<QAbstractButton *>(control) &&
+                !qobject_cast<QAbstractSpinBox *>(control) && !qobject_cast<QComboBox *>(control) &&
+                !qobject_cast<QProgressBar *>(control) && !control->inherits("QChartView") &&
+                !control->inherits("QTextBrowser") && !control->inherits("QScrollArea") &&
+                !control->inherits("lacunex::LegendView"))
+                continue;
+            if (control->parentWidget() != nullptr &&
+                control->parentWidget()->inherits("QAbstractSpinBox"))
+                continue;
+            QVERIFY2(!accessibleOf(control)->text(QAccessible::Name).isEmpty(),
+                     qPrintable(top->windowTitle() + QStringLiteral(": ") +
+                                QString::fromLatin1(control->metaObject()->className())));
+        }
+    }
+    QCOMPARE(windows, 3);
+}
+
+void AccessibilityTest::pictureShowsThePositionsWhereTheyAre()
+{
+    QAccessibleInterface *picture = accessibleOf(w.ui.pictureView);
+    // Left to right, each with its number and both coordinates.
+    QCOMPARE(childNames(picture), (QStringList{QStringLiteral("position 0 : x 300, y 400"),
+                                               QStringLiteral("position 1 : x 600, y 200"),
+                                               QStringLiteral("position 2 : x 900, y 600")}));
+    for (int i = 0; i < picture->childCount(); ++i) {
+        QAccessibleInterface *child = picture->child(i);
+        QCOMPARE(child->parent(), picture);
+        QCOMPARE(picture->indexOfChild(child), i);
+        const Position &p = w.session().points()[i];
+        const QPoint centre = w.ui.pictureView->mapToGlobal(pictureToViewPoint(w, p.x, p.y));
+        QCOMPARE(child->rect().center(), centre);
+        QCOMPARE(picture->childAt(centre.x(), centre.y()), child);
+    }
+    // The picked position is the selected child.
+    QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                      pictureToViewPoint(w, 600, 200));
+    QVERIFY(picture->child(1)->state().selected);
+    QVERIFY(!picture->child(0)->state().selected);
+    // An edit shows at once: one position fewer.
+    QTest::keyClick(w.ui.pictureView, Qt::Key_Delete);
+    QCOMPARE(picture->childCount(), 2);
+    QCOMPARE(childNames(picture).join(QLatin1Char('|')),
+             QStringLiteral("position 0 : x 300, y 400|position 1 : x 900, y 600"));
+}
+
+void AccessibilityTest::resultIsAChildAndIsAnnounced()
+{
+    QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+    QAccessibleInterface *picture = accessibleOf(w.ui.pictureView);
+    QCOMPARE(picture->childCount(), 4);
+    QCOMPARE(picture->child(3)->text(QAccessible::Name),
+             QStringLiteral("meilleur rectangle : gauche 300, haut 200, droite 1199, bas 600, "
+                            "aire 359600"));
+    const QPoint topLeft = w.ui.pictureView->mapToGlobal(pictureToViewPoint(w, 300, 200));
+    QCOMPARE(picture->child(3)->rect().topLeft(), topLeft);
+    QCOMPARE(announced(),
+             QStringLiteral("aire 359600 : gauche 300, haut 200, droite 1199, bas 600"));
+}
+
+void AccessibilityTest::everyExaminedRectangleIsAChildAndAnnounced()
+{
+    QStringList sentences;
+    QStringList examined;
+    w.services->onPause = [&](int) {
+        sentences << announced();
+        const QStringList names = childNames(accessibleOf(w.ui.pictureView));
+        examined << names.filter(QStringLiteral("examiné")).join(QLatin1Char('|'));
+    };
+    w.services->ctrlForEvent = true;
+    QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+    QCOMPARE(sentences.size(), 8);
+    QCOMPARE(sentences.first(),
+             QStringLiteral("rectangle n° 1 : 300 × 799, aire 239700, nouveau meilleur"));
+    QCOMPARE(examined.first(), QStringLiteral("rectangle examiné n° 1 : gauche 0, haut 0, "
+                                              "droite 300, bas 799, aire 239700"));
+    QCOMPARE(sentences.at(1),
+             QStringLiteral("rectangle n° 2 : 600 × 400, aire 240000, nouveau meilleur"));
+    for (int i = 0; i < sentences.size(); ++i)
+        QVERIFY2(sentences.at(i).startsWith(QStringLiteral("rectangle n° %1 : ").arg(i + 1)),
+                 qPrintable(sentences.at(i)));
+    QCOMPARE(announced(),
+             QStringLiteral("aire 359600 : gauche 300, haut 200, droite 1199, bas 600"));
+}
+
+void AccessibilityTest::fileReadIsAnnounced()
+{
+    const QString folder = QDir::tempPath();
+    const QString file =
+        writeFile(folder, QStringLiteral("lacunex-a11y.txt"), QByteArray("10;20\n30;40\n50;60\n"));
+    w.window->openFile(file);
+    QFile::remove(file);
+    QCOMPARE(announced(), QStringLiteral("fichier lu : 3 positions"));
+}
+
+void AccessibilityTest::announcerShowsNothing()
+{
+    const auto *announcer = w.window->findChild<Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer->text().isEmpty());
+    QVERIFY(!announcer->autoFillBackground());
+    // Inside the window's margin, under the picture area's neighbours.
+    QVERIFY(!announcer->geometry().intersects(w.ui.pictureView->geometry()));
+    QVERIFY(!announcer->geometry().intersects(w.ui.controlBar->geometry()));
+}
+
+using KeyPresses = QList<std::pair<int, Qt::KeyboardModifiers>>;
+
+void AccessibilityTest::keyboardEditsThePickedPosition_data()
+{
+    QTest::addColumn<QPoint>("pick"); // a picture point clicked first; x < 0: none
+    QTest::addColumn<KeyPresses>("keys");
+    QTest::addColumn<QString>("after");
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ShiftModifier | Qt::ControlModifier;
+    QTest::newRow("Shift+arrows, 1 pixel")
+        << QPoint(600, 200) << KeyPresses{{Qt::Key_Right, shift}, {Qt::Key_Up, shift}}
+        << QStringLiteral("0:300,400 1:601,199 2:900,600");
+    QTest::newRow("Ctrl+Shift+arrows, 10 pixels")
+        << QPoint(600, 200) << KeyPresses{{Qt::Key_Left, ctrlShift}, {Qt::Key_Down, ctrlShift}}
+        << QStringLiteral("0:300,400 1:590,210 2:900,600");
+    QTest::newRow("kept inside the picture")
+        << QPoint(900, 600) << KeyPresses(20, {Qt::Key_Down, ctrlShift})
+        << QStringLiteral("0:300,400 1:600,200 2:900,799");
+    QTest::newRow("Insert beside the picked one")
+        << QPoint(900, 600) << KeyPresses{{Qt::Key_Insert, Qt::NoModifier}}
+        << QStringLiteral("0:300,400 1:600,200 3:890,590 2:900,600");
+    QTest::newRow("Insert at the centre with nothing picked")
+        << QPoint(-1, -1) << KeyPresses{{Qt::Key_Insert, Qt::NoModifier}}
+        << QStringLiteral("0:300,400 1:600,200 3:600,400 2:900,600");
+    QTest::newRow("Delete") << QPoint(300, 400) << KeyPresses{{Qt::Key_Delete, Qt::NoModifier}}
+                            << QStringLiteral("0:600,200 1:900,600");
+    QTest::newRow("plain arrows move nothing")
+        << QPoint(600, 200) << KeyPresses{{Qt::Key_Up, Qt::NoModifier}}
+        << QStringLiteral("0:300,400 1:600,200 2:900,600");
+}
+
+void AccessibilityTest::keyboardEditsThePickedPosition()
+{
+    QFETCH(QPoint, pick);
+    QFETCH(KeyPresses, keys);
+    QFETCH(QString, after);
+    if (pick.x() >= 0)
+        QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                          pictureToViewPoint(w, pick.x(), pick.y()));
+    // From a button, which would take the arrows to move the focus.
+    w.ui.searchButton->setFocus();
+    const auto described = [this] {
+        QStringList parts;
+        for (const Position &p : positionsOf(w.session()))
+            parts << QStringLiteral("%1:%2,%3").arg(p.number).arg(p.x).arg(p.y);
+        return parts.join(QLatin1Char(' '));
+    };
+    const QString before = described();
+    for (const auto &[key, modifiers] : keys)
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(described(), after);
+    // An edit's key stays with the edit; a plain arrow still moves the focus.
+    if (keys.first().second != Qt::NoModifier)
+        QCOMPARE(QApplication::focusWidget(), w.ui.searchButton);
+    // Every edit undone, one at a time, as the mouse's are.
+    for (int i = 0; i < keys.size(); ++i)
+        QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(described(), before);
+}
+
+void AccessibilityTest::keyboardEditsWaitForTheDemonstration()
+{
+    QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                      pictureToViewPoint(w, 600, 200));
+    const std::vector<Position> before = positionsOf(w.session());
+    int stepsBack = 0;
+    w.services->onPause = [&](int) {
+        if (w.services->pauses.size() != 3)
+            return;
+        // Shift+Left is still a step back; Insert and Shift+Up change nothing.
+        const std::int32_t count = w.session().player().latestExaminedCount();
+        QTest::keyClick(w.ui.searchButton, Qt::Key_Left, Qt::ShiftModifier);
+        stepsBack = w.session().player().reviewing() ? 1 : 0;
+        QTest::keyClick(w.ui.searchButton, Qt::Key_Insert);
+        QTest::keyClick(w.ui.searchButton, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(w.session().player().latestExaminedCount(), count);
+    };
+    w.services->ctrlForEvent = true;
+    QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+    QCOMPARE(stepsBack, 1);
+    QCOMPARE(positionsOf(w.session()), before);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"

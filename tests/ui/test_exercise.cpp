@@ -1,0 +1,225 @@
+// The exercise in the window (F4): questions answered by a click, by End and by the
+// picture's keyboard selection, the feedback and the score in the status line and the
+// panel, a hint, ending with Escape, F4 or "Nouveau", and a picture that the exercise
+// leaves as it found it.
+
+#include "exerciserun.h"
+#include "explanationwindow.h"
+#include "uitest.h"
+
+using namespace lacunex;
+using namespace lacunex::test;
+
+class ExerciseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        QVERIFY(openOverThreePositions(w));
+        // The walk's highlight stays where it is, so that pictures compare.
+        w.ui.walkTimer->stop();
+    }
+    void cleanup() { w = TestWindow{}; }
+
+    void answersByClickEndAndKeyboardWithFeedbackAndScore();
+    void f4AsksAndShowsTheIntervalOnlyWhileItRuns();
+    void theLastAnswerGivesTheSummaryInThePanel();
+    void nouveauEndsItAndEditingWaits();
+    void keyboardSelectionOutsideTheExercisePicksAsAClickDoes();
+
+private:
+    QString status() const { return w.window->statusText(); }
+    const Exercise &exercise() const { return *w.window->exerciseRun().exercise(); }
+    void clickPosition(std::int32_t index)
+    {
+        const Position &p = w.session().points()[index];
+        QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                          pictureToViewPoint(w, p.x, p.y));
+    }
+    QImage picture() const { return w.ui.pictureView->grab().toImage(); }
+
+    TestWindow w;
+};
+
+void ExerciseTest::answersByClickEndAndKeyboardWithFeedbackAndScore()
+{
+    QTest::keyClick(w.window.get(), Qt::Key_F4);
+    QVERIFY(w.window->exerciseRun().running());
+    QCOMPARE(exercise().questionCount(), 8);
+    QCOMPARE(status(), QStringLiteral("Question 1 / 8 : Quelle position arrête le rectangle à "
+                                      "droite ?"));
+
+    // 1: G is the left border, the interval the whole height; a click near position 0.
+    const QPoint near0 = pictureToViewPoint(w, 300 + 6, 400 - 5);
+    QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier, near0);
+    QCOMPARE(status(), QStringLiteral("Juste : la position 0 (300, 400) est la première après G, "
+                                      "par x, dont le y est strictement entre 0 et 799.\n"
+                                      "Score : 1 / 1 · Espace ou → : suite"));
+    // Another click while the feedback stays counts nothing.
+    clickPosition(2);
+    QCOMPARE(exercise().score().answered, 1);
+    QTest::keyClick(w.ui.searchButton, Qt::Key_Space);
+    QCOMPARE(exercise().question().number, 2);
+    QVERIFY(status().startsWith(QStringLiteral("Question 2 / 8")));
+
+    // 2: the interval 0..400; position 2 lies below it. A click far from everything first.
+    QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                      pictureToViewPoint(w, 100, 100));
+    QCOMPARE(exercise().state(), ExerciseState::Asking);
+    clickPosition(2);
+    QCOMPARE(status(), QStringLiteral("Non : le y de la position 2 (900, 600) n'est pas entre 0 et "
+                                      "400 : elle est hors de l'intervalle.\n"
+                                      "Score : 1 / 2 · Espace ou → : suite"));
+    QTest::keyClick(w.ui.pictureView, Qt::Key_Right);
+    QCOMPARE(exercise().question().number, 3);
+
+    // 3: the keyboard. F4 gave the picture the focus; → moves the selection while asking.
+    QCOMPARE(QApplication::focusWidget(), w.ui.pictureView);
+    for (int i = 0; i < 4 && w.ui.pictureView->keySelection() != 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(w.ui.pictureView->keySelection(), 2);
+    QCOMPARE(exercise().state(), ExerciseState::Asking);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(exercise().lastGrade()->right());
+    QVERIFY(status().endsWith(QStringLiteral("Score : 2 / 3 · Espace ou → : suite")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    // 4: G = position 0 over 0..799; End names the border, but position 1 stops it first.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QCOMPARE(status(), QStringLiteral("Non : la position 1 (600, 200), dont le y est entre 0 et "
+                                      "799, arrête le rectangle avant le bord droit.\n"
+                                      "Score : 2 / 4 · Espace ou → : suite"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    // 5: a hint rings the candidates and is counted apart.
+    const QImage before = picture();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QVERIFY(exercise().hintShown());
+    QVERIFY(picture() != before);
+    clickPosition(2);
+    QVERIFY2(status().endsWith(QStringLiteral("Score : 3 / 5, 1 indice · Espace ou → : suite")),
+             qPrintable(status()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    // 6: nothing lies inside 200..600 after position 0: a click on the border line.
+    QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                      pictureToViewPoint(w, PictureWidth - 4, 300));
+    QVERIFY(status().startsWith(QStringLiteral("Juste : après G, aucune position")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    // Escape ends it early with the score so far.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.window->exerciseRun().running());
+    QCOMPARE(exercise().state(), ExerciseState::Interrupted);
+    QCOMPARE(status(), QStringLiteral("Exercice arrêté : 4 / 6, 1 indice (interrompu)\n"
+                                      "Questions manquées : 2 et 4"));
+}
+
+void ExerciseTest::f4AsksAndShowsTheIntervalOnlyWhileItRuns()
+{
+    const QImage outside = picture();
+    QTest::keyClick(w.window.get(), Qt::Key_F2);
+    const ExplanationWindow *panel = w.window->explanationWindow();
+    QVERIFY(panel != nullptr);
+    QTest::keyClick(w.window.get(), Qt::Key_F4);
+    QVERIFY(
+        panel->text().contains(QStringLiteral("Quelle position arrête le rectangle à droite ?")));
+    QVERIFY(panel->text().contains(QStringLiteral("G : le bord gauche, x = 0")));
+
+    // Question 2's interval, 0..400: its bottom line in its own colour, from G to the
+    // right border.
+    clickPosition(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    const QImage asked = picture();
+    for (const int x : {10, 700, PictureWidth - 10}) {
+        const QPoint onBottom = pictureToViewPoint(w, x, 400);
+        QCOMPARE(QColor(asked.pixel(onBottom)), QColor(Qt::magenta));
+        QVERIFY(QColor(outside.pixel(onBottom)) != QColor(Qt::magenta));
+    }
+
+    // F4 again ends it: the keyboard goes back to "Chercher", the picture is what it was.
+    QTest::keyClick(w.window.get(), Qt::Key_F4);
+    QCOMPARE(QApplication::focusWidget(), w.ui.searchButton);
+    QVERIFY(!w.window->exerciseRun().running());
+    QVERIFY(status().contains(QStringLiteral("(interrompu)")));
+    QVERIFY(panel->text().contains(QStringLiteral("Exercice arrêté")));
+    QCOMPARE(picture(), outside);
+    // The next command gives the panel back to the session.
+    clickPosition(1);
+    QVERIFY(w.window->exerciseRun().exercise() == nullptr);
+    QVERIFY(!panel->text().contains(QStringLiteral("Exercice")));
+}
+
+void ExerciseTest::theLastAnswerGivesTheSummaryInThePanel()
+{
+    QTest::keyClick(w.window.get(), Qt::Key_F2);
+    QTest::keyClick(w.window.get(), Qt::Key_F4);
+    // Every question answered with the position after the expected one, or the border.
+    while (w.window->exerciseRun().running()) {
+        const std::int32_t wrong =
+            std::min(exercise().question().expected + 1, exercise().rightBorder());
+        if (wrong == exercise().rightBorder())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        else
+            clickPosition(wrong);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    QCOMPARE(exercise().state(), ExerciseState::Finished);
+    const ExerciseSummary s = exercise().summary();
+    QCOMPARE(status(), QStringLiteral("Exercice fini : 2 / 8\nQuestions manquées : 1, 2, 3, 4, 5 "
+                                      "et 7"));
+    const QString text = w.window->explanationWindow()->text();
+    QVERIFY2(text.contains(QStringLiteral("Questions manquées : 1, 2, 3, 4, 5 et 7")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("le bord droit au lieu d'une position : %1")
+                               .arg(s.count(AnswerMistake::BorderTooFar))),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("y pas strictement dans l'intervalle : %1")
+                               .arg(s.count(AnswerMistake::OutsideInterval))),
+             qPrintable(text));
+}
+
+void ExerciseTest::nouveauEndsItAndEditingWaits()
+{
+    const std::vector<Position> before = positionsOf(w.session());
+    QTest::keyClick(w.window.get(), Qt::Key_F4);
+    // Delete, a double-click and undo change nothing while it runs.
+    QTest::keyClick(w.window.get(), Qt::Key_Delete);
+    QTest::mouseDClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                       pictureToViewPoint(w, 100, 700));
+    QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(positionsOf(w.session()), before);
+    QVERIFY(w.window->exerciseRun().running());
+
+    w.ui.newButton->click();
+    QVERIFY(!w.window->exerciseRun().running());
+    QVERIFY(w.window->exerciseRun().exercise() == nullptr);
+    QVERIFY(status().contains(QStringLiteral("(interrompu)")));
+    QVERIFY(positionsOf(w.session()) != before);
+}
+
+void ExerciseTest::keyboardSelectionOutsideTheExercisePicksAsAClickDoes()
+{
+    const QImage unfocused = picture();
+    w.ui.minHeightSpin->setFocus();
+    QTest::keyClick(w.ui.minHeightSpin, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.ui.pictureView);
+    QVERIFY2(picture() != unfocused, "the focus frame shows");
+    // Right from nothing selects the first position, then the next one by x.
+    QTest::keyClick(w.ui.pictureView, Qt::Key_Right);
+    QTest::keyClick(w.ui.pictureView, Qt::Key_Right);
+    QCOMPARE(w.ui.pictureView->keySelection(), 1);
+    QCOMPARE(w.session().selectedIndex(), -1);
+    QTest::keyClick(w.ui.pictureView, Qt::Key_Return);
+    QCOMPARE(w.session().selectedIndex(), 1);
+    QCOMPARE(positionsOf(w.session()), ThreePositions);
+    // Escape leaves the picture, and with it the frame.
+    QTest::keyClick(w.ui.pictureView, Qt::Key_Escape);
+    QVERIFY(QApplication::focusWidget() != w.ui.pictureView);
+}
+
+QTEST_MAIN(ExerciseTest)
+#include "test_exercise.moc"
