@@ -63,9 +63,12 @@ void Session::newPositions(std::int32_t count)
     services_.selectionChanged();
     walkIndex_ = 0;
     if (mode_ != Mode::Demo) {
-        // The status line spoke of the search of the set as it stood (its time, its
-        // iterations): that search is gone with its result, as the picture shows.
-        services_.clearStatus();
+        // A demonstration's iterations counted the sweep of the set as it stood, with its
+        // recorded steps, now forgotten: they go with its result. (A fast search's time
+        // stays: only the searches write it.)
+        if (iterationsShown_)
+            services_.clearStatus();
+        iterationsShown_ = false;
         setMode(Mode::Positions);
     }
 }
@@ -278,6 +281,7 @@ void Session::searchFast()
     } else {
         services_.showSearchTime(fastSearchTime_.microseconds / 1000);
     }
+    iterationsShown_ = false;
     bestIsAnswer_ = true;
     setMode(Mode::Result);
 }
@@ -285,6 +289,7 @@ void Session::searchFast()
 void Session::showWorkingMinHeight(const sweep::Context &c)
 {
     demoMinHeight_ = c.workingMinHeight;
+    iterationsShown_ = false;
     services_.showWorkingMinHeight(c.workingMinHeight);
 }
 
@@ -293,6 +298,7 @@ void Session::showDemonstrationTotals()
     const DemoTotals &t = lastSearch_;
     // A command that set another mode stopped it: what it found so far is not the answer.
     // The set was prepared again meanwhile: its best covers only the iterations since.
+    iterationsShown_ = true;
     services_.showIterations(t.stepCount, t.interrupted,
                              t.restarted ? std::optional<std::int32_t>(t.restartedAfterStep + 1)
                                          : std::nullopt);

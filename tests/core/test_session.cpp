@@ -177,7 +177,7 @@ TEST(IndependentSessions, CommandsOfOneLeaveTheOtherAlone)
 
     EXPECT_EQ(
         a.fake.statusTexts,
-        (std::vector<std::string>{"", "dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
+        (std::vector<std::string>{"dYmin = 20", "dYmin = 199", "dYmin = 200", "dYmin = 299",
                                   "dYmin = 399", "dYmin = 599", "dYmin = 1198", "13 itérations"}));
     EXPECT_EQ(a.fake.repaints.size(), 8u);
     EXPECT_EQ(a.fake.eventRounds, 8);
@@ -190,8 +190,8 @@ TEST(IndependentSessions, CommandsOfOneLeaveTheOtherAlone)
     EXPECT_EQ(a.session.demoStep().rect, (Rect{600, 0, 1199, 600}));
 
     EXPECT_EQ(b.fake.statusTexts,
-              (std::vector<std::string>{"", "", "dYmin = 100", "dYmin = 399", "dYmin = 799",
-                                        "4 itérations", "", "0 ms"}));
+              (std::vector<std::string>{"dYmin = 100", "dYmin = 399", "dYmin = 799", "4 itérations",
+                                        "", "0 ms"}));
     EXPECT_EQ(b.fake.repaints.size(), 2u);
     EXPECT_EQ(b.fake.eventRounds, 2);
     EXPECT_EQ(b.fake.shownCounts, std::vector<std::int32_t>{2});
@@ -223,19 +223,20 @@ TEST_F(SearchTime, TheFastSearchKeepsItsMicrosecondsForItsSet)
     EXPECT_NE(session.fastSearchTime().preparedSet, session.preparedSets());
 }
 
-// Another "Hauteur mini" after a search prepares the set again: the result goes, and the
-// status line's time or iterations with it; during a demonstration it shows the sweep's
-// working minimum height, which goes on.
-TEST_F(SearchTime, AnotherMinimumHeightClearsTheStatusOfTheSearchGone)
+// Another "Hauteur mini" after a demonstration prepares the set again: the result goes,
+// and the status line's iterations with it; a fast search's time stays, as only the
+// searches write it; during a demonstration the sweep's working minimum height shows.
+TEST_F(SearchTime, AnotherMinimumHeightClearsTheIterationsOfTheDemonstrationGone)
 {
     loadPoints(session, WorkedExample);
     for (const bool demonstration : {false, true}) {
         session.search(demonstration);
         ASSERT_EQ(session.mode(), Mode::Result);
-        ASSERT_NE(fake.status(), "");
+        const std::string status = fake.status();
+        ASSERT_NE(status, "");
         session.setMinHeight(session.minHeight() + 1);
         EXPECT_EQ(session.mode(), Mode::Positions);
-        EXPECT_EQ(fake.status(), "") << "after a demonstration: " << demonstration;
+        EXPECT_EQ(fake.status(), demonstration ? "" : status);
     }
     const auto before = static_cast<std::ptrdiff_t>(fake.statusTexts.size());
     fake.atEventRound(fake.eventRounds + 2, [&] { session.setMinHeight(30); });
