@@ -1042,10 +1042,6 @@ Click: open this set</translation>
         <translation>F11</translation>
     </message>
     <message>
-        <source>Plein écran ; F11 ou Échap (hors démonstration) rend la taille d&apos;avant.</source>
-        <translation>Full screen; F11 or Esc (outside a demonstration) restores the previous size.</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -1412,6 +1408,10 @@ Click: open this set</translation>
     <message>
         <source>Arrête l&apos;exercice ; le score « juste / posées » est marqué « (interrompu) ». « Nouveau », « Chercher », « Ouvrir », « Nb de points » et « Hauteur mini » l&apos;arrêtent aussi ; Ctrl+Z attend sa fin.</source>
         <translation>Stops the exercise; the score &quot;right / asked&quot; is marked &quot;(interrupted)&quot;. &quot;New&quot;, &quot;Search&quot;, &quot;Open&quot;, &quot;Points&quot; and &quot;Min height&quot; stop it too; Ctrl+Z waits for its end.</translation>
+    </message>
+    <message>
+        <source>Plein écran : l&apos;image le remplit, le panneau « Explications » (F2) à côté d&apos;elle, sa part réglable à la souris ; F11 ou Échap (hors démonstration) rend la taille d&apos;avant.</source>
+        <translation>Full screen: the picture fills it, the &quot;Explanations&quot; panel (F2) beside it, its share set with the mouse; F11 or Esc (outside a demonstration) restores the previous size.</translation>
     </message>
 </context>
 <context>

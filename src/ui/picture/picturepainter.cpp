@@ -146,6 +146,14 @@ void PicturePainter::drawOverlay(QPainter &painter, const Session &session, cons
     drawLayer(canvas, session, dest, marker, viewWidth);
 }
 
+void PicturePainter::carryPen(const Rect &from, const Rect &to)
+{
+    const QPoint pen = overlayState_.penPos;
+    const Point p = viewToPictureClamped(from, pen.x(), pen.y());
+    const Point moved = pictureToView(to, p.x, p.y);
+    overlayState_.penPos = QPoint(moved.x, moved.y);
+}
+
 void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session, const Rect &dest,
                                       Point marker, int viewWidth, const Rect &shownDest) const
 {

@@ -40,6 +40,9 @@ public:
     // `marker` the picked position's view point, `viewWidth` the view's width.
     void drawOverlay(QPainter &painter, const Session &session, const Rect &dest, Point marker,
                      int viewWidth);
+    // Carries the kept pen position (the walking highlight's trail) from the coordinates
+    // of a picture shown in `from` to those of one shown in `to`.
+    void carryPen(const Rect &from, const Rect &to);
     // Draws the overlay again as the last drawOverlay did, from the drawing state that
     // paint started with, and leaves the kept state alone: for copies of the picture. The
     // last paint showed the picture in `shownDest`; the kept pen position (the walking
