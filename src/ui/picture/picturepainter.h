@@ -46,6 +46,9 @@ public:
     // `marker` the picked position's view point, `viewWidth` the view's width.
     void drawOverlay(QPainter &painter, const Session &session, const Rect &dest, Point marker,
                      int viewWidth);
+    // Carries the kept pen position (the walking highlight's trail) from the coordinates
+    // of a picture shown in `from` to those of one shown in `to`.
+    void carryPen(const Rect &from, const Rect &to);
     // Draws the overlay again as the last drawOverlay did, from the drawing state that
     // paint started with, and leaves the kept state alone: for copies of the picture. The
     // last paint showed the picture in `shownDest`; the kept pen position (the walking
@@ -57,6 +60,7 @@ public:
     // rectangle at that step and `caption` the demonstration's caption (empty: none).
     static void drawDemoStep(QPainter &painter, const DemoStep &step, const BestRect &best,
                              const PointSet &points, const QString &caption, const Rect &dest,
+<<<<<<< HEAD
                              int viewWidth, PictureStyle style = PictureStyle::Screen);
     // The best rectangle as a finished search shows it, framed with its sides' coordinates.
     static void drawResult(QPainter &painter, const BestRect &best, const Rect &dest,
@@ -69,6 +73,14 @@ public:
     // A caption in the picture's top-right corner, as the demonstration's.
     static void drawCaption(QPainter &painter, const QString &caption, const Rect &dest,
                             PictureStyle style = PictureStyle::Screen);
+=======
+                             int viewWidth);
+    // The best rectangle as a finished search shows it, framed with its sides' coordinates;
+    // given the positions, the coordinates are moved off their marks and numbers.
+    static void drawResult(QPainter &painter, const BestRect &best, const Rect &dest);
+    static void drawResult(QPainter &painter, const BestRect &best, const PointSet &points,
+                           const Rect &dest);
+>>>>>>> main
 
     // While the explanation panel is open: rings round the positions that bound the shown
     // rectangle, with their numbers drawn again over its fill.
@@ -93,7 +105,8 @@ private:
     static void drawMode(Canvas &canvas, const Session &session, const Rect &dest, Point marker,
                          int viewWidth);
     static void drawWalk(Canvas &canvas, const Session &session, const Rect &dest, Point marker);
-    static void drawResult(Canvas &canvas, const BestRect &best, const Rect &dest);
+    static void drawResult(Canvas &canvas, const BestRect &best, const PointSet *points,
+                           const Rect &dest);
     static void drawDemoStep(Canvas &canvas, const DemoStep &step, const BestRect &best,
                              const PointSet &points, const QString &caption, const Rect &dest,
                              int viewWidth);
