@@ -3,12 +3,9 @@
 
 #include "uitest.h"
 
-<<<<<<< HEAD
 #include "animationoptions.h"
 #include "demoanimation.h"
-=======
 #include "explanationwindow.h"
->>>>>>> main
 #include "gifanimation.h"
 #include "picturepainter.h"
 #include "stepexplanation.h"

@@ -74,7 +74,7 @@ AnimationFrames demonstrationFrames(const PointSet &points, std::vector<DemoFram
             const BestRect &best = steps.back().best;
             if (best.area <= 0)
                 return;
-            PicturePainter::drawResult(painter, best, Whole, style);
+            PicturePainter::drawResult(painter, best, points, Whole, style);
             PicturePainter::drawBoundingMarks(painter, points,
                                               boundingPositions(explainResult(points, best).sides),
                                               Whole, style);

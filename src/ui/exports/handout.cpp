@@ -96,7 +96,7 @@ void firstPage(QPainter &painter, const QRect &page, const PointSet &points, std
         painter, points, QRect(page.left(), y, page.width(), page.height()), [&](QPainter &p) {
             if (best.area <= 0)
                 return;
-            PicturePainter::drawResult(p, best, Whole, Style);
+            PicturePainter::drawResult(p, best, points, Whole, Style);
             PicturePainter::drawBoundingMarks(
                 p, points, boundingPositions(explainResult(points, best).sides), Whole, Style);
         });

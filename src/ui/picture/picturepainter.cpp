@@ -347,9 +347,10 @@ void PicturePainter::drawResult(QPainter &painter, const BestRect &best, const R
 }
 
 void PicturePainter::drawResult(QPainter &painter, const BestRect &best, const PointSet &points,
-                                const Rect &dest)
+                                const Rect &dest, PictureStyle style)
 {
     CanvasState state;
+    state.style = style;
     Canvas canvas(painter, state);
     drawResult(canvas, best, &points, dest);
 }

@@ -60,11 +60,13 @@ public:
     // rectangle at that step and `caption` the demonstration's caption (empty: none).
     static void drawDemoStep(QPainter &painter, const DemoStep &step, const BestRect &best,
                              const PointSet &points, const QString &caption, const Rect &dest,
-<<<<<<< HEAD
                              int viewWidth, PictureStyle style = PictureStyle::Screen);
-    // The best rectangle as a finished search shows it, framed with its sides' coordinates.
+    // The best rectangle as a finished search shows it, framed with its sides' coordinates;
+    // given the positions, the coordinates are moved off their marks and numbers.
     static void drawResult(QPainter &painter, const BestRect &best, const Rect &dest,
                            PictureStyle style = PictureStyle::Screen);
+    static void drawResult(QPainter &painter, const BestRect &best, const PointSet &points,
+                           const Rect &dest, PictureStyle style = PictureStyle::Screen);
     // Rings round the positions `bounding` (indices in `points`) with their numbers drawn
     // again over the shown rectangle's fill, as with the explanation panel open.
     static void drawBoundingMarks(QPainter &painter, const PointSet &points,
@@ -73,14 +75,6 @@ public:
     // A caption in the picture's top-right corner, as the demonstration's.
     static void drawCaption(QPainter &painter, const QString &caption, const Rect &dest,
                             PictureStyle style = PictureStyle::Screen);
-=======
-                             int viewWidth);
-    // The best rectangle as a finished search shows it, framed with its sides' coordinates;
-    // given the positions, the coordinates are moved off their marks and numbers.
-    static void drawResult(QPainter &painter, const BestRect &best, const Rect &dest);
-    static void drawResult(QPainter &painter, const BestRect &best, const PointSet &points,
-                           const Rect &dest);
->>>>>>> main
 
     // While the explanation panel is open: rings round the positions that bound the shown
     // rectangle, with their numbers drawn again over its fill.
