@@ -129,7 +129,7 @@ void PresentationTest::animationOfTheRecordedSteps()
 {
     // Exported at the demonstration's fifth pause, the GIF holds every step recorded so
     // far and then the last one again, captioned as interrupted.
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     const QString path = inFolder(QStringLiteral("démonstration"));
     w.services->chooser = answer(path);
     std::size_t recorded = 0;
@@ -198,7 +198,7 @@ void PresentationTest::animationOfTheRecordedSteps()
 // positions' demonstration and the closing frame; a new set has none to export.
 void PresentationTest::animationAfterTheDemonstrationEnded()
 {
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     w.services->ctrlForEvent = true;
     w.ui.searchButton->click();
     QCOMPARE(w.session().mode(), Mode::Result);
@@ -333,7 +333,7 @@ void PresentationTest::windowOpensInsideItsScreen()
         QVERIFY2(window->rect().contains(inWindow), qPrintable(control->objectName()));
     }
     // The picture shrinks as it does when the window is made smaller.
-    const Rect dest = window->pictureView().destination();
+    const Rect dest = ui.pictureView->destination();
     QVERIFY(dest.right - dest.left < 1200);
     QVERIFY(dest.bottom - dest.top > 600);
 }
