@@ -289,7 +289,7 @@ private slots:
         w.services->ctrlForEvent = false;
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
         w.ui.pictureView->repaint();
-        const QString text = w.window->explanationWindow()->text();
+        const QString text = panelOf(*w.window)->text();
         const QString status = statustext::iterations(1234, false, 1000);
         QLocale::setDefault(QLocale(QLocale::French));
         QVERIFY2(text.contains(area), qPrintable(text));

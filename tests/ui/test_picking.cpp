@@ -346,8 +346,8 @@ void PickingTest::pictureFillsItsAreaAndPicksAtEveryScale()
     } else {
         QVERIFY(showWindowAt(*w.window, windowSize));
     }
-    Session &session = w.session();
-    QVERIFY(session.load(ThreePositions));
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, ThreePositions));
 
     // The largest proportional size: the tighter side full (less the band when enlarged).
     const QSize view = w.ui.pictureView->size();

@@ -297,7 +297,7 @@ void PresentationTest::fullScreenPutsThePanelBesideThePicture()
     const QLatin1String shareKey("fullScreen/panelShare");
     QSettings().remove(shareKey);
     QTest::keyClick(w.window.get(), Qt::Key_F2);
-    const ExplanationWindow *panel = w.window->explanationWindow();
+    const ExplanationWindow *panel = panelOf(*w.window);
     QVERIFY(panel != nullptr && panel->isVisible() && panel->isWindow());
     const QRect panelBefore = panel->geometry();
     const QRect before = w.window->geometry();
@@ -337,7 +337,7 @@ void PresentationTest::fullScreenPutsThePanelBesideThePicture()
     QVERIFY(dest.right - dest.left == picture.width() - band ||
             dest.bottom - dest.top == picture.height() - band);
     // Picking keeps working in the splitter.
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, {}, pictureToViewPoint(w, 900, 600));
     QCOMPARE(w.session().selectedIndex(), 2);
 

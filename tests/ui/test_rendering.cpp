@@ -345,13 +345,14 @@ void RenderingTest::resultIsFramedWithTheCoordinatesOfItsSides()
 // (304, 388) in the picture: the coordinate moves along the side and leaves it whole.
 void RenderingTest::resultCoordinatesLeaveThePositionsNumbersWhole()
 {
-    Session &session = w.session();
-    QVERIFY(session.load(PositionList{{300, 382, 0}, {600, 200, 1}, {900, 600, 2}, {150, 700, 3}}));
+    const Session &session = w.session();
+    QVERIFY(
+        openPositions(w, PositionList{{300, 382, 0}, {600, 200, 1}, {900, 600, 2}, {150, 700, 3}}));
     const QRect number(shownAt(304, 386), QSize(20, 24));
     const QImage before = shown();
     const QRect digit = boxOf(before, number, yellowish);
     QVERIFY2(!digit.isEmpty(), "the number is drawn");
-    session.search(false);
+    w.ui.searchButton->click();
     QCOMPARE(session.best(), (BestRect{300, 200, 899, 400, 899 * 400}));
 
     // Nothing drawn over the number: the black around its digit is all there.
