@@ -67,7 +67,7 @@ void AccessibilityTest::init()
     QVERIFY(w.ui.found());
     QVERIFY(w.window->findChild<Announcer *>(QStringLiteral("announcer")) != nullptr);
     QVERIFY(showWindowAt(*w.window, LargestWindow));
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     w.ui.pictureView->repaint();
 }
 
@@ -95,7 +95,7 @@ void AccessibilityTest::controlsHaveNamesAndDescriptions()
     }
     QCOMPARE(accessibleOf(w.ui.pictureView)->role(), QAccessible::Canvas);
     // The status line is the bar's name.
-    QCOMPARE(accessibleOf(w.ui.controlBar)->text(QAccessible::Name), w.window->statusText());
+    QCOMPARE(accessibleOf(w.ui.controlBar)->text(QAccessible::Name), w.status());
 }
 
 void AccessibilityTest::childWindowsAndTheirControlsAreNamed()
@@ -270,9 +270,11 @@ void AccessibilityTest::keyboardEditsThePickedPosition()
     // An edit's key stays with the edit; a plain arrow still moves the focus.
     if (keys.first().second != Qt::NoModifier)
         QCOMPARE(QApplication::focusWidget(), w.ui.searchButton);
-    // Every edit undone, one at a time, as the mouse's are.
-    for (int i = 0; i < keys.size(); ++i)
-        QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    // Every edit undone, one at a time, as the mouse's are; a plain arrow made none, and
+    // the file opened before is not undone.
+    for (const auto &[key, modifiers] : keys)
+        if (modifiers != Qt::NoModifier || key == Qt::Key_Insert || key == Qt::Key_Delete)
+            QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(described(), before);
 }
 

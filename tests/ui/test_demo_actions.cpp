@@ -107,7 +107,7 @@ void DemoActionsTest::init()
     controlsEnabledAtPauses = true;
     QVERIFY(showWindow(*w.window));
     recorder = std::make_unique<PaintRecorder>(w);
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     actAfterPause(-1, {});
 }
 
@@ -144,7 +144,7 @@ void DemoActionsTest::paintsEveryStepBeforeItsPause()
     QCOMPARE(pauses, 8);
     QVERIFY(eachPauseAfterAPaint);
     QVERIFY(controlsEnabledAtPauses);
-    QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
+    QCOMPARE(w.status(), QStringLiteral("13 itérations"));
     QCOMPARE(w.session().mode(), Mode::Result);
     QVERIFY(w.ui.walkTimer->isActive());
     QCOMPARE(w.session().best(), ThreePositionsBest);
@@ -153,7 +153,7 @@ void DemoActionsTest::paintsEveryStepBeforeItsPause()
 void DemoActionsTest::timerStepPaintsAtOnce()
 {
     const int before = recorder->paints;
-    w.session().tick();
+    walk(w, 1);
     QCOMPARE(recorder->paints, before + 1);
     QVERIFY(recorder->lastMode.has_value());
     QCOMPARE(*recorder->lastMode, Mode::Positions);
@@ -241,7 +241,7 @@ void DemoActionsTest::actionDuringTheDemonstration()
     QFETCH(DemoAction, action);
     QFETCH(Mode, modeAfterAction);
     QFETCH(Outcome, outcome);
-    Session &session = w.session();
+    const Session &session = w.session();
 
     std::optional<Mode> modeSeen;
     int demoPaintsAfterAction = -1;
@@ -257,7 +257,7 @@ void DemoActionsTest::actionDuringTheDemonstration()
 
     QVERIFY(modeSeen.has_value());
     QCOMPARE(*modeSeen, modeAfterAction);
-    const QString status = w.window->statusText();
+    const QString status = w.status();
     const int count = status.section(QLatin1Char(' '), 0, 0).toInt();
     // A command that stopped the demonstration leaves it marked as interrupted; one that
     // prepared the set again (after the first pause, at iteration 2) leaves its best
@@ -291,7 +291,7 @@ void DemoActionsTest::actionDuringTheDemonstration()
         break;
     case Outcome::BestIs::FastSearch:
         // The same positions searched at full speed give the same rectangle.
-        session.search(false);
+        w.ui.searchButton->click();
         QVERIFY(best.area > 0);
         QCOMPARE(best, session.best());
         break;
@@ -304,7 +304,7 @@ void DemoActionsTest::actionQueuedBeforeTheStart()
 {
     // Changing "Hauteur mini" while the demonstration handles its first events: the
     // best rectangle is cleared at that moment and the demonstration goes on.
-    Session &session = w.session();
+    const Session &session = w.session();
     std::optional<Mode> modeSeen;
     BestRect bestSeen{1, 1, 1, 1, 1};
     QTimer::singleShot(0, w.window.get(), [&] {
@@ -322,7 +322,7 @@ void DemoActionsTest::actionQueuedBeforeTheStart()
     QVERIFY2(pauses > 1, "steps after the change");
     QVERIFY(eachPauseAfterAPaint);
     QCOMPARE(session.mode(), Mode::Result);
-    const QString status = w.window->statusText();
+    const QString status = w.status();
     // the change came with the first step's events: the best covers the rest
     const int count = status.section(QLatin1Char(' '), 0, 0).toInt();
     QVERIFY2(count > 1, qPrintable(status));

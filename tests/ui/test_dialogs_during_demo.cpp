@@ -187,7 +187,7 @@ void DialogsDuringDemoTest::dialogOpensAfterThePauseAndAnswers()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
 
-    Session &s = w.session();
+    const Session &s = w.session();
     if (edited) {
         QTest::mouseDClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
                            pictureToViewPoint(w, 700, 500));
@@ -203,7 +203,7 @@ void DialogsDuringDemoTest::dialogOpensAfterThePauseAndAnswers()
             QTimer::singleShot(20, w.window.get(), [&] { command(w, dir.path()); });
         if (w.services->pauses.size() == 2) {
             demoAtSecondPause = s.mode() == Mode::Demo;
-            s.stopDemonstration();
+            QTest::keyClick(w.ui.searchButton, Qt::Key_Escape);
         }
     };
     DialogAnswerer answerer(*w.services, answer);
@@ -236,7 +236,7 @@ void DialogsDuringDemoTest::closingWithNothingToAskClosesInsideThePause()
     // held one does when a demonstration nested in the delivery pauses) is not put behind
     // the held input: it is accepted there and then, and the demonstration stops at its
     // next step.
-    Session &s = w.session();
+    const Session &s = w.session();
     QVERIFY(!w.window->isWindowModified());
     w.services->realPauses = true;
     bool acceptedInPause = false;

@@ -127,7 +127,7 @@ void EnglishTest::init()
 {
     w = makeWindow();
     QVERIFY(showWindowAt(*w.window, LargestWindow));
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     w.ui.searchButton->setFocus();
 }
 
@@ -142,10 +142,10 @@ void EnglishTest::mainWindowAndHelpReadEnglish()
     QVERIFY(texts.contains(QStringLiteral("Min height")));
 
     // The fast search's result in the status line and the panel.
-    w.session().search(false);
+    w.ui.searchButton->click();
     QTest::keyClick(w.window.get(), Qt::Key_F2);
-    QVERIFY(w.window->explanationWindow() != nullptr);
-    texts << w.window->statusText() << w.window->explanationWindow()->text();
+    QVERIFY(panelOf(*w.window) != nullptr);
+    texts << w.status() << panelOf(*w.window)->text();
     QVERIFY2(frenchAmong(texts).isEmpty(), qPrintable(frenchAmong(texts)));
 
     QTest::keyClick(w.window.get(), Qt::Key_F1);
@@ -159,11 +159,11 @@ void EnglishTest::mainWindowAndHelpReadEnglish()
 void EnglishTest::demonstrationPanelAndStatusLineReadEnglish()
 {
     QTest::keyClick(w.window.get(), Qt::Key_F2);
-    const ExplanationWindow *panel = w.window->explanationWindow();
+    const ExplanationWindow *panel = panelOf(*w.window);
     QVERIFY(panel != nullptr);
     QStringList texts;
     w.services->onPause = [&](int) {
-        texts << panel->text() << w.window->statusText() << demonstrationCaption(w.session());
+        texts << panel->text() << w.status() << demonstrationCaption(w.session());
     };
     w.services->ctrlForEvent = true;
     QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
@@ -171,7 +171,7 @@ void EnglishTest::demonstrationPanelAndStatusLineReadEnglish()
 
     // The end, once the picture is painted again.
     w.ui.pictureView->repaint();
-    QCOMPARE(w.window->statusText(), QStringLiteral("13 iterations"));
+    QCOMPARE(w.status(), QStringLiteral("13 iterations"));
     QVERIFY(panel->text().contains(QStringLiteral("End of the demonstration")));
     texts << panel->text() << shownTexts(panel) << demonstrationCaption(w.session());
     QVERIFY2(frenchAmong(texts).isEmpty(), qPrintable(frenchAmong(texts)));

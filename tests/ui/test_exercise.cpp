@@ -31,8 +31,8 @@ private slots:
     void keyboardSelectionOutsideTheExercisePicksAsAClickDoes();
 
 private:
-    QString status() const { return w.window->statusText(); }
-    const Exercise &exercise() const { return *w.window->exerciseRun().exercise(); }
+    QString status() const { return w.status(); }
+    const Exercise &exercise() const { return *exerciseOf(*w.window).exercise(); }
     void clickPosition(std::int32_t index)
     {
         const Position &p = w.session().points()[index];
@@ -47,7 +47,7 @@ private:
 void ExerciseTest::answersByClickEndAndKeyboardWithFeedbackAndScore()
 {
     QTest::keyClick(w.window.get(), Qt::Key_F4);
-    QVERIFY(w.window->exerciseRun().running());
+    QVERIFY(exerciseOf(*w.window).running());
     QCOMPARE(exercise().questionCount(), 8);
     QCOMPARE(status(), QStringLiteral("Question 1 / 8 : Quelle position arrête le rectangle à "
                                       "droite ?"));
@@ -112,7 +112,7 @@ void ExerciseTest::answersByClickEndAndKeyboardWithFeedbackAndScore()
 
     // Escape ends it early with the score so far.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(!w.window->exerciseRun().running());
+    QVERIFY(!exerciseOf(*w.window).running());
     QCOMPARE(exercise().state(), ExerciseState::Interrupted);
     QCOMPARE(status(), QStringLiteral("Exercice arrêté : 4 / 6, 1 indice (interrompu)\n"
                                       "Questions manquées : 2 et 4"));
@@ -122,7 +122,7 @@ void ExerciseTest::f4AsksAndShowsTheIntervalOnlyWhileItRuns()
 {
     const QImage outside = picture();
     QTest::keyClick(w.window.get(), Qt::Key_F2);
-    const ExplanationWindow *panel = w.window->explanationWindow();
+    const ExplanationWindow *panel = panelOf(*w.window);
     QVERIFY(panel != nullptr);
     QTest::keyClick(w.window.get(), Qt::Key_F4);
     QVERIFY(
@@ -143,13 +143,13 @@ void ExerciseTest::f4AsksAndShowsTheIntervalOnlyWhileItRuns()
     // F4 again ends it: the keyboard goes back to "Chercher", the picture is what it was.
     QTest::keyClick(w.window.get(), Qt::Key_F4);
     QCOMPARE(QApplication::focusWidget(), w.ui.searchButton);
-    QVERIFY(!w.window->exerciseRun().running());
+    QVERIFY(!exerciseOf(*w.window).running());
     QVERIFY(status().contains(QStringLiteral("(interrompu)")));
     QVERIFY(panel->text().contains(QStringLiteral("Exercice arrêté")));
     QCOMPARE(picture(), outside);
     // The next command gives the panel back to the session.
     clickPosition(1);
-    QVERIFY(w.window->exerciseRun().exercise() == nullptr);
+    QVERIFY(exerciseOf(*w.window).exercise() == nullptr);
     QVERIFY(!panel->text().contains(QStringLiteral("Exercice")));
 }
 
@@ -158,7 +158,7 @@ void ExerciseTest::theLastAnswerGivesTheSummaryInThePanel()
     QTest::keyClick(w.window.get(), Qt::Key_F2);
     QTest::keyClick(w.window.get(), Qt::Key_F4);
     // Every question answered with the position after the expected one, or the border.
-    while (w.window->exerciseRun().running()) {
+    while (exerciseOf(*w.window).running()) {
         const std::int32_t wrong =
             std::min(exercise().question().expected + 1, exercise().rightBorder());
         if (wrong == exercise().rightBorder())
@@ -171,7 +171,7 @@ void ExerciseTest::theLastAnswerGivesTheSummaryInThePanel()
     const ExerciseSummary s = exercise().summary();
     QCOMPARE(status(), QStringLiteral("Exercice fini : 2 / 8\nQuestions manquées : 1, 2, 3, 4, 5 "
                                       "et 7"));
-    const QString text = w.window->explanationWindow()->text();
+    const QString text = panelOf(*w.window)->text();
     QVERIFY2(text.contains(QStringLiteral("Questions manquées : 1, 2, 3, 4, 5 et 7")),
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("le bord droit au lieu d'une position : %1")
@@ -192,11 +192,11 @@ void ExerciseTest::nouveauEndsItAndEditingWaits()
                        pictureToViewPoint(w, 100, 700));
     QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(positionsOf(w.session()), before);
-    QVERIFY(w.window->exerciseRun().running());
+    QVERIFY(exerciseOf(*w.window).running());
 
     w.ui.newButton->click();
-    QVERIFY(!w.window->exerciseRun().running());
-    QVERIFY(w.window->exerciseRun().exercise() == nullptr);
+    QVERIFY(!exerciseOf(*w.window).running());
+    QVERIFY(exerciseOf(*w.window).exercise() == nullptr);
     QVERIFY(status().contains(QStringLiteral("(interrompu)")));
     QVERIFY(positionsOf(w.session()) != before);
 }

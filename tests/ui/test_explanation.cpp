@@ -29,9 +29,9 @@ private slots:
 
     void f2OpensAndClosesThePanel()
     {
-        QVERIFY(w.window->explanationWindow() == nullptr);
+        QVERIFY(panelOf(*w.window) == nullptr);
         QTest::keyClick(w.window.get(), Qt::Key_F2);
-        const ExplanationWindow *panel = w.window->explanationWindow();
+        const ExplanationWindow *panel = panelOf(*w.window);
         QVERIFY(panel != nullptr);
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->windowTitle(), QStringLiteral("Explications"));
@@ -49,8 +49,8 @@ private slots:
     void textFollowsTheDemonstrationAndAStepBack()
     {
         QTest::keyClick(w.window.get(), Qt::Key_F2);
-        const ExplanationWindow *panel = w.window->explanationWindow();
-        Session &s = w.session();
+        const ExplanationWindow *panel = panelOf(*w.window);
+        const Session &s = w.session();
         QWidget *focus = w.ui.searchButton;
         QStringList texts;
         w.services->onPause = [&](int) {
@@ -143,8 +143,8 @@ private slots:
         QFETCH(QStringList, panelSays);
         QFETCH(QStringList, panelNeverSays);
         QTest::keyClick(w.window.get(), Qt::Key_F2);
-        const ExplanationWindow *panel = w.window->explanationWindow();
-        Session &s = w.session();
+        const ExplanationWindow *panel = panelOf(*w.window);
+        const Session &s = w.session();
         // at every pause the panel's dYmin is the status line's
         const auto dYminOf = [](const QString &text) {
             const qsizetype at = text.indexOf(QStringLiteral("dYmin = "));
@@ -158,11 +158,12 @@ private slots:
                 w.ui.minHeightSpin->stepUp();
             w.ui.pictureView->repaint();
             const QString panelDYmin = dYminOf(panel->text()).remove(QLatin1Char(':'));
-            if (s.mode() == Mode::Demo && panelDYmin != dYminOf(w.window->statusText()))
-                mismatches << panelDYmin + QStringLiteral(" / ") + w.window->statusText();
+            if (s.mode() == Mode::Demo && panelDYmin != dYminOf(w.status()))
+                mismatches << panelDYmin + QStringLiteral(" / ") + w.status();
         };
         if (situation == QLatin1String("tie"))
-            QVERIFY(s.load(
+            QVERIFY(openPositions(
+                w,
                 std::vector<Position>{{700, 600, 0}, {400, 300, 1}, {700, 300, 2}, {900, 300, 3}}));
         w.services->ctrlForEvent = true;
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
@@ -171,7 +172,7 @@ private slots:
             w.services->ctrlForEvent = false;
             QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
         } else {
-            QCOMPARE(w.window->statusText(), status);
+            QCOMPARE(w.status(), status);
         }
         w.ui.pictureView->repaint();
         const QString text = panel->text();
@@ -188,8 +189,8 @@ private slots:
     void keysAfterTheEndWalkTheRecordedSteps()
     {
         QTest::keyClick(w.window.get(), Qt::Key_F2);
-        const ExplanationWindow *panel = w.window->explanationWindow();
-        Session &s = w.session();
+        const ExplanationWindow *panel = panelOf(*w.window);
+        const Session &s = w.session();
         w.services->ctrlForEvent = true;
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
         QCOMPARE(s.mode(), Mode::Result);
@@ -203,8 +204,7 @@ private slots:
         QCOMPARE(s.shownStep().rect, history[6].step.rect);
         QCOMPARE(w.window->focusWidget(), w.ui.searchButton);
         QCOMPARE(w.ui.minHeightSpin->value(), 20);
-        QCOMPARE(w.window->statusText(),
-                 QStringLiteral("dYmin = %1").arg(history[6].workingMinHeight));
+        QCOMPARE(w.status(), QStringLiteral("dYmin = %1").arg(history[6].workingMinHeight));
         w.ui.pictureView->repaint();
         QVERIFY2(panel->text().contains(QStringLiteral("Démonstration finie : rectangle n° 7 sur "
                                                        "8 enregistrés")),
@@ -214,7 +214,7 @@ private slots:
 
         QTest::keyClick(w.ui.searchButton, Qt::Key_Right);
         QTest::keyClick(w.ui.searchButton, Qt::Key_PageDown);
-        QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
+        QCOMPARE(w.status(), QStringLiteral("13 itérations"));
         w.ui.pictureView->repaint();
         QVERIFY(panel->text().contains(QStringLiteral("Fin de la démonstration")));
         QCOMPARE(w.window->focusWidget(), w.ui.searchButton);
@@ -225,8 +225,8 @@ private slots:
     void demonstrationKeysWorkFromThePanel()
     {
         QTest::keyClick(w.window.get(), Qt::Key_F2);
-        auto *text = w.window->explanationWindow()->findChild<QTextBrowser *>();
-        Session &s = w.session();
+        auto *text = panelOf(*w.window)->findChild<QTextBrowser *>();
+        const Session &s = w.session();
         bool pausedFromPanel = false;
         Rect stepBackShows;
         w.services->onPause = [&](int) {
@@ -245,13 +245,13 @@ private slots:
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
         QVERIFY(pausedFromPanel);
         QCOMPARE(stepBackShows, (Rect{0, 0, 300, 799}));
-        QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
+        QCOMPARE(w.status(), QStringLiteral("13 itérations"));
     }
 
     void fastSearchResultWithItsTime()
     {
         QTest::keyClick(w.window.get(), Qt::Key_F2);
-        const ExplanationWindow *panel = w.window->explanationWindow();
+        const ExplanationWindow *panel = panelOf(*w.window);
         w.services->ctrlForEvent = false;
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
         w.ui.pictureView->repaint();
@@ -289,7 +289,7 @@ private slots:
         w.services->ctrlForEvent = false;
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
         w.ui.pictureView->repaint();
-        const QString text = w.window->explanationWindow()->text();
+        const QString text = panelOf(*w.window)->text();
         const QString status = statustext::iterations(1234, false, 1000);
         QLocale::setDefault(QLocale(QLocale::French));
         QVERIFY2(text.contains(area), qPrintable(text));
@@ -324,7 +324,7 @@ private slots:
     void fontFollowsThePanelsSizeAndCtrlPlus()
     {
         QTest::keyClick(w.window.get(), Qt::Key_F2);
-        auto *panel = const_cast<ExplanationWindow *>(w.window->explanationWindow());
+        ExplanationWindow *panel = panelOf(*w.window);
         panel->resize(480, 600);
         const int small = panel->fontPoints();
         panel->resize(1440, 900);

@@ -4,7 +4,6 @@
 // runs at device pixel ratios 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR), and every test holds
 // at each of them.
 
-#include "sessionsteps.h"
 #include "uitest.h"
 
 #include "picturecoords.h"
@@ -211,8 +210,8 @@ void ExportTest::cleanup()
 
 void ExportTest::showResult()
 {
-    QVERIFY(w.session().load(FivePositions));
-    w.session().search(false);
+    QVERIFY(openPositions(w, FivePositions));
+    w.ui.searchButton->click();
     QCOMPARE(w.session().best(), ThreePositionsBest);
 }
 
@@ -231,11 +230,11 @@ void ExportTest::copyPutsThePictureAsShownOnTheClipboard()
     if (walking) {
         // Two positions on one row: a timer step paints the trail from the first to the
         // second, which a later paint at the same step no longer draws.
-        QVERIFY(w.session().load(PositionList{{300, 200, 0}, {500, 200, 1}}));
+        QVERIFY(openPositions(w, PositionList{{300, 200, 0}, {500, 200, 1}}));
         w.ui.walkTimer->stop();
         shown(); // a paint at the first position
         w.services->grabRepaints = true;
-        w.session().tick();
+        walk(w, 1);
         expected = rgb(w.services->lastRepaint);
         const QPoint between =
             onDevice(QRect(ShownLeft + 400, ShownTop + 200, 1, 1), ratio).center();
@@ -553,8 +552,8 @@ void ExportTest::dotsAndNumbersAreDrawnAtTheScreensResolution()
 {
     // One position in the picture's upper-left quarter: its number "47" stands right of
     // and below its mark. Nothing but the picture is shown.
-    QVERIFY(w.session().load(PositionList{{300, 200, 47}}));
-    SessionSteps::setMode(w.session(), Mode::Idle);
+    QVERIFY(openPositions(w, PositionList{{300, 200, 47}}));
+    forceMode(w, Mode::Idle);
     const QImage image = shown();
     const QImage reference = rgb(w.view().picture()); // the same picture, one pixel a pixel
     const QRect numberPlace(306, 206, 30, 24);
@@ -606,7 +605,7 @@ void ExportTest::positionsShowAtTheSameLogicalPlace_data()
 void ExportTest::positionsShowAtTheSameLogicalPlace()
 {
     QFETCH(QSize, windowSize);
-    QVERIFY(w.session().load(PositionList{{300, 200, 0}, {800, 500, 1}}));
+    QVERIFY(openPositions(w, PositionList{{300, 200, 0}, {800, 500, 1}}));
     shown(); // the picture as first shown, at the largest size
     w.window->resize(windowSize);
     QTRY_COMPARE(w.ui.pictureView->width(), windowSize.width() - 8);

@@ -76,7 +76,7 @@ void ExporterTest::initTestCase()
     QVERIFY(w.ui.found());
     QVERIFY(showWindow(*w.window));
     // A finished demonstration: a result to draw and recorded steps for the GIF.
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     w.services->ctrlForEvent = true;
     w.ui.searchButton->click();
     w.services->ctrlForEvent = false;

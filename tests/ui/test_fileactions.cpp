@@ -2,7 +2,6 @@
 // file, the count shown in "Nb de points", the keyboard focus, and the modes in which
 // they act. The test services answer the file dialogs; files live in a temporary folder.
 
-#include "sessionsteps.h"
 #include "uitest.h"
 
 #include <QApplication>
@@ -60,7 +59,7 @@ void FileActionsTest::init()
     w = makeWindow();
     QVERIFY(w.ui.found());
     // Start from a result, so that the mode and the best rectangle show what loading did.
-    w.session().search(false);
+    w.ui.searchButton->click();
     QCOMPARE(w.session().mode(), Mode::Result);
 }
 
@@ -98,11 +97,11 @@ void FileActionsTest::openLoadsThePositions()
     QFETCH(QByteArray, content);
     QFETCH(int, fieldShows);
     QFETCH(PositionList, loaded);
-    Session &session = w.session();
+    const Session &session = w.session();
     const QString path = writeFile(folder->path(), QStringLiteral("positions.csv"), content);
     QVERIFY(!path.isEmpty());
     w.services->chooser = answer(path);
-    walk(session, 4);
+    walk(w, 4);
 
     QTest::mouseClick(w.ui.openButton, Qt::LeftButton);
 
@@ -184,9 +183,9 @@ void FileActionsTest::openingLeavesTheKeyboardFocusInTheCountField()
 
 void FileActionsTest::saveWritesThePositionsAndTheResult()
 {
-    Session &session = w.session();
-    QVERIFY(session.load(PositionList{{900, 600, 0}, {300, 400, 1}, {600, 200, 2}}));
-    session.search(false);
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, PositionList{{900, 600, 0}, {300, 400, 1}, {600, 200, 2}}));
+    w.ui.searchButton->click();
     QCOMPARE(session.best(), ThreePositionsBest);
     const QString path = QDir(folder->path()).filePath(QStringLiteral("result.csv"));
     w.services->chooser = answer(path);
@@ -223,11 +222,11 @@ void FileActionsTest::saveSearchesFirstWithoutAnAnswer_data()
 void FileActionsTest::saveSearchesFirstWithoutAnAnswer()
 {
     QFETCH(Mode, mode);
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     if (mode == Mode::Result)
-        w.session().search(false);
+        w.ui.searchButton->click();
     else
-        SessionSteps::setMode(w.session(), mode);
+        forceMode(w, mode);
 
     QTest::mouseClick(w.ui.saveButton, Qt::LeftButton); // the dialog is cancelled
 
@@ -251,7 +250,7 @@ static QStringList savedLines(const QString &path)
 // the window no longer counts the set as modified.
 void FileActionsTest::saveAfterAnEditSavesItsAnswer()
 {
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     QVERIFY(!w.window->isWindowModified());
     QTest::mouseDClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
                        pictureToViewPoint(w, 600, 700));
@@ -275,7 +274,7 @@ void FileActionsTest::saveAfterAnEditSavesItsAnswer()
 // interrupted; saving then runs the search, so the file holds the answer.
 void FileActionsTest::saveAfterAnInterruptedDemonstrationSearchesFirst()
 {
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     int pauses = 0;
     w.services->onPause = [&](int) {
         if (++pauses == 1)
@@ -285,7 +284,7 @@ void FileActionsTest::saveAfterAnInterruptedDemonstrationSearchesFirst()
     w.services->ctrlForEvent = true;
     QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
     w.services->ctrlForEvent = false;
-    QCOMPARE(w.window->statusText(), QStringLiteral("1 itérations (interrompue)"));
+    QCOMPARE(w.status(), QStringLiteral("1 itérations (interrompue)"));
     QCOMPARE(w.session().mode(), Mode::Result);
     QVERIFY(w.session().best() != ThreePositionsBest);
     QVERIFY(!w.session().bestIsAnswer());
@@ -324,7 +323,7 @@ void FileActionsTest::closeAsksAboutUnsavedEdits()
     QFETCH(bool, saveDialogAnswers);
     QFETCH(bool, closes);
     QFETCH(bool, saved);
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     w.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
     if (edited)
@@ -401,10 +400,11 @@ void FileActionsTest::failureIsReportedAndTheWindowGoesOn()
 void FileActionsTest::savedFileReopensWithItsNumbers()
 {
     // Numbers unlike the sorted order, as editing leaves them.
-    Session &session = w.session();
-    QVERIFY(session.load(
+    const Session &session = w.session();
+    QVERIFY(openPositions(
+        w,
         PositionList{{900, 600, 3}, {300, 400, 0}, {600, 200, 4}, {100, 700, 1}, {1100, 50, 2}}));
-    session.search(false);
+    w.ui.searchButton->click();
     const PositionList saved = positionsOf(session);
     const QString path = QDir(folder->path()).filePath(QStringLiteral("saved.csv"));
     w.services->chooser = answer(path);
@@ -444,7 +444,7 @@ void FileActionsTest::longReadingShowsProgressAndCancelChangesNothing()
             return false;
         }
     } counter;
-    const_cast<PictureView &>(w.window->pictureView()).installEventFilter(&counter);
+    w.ui.pictureView->installEventFilter(&counter);
     bool cancelled = false;
     QString label;
     QTimer poll;

@@ -43,6 +43,23 @@ private:
     std::function<void()> onPaint_;
 };
 
+// Chooses the demonstration's speed as the user does: + or - pressed that many times in
+// a first demonstration, which Escape then stops; the test services forget its pauses.
+void chooseSpeed(TestWindow &w, Qt::Key key, int presses)
+{
+    w.services->onPause = [&](int) {
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(w.ui.searchButton, key);
+        QTest::keyClick(w.ui.searchButton, Qt::Key_Escape);
+    };
+    w.services->ctrlForEvent = true;
+    QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+    w.services->ctrlForEvent = false;
+    w.services->onPause = nullptr;
+    w.services->pauses.clear();
+    w.services->pausesLeft.clear();
+}
+
 } // namespace
 
 class InteractionTest : public QObject {
@@ -59,7 +76,7 @@ private slots:
     // button as a user types them.
     void demonstrationKeys()
     {
-        Session &s = w.session();
+        const Session &s = w.session();
         QWidget *focus = w.ui.searchButton;
         QStringList captions;
         w.services->onPause = [&](int) {
@@ -96,7 +113,7 @@ private slots:
                                         QStringLiteral("pause · itération 2 · ×4")}));
         // 250 twice, then x2 for the other 6 of the 8 rectangles
         QCOMPARE(w.services->pauses, (QList<int>{250, 250, 125, 125, 125, 125, 125, 125}));
-        QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
+        QCOMPARE(w.status(), QStringLiteral("13 itérations"));
         QCOMPARE(s.best(), ThreePositionsBest);
         QVERIFY2(w.services->onWaits.isEmpty(), "every scripted wait ran");
     }
@@ -104,7 +121,7 @@ private slots:
     // A presentation remote's Page Up and Page Down step back and forward as the arrows.
     void pageKeysStepAsTheArrows()
     {
-        Session &s = w.session();
+        const Session &s = w.session();
         QWidget *focus = w.ui.searchButton;
         w.services->onPause = [&](int) {
             if (w.services->pauses.size() == 2)
@@ -145,7 +162,7 @@ private slots:
         w.ui.countSpin->setFocus();
         QTest::keyClick(w.window.get(), static_cast<Qt::Key>(key), modifiers);
         QCOMPARE(w.services->pauses.size(), 8);
-        QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
+        QCOMPARE(w.status(), QStringLiteral("13 itérations"));
         QCOMPARE(w.session().best(), ThreePositionsBest);
         QVERIFY(w.session().endedDemonstrationShown());
     }
@@ -154,7 +171,7 @@ private slots:
     // from the first rectangle, at the speed chosen; "." pauses and resumes as Space.
     void shiftF5RestartsTheDemonstration()
     {
-        Session &s = w.session();
+        const Session &s = w.session();
         bool pausedByPeriod = false;
         w.services->onPause = [&](int) {
             if (w.services->pauses.size() == 2) {
@@ -173,14 +190,15 @@ private slots:
         QCOMPARE(w.services->pauses.size(), 2);
         QTRY_COMPARE(w.services->pauses.size(), 2 + 8);
         QCOMPARE(w.services->pauses.mid(2), QList<int>(8, 125));
-        QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
+        QCOMPARE(w.status(), QStringLiteral("13 itérations"));
         QCOMPARE(s.best(), ThreePositionsBest);
         QVERIFY(!s.demonstrationRunning());
     }
 
     void escapeStopsAndFieldsKeepTheirKeys()
     {
-        Session &s = w.session();
+        const Session &s = w.session();
+        chooseSpeed(w, Qt::Key_Plus, 1); // the speed chosen before stays
         w.ui.minHeightSpin->setFocus();
         w.services->onPause = [&](int) {
             if (w.services->pauses.size() != 1)
@@ -192,11 +210,10 @@ private slots:
             QCOMPARE(s.player().speed(), 1);
             QTest::keyClick(w.ui.minHeightSpin, Qt::Key_Escape);
         };
-        s.player().faster(); // the speed chosen before stays
         w.services->ctrlForEvent = true;
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
         // stopped in the pause after the first rectangle: one step counted
-        QCOMPARE(w.window->statusText(), QStringLiteral("1 itérations (interrompue)"));
+        QCOMPARE(w.status(), QStringLiteral("1 itérations (interrompue)"));
         QCOMPARE(s.mode(), Mode::Result);
         QCOMPARE(w.services->pauses, (QList<int>{125}));
     }
@@ -206,10 +223,9 @@ private slots:
     // the rectangle shown.
     void pauseKeepsTheWindowAlive()
     {
-        Session &s = w.session();
+        const Session &s = w.session();
+        chooseSpeed(w, Qt::Key_Minus, 2);
         w.services->realPauses = true;
-        s.player().slower();
-        s.player().slower();
         QSize painted;
         PaintWatch watch(w.ui.pictureView, [&] { painted = w.ui.pictureView->size(); });
         const QSize smaller = LargestWindow - QSize(120, 90);
@@ -235,17 +251,16 @@ private slots:
         QCOMPARE(w.window->size(), smaller);
         QCOMPARE(w.services->pauses.size(), 1);
         QVERIFY(w.services->pausesLeft.value(0) > 0);
-        QCOMPARE(w.window->statusText(), QStringLiteral("1 itérations (interrompue)"));
+        QCOMPARE(w.status(), QStringLiteral("1 itérations (interrompue)"));
     }
 
     // A click during a pause ends it: the next rectangle is shown, then the click is
     // handled, as it was when the pause handled no events.
     void clickDuringAPauseWaitsForTheNextStep()
     {
-        Session &s = w.session();
+        const Session &s = w.session();
+        chooseSpeed(w, Qt::Key_Minus, 2);
         w.services->realPauses = true;
-        s.player().slower();
-        s.player().slower();
         QList<Mode> modesAtRepaint;
         PaintWatch watch(w.ui.pictureView, [&] { modesAtRepaint << s.mode(); });
         w.services->onPause = [&](int) {
@@ -266,7 +281,7 @@ private slots:
         // the 2nd rectangle was painted in the demonstration before the click stopped it
         QVERIFY(!modesAtRepaint.isEmpty());
         QCOMPARE(modesAtRepaint.first(), Mode::Demo);
-        QCOMPARE(w.window->statusText(), QStringLiteral("2 itérations (interrompue)"));
+        QCOMPARE(w.status(), QStringLiteral("2 itérations (interrompue)"));
         QCOMPARE(s.mode(), Mode::Result);
         QCOMPARE(s.selectedIndex(), 1);
     }
@@ -298,7 +313,7 @@ private slots:
 
     void editGesturesWithUndoAndRedo()
     {
-        Session &s = w.session();
+        const Session &s = w.session();
         const std::vector<Position> start = positionsOf(s);
 
         // drag (600, 200) to (100, 700)

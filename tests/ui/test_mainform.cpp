@@ -1,7 +1,6 @@
 // The window as it opens, its layout and size limits, what its buttons, numeric fields,
 // timer and closing do, and that two windows share nothing.
 
-#include "sessionsteps.h"
 #include "uitest.h"
 
 #include <QApplication>
@@ -71,7 +70,7 @@ void MainWindowTest::startsShowingTwentySortedPositions()
     QVERIFY(w.ui.walkTimer->isActive());
     QCOMPARE(w.ui.walkTimer->interval(), 250);
     QCOMPARE(session.walkIndex(), 0);
-    QCOMPARE(w.window->statusText(), QString());
+    QCOMPARE(w.status(), QString());
     QCOMPARE(session.selectedIndex(), -1);
     QCOMPARE(w.view().marker(), (Point{-16, -16}));
     QCOMPARE(session.best(), BestRect{});
@@ -290,15 +289,17 @@ void MainWindowTest::timerStepWalksThroughThePositions_data()
 void MainWindowTest::timerStepWalksThroughThePositions()
 {
     QFETCH(int, count);
-    Session &session = w.session();
+    const Session &session = w.session();
     if (count == 1)
-        QVERIFY(session.load(std::vector<Position>{{600, 400, 0}}));
-    else
-        SessionSteps::newPositions(session, count);
+        QVERIFY(openPositions(w, std::vector<Position>{{600, 400, 0}}));
+    else {
+        w.ui.countSpin->setValue(count);
+        w.ui.newButton->click();
+    }
     QCOMPARE(session.walkIndex(), 0);
     QList<int> seen;
     for (int i = 0; i <= count; ++i) {
-        session.tick();
+        walk(w, 1);
         seen << session.walkIndex();
     }
     QList<int> expected;
@@ -324,18 +325,18 @@ void MainWindowTest::newMakesANewSetAndSearchesWithCtrl_data()
 void MainWindowTest::newMakesANewSetAndSearchesWithCtrl()
 {
     QFETCH(bool, ctrl);
-    Session &session = w.session();
-    QVERIFY(session.load(ThreePositions));
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, ThreePositions));
     {
         // The field can show another count than the set's, as after loading a single
         // position; "Nouveau" keeps the set's.
         const QSignalBlocker quiet(w.ui.countSpin);
         w.ui.countSpin->setValue(7);
     }
-    session.search(false);
+    w.ui.searchButton->click();
     QCOMPARE(session.mode(), Mode::Result);
-    const QString status = w.window->statusText();
-    walk(session, 2);
+    const QString status = w.status();
+    walk(w, 2);
     QCOMPARE(session.walkIndex(), 2);
     w.services->ctrlForEvent = ctrl;
 
@@ -348,40 +349,38 @@ void MainWindowTest::newMakesANewSetAndSearchesWithCtrl()
     if (ctrl) {
         QCOMPARE(session.mode(), Mode::Result);
         QVERIFY(session.best().area > 0);
-        QVERIFY2(w.window->statusText().endsWith(QStringLiteral(" ms")),
-                 qPrintable(w.window->statusText()));
+        QVERIFY2(w.status().endsWith(QStringLiteral(" ms")), qPrintable(w.status()));
         QVERIFY(w.ui.walkTimer->isActive());
     } else {
         QCOMPARE(session.mode(), Mode::Positions);
         QCOMPARE(session.walkIndex(), 0);
         QCOMPARE(session.best(), BestRect{});
-        QCOMPARE(w.window->statusText(), status); // only the searches write the status line
+        QCOMPARE(w.status(), status); // only the searches write the status line
         QVERIFY(w.ui.walkTimer->isActive());
     }
 }
 
 void MainWindowTest::searchFindsTheRectangleAndShowsItsTime()
 {
-    Session &session = w.session();
-    QVERIFY(session.load(ThreePositions));
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, ThreePositions));
     w.ui.searchButton->click();
     QCOMPARE(session.mode(), Mode::Result);
     QVERIFY(w.ui.walkTimer->isActive());
     QCOMPARE(session.best(), ThreePositionsBest);
-    QVERIFY2(QRegularExpression(QStringLiteral("^(0|[1-9][0-9]*) ms$"))
-                 .match(w.window->statusText())
-                 .hasMatch(),
-             qPrintable(w.window->statusText()));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^(0|[1-9][0-9]*) ms$")).match(w.status()).hasMatch(),
+        qPrintable(w.status()));
 }
 
 void MainWindowTest::searchAgainShowsTheSameRectangleWithoutNewPositions()
 {
-    Session &session = w.session();
+    const Session &session = w.session();
     w.ui.searchButton->click();
     const BestRect first = session.best();
     QVERIFY(first.area > 0);
     // Preparing the positions again would restart the highlight at 0.
-    walk(session, 5);
+    walk(w, 5);
     QCOMPARE(session.walkIndex(), 5);
     w.ui.searchButton->click();
     QCOMPARE(session.mode(), Mode::Result);
@@ -391,14 +390,14 @@ void MainWindowTest::searchAgainShowsTheSameRectangleWithoutNewPositions()
 
 void MainWindowTest::searchWithCtrlShowsTheDemonstration()
 {
-    Session &session = w.session();
-    QVERIFY(session.load(ThreePositions));
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, ThreePositions));
     w.services->ctrlForEvent = true;
 
     w.ui.searchButton->click();
     QCOMPARE(session.mode(), Mode::Result);
     QVERIFY(w.ui.walkTimer->isActive());
-    QCOMPARE(w.window->statusText(), QStringLiteral("13 itérations"));
+    QCOMPARE(w.status(), QStringLiteral("13 itérations"));
     QCOMPARE(session.best(), ThreePositionsBest);
     QCOMPARE(w.services->pauses, QList<int>(8, 250));
 
@@ -427,7 +426,7 @@ void MainWindowTest::ctrlOfTheClickDecides()
     QFETCH(QString, statusPattern);
     // The window's own way of reading Ctrl: the modifiers that come with the click.
     w.services->ctrlForEvent.reset();
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     QVERIFY(showWindow(*w.window));
 
     auto *clicked = w.window->findChild<ImageButton *>(button);
@@ -436,8 +435,8 @@ void MainWindowTest::ctrlOfTheClickDecides()
 
     QCOMPARE(w.session().mode(),
              button == QLatin1String("newButton") && !ctrl ? Mode::Positions : Mode::Result);
-    QVERIFY2(QRegularExpression(statusPattern).match(w.window->statusText()).hasMatch(),
-             qPrintable(w.window->statusText()));
+    QVERIFY2(QRegularExpression(statusPattern).match(w.status()).hasMatch(),
+             qPrintable(w.status()));
     // Leave no Ctrl behind for the next test.
     QTest::mouseClick(w.ui.countLabel, Qt::LeftButton);
 }
@@ -455,11 +454,11 @@ void MainWindowTest::positionCountMakesANewSet()
 {
     QFETCH(Mode, startMode);
     QFETCH(int, value);
-    Session &session = w.session();
+    const Session &session = w.session();
     if (startMode == Mode::Result)
         w.ui.searchButton->click();
     QCOMPARE(session.mode(), startMode);
-    walk(session, 3);
+    walk(w, 3);
 
     w.ui.countSpin->setValue(value);
 
@@ -507,18 +506,18 @@ void MainWindowTest::typedValueBelowTheLimitReachesTheSessionAsTheLimit()
 
 void MainWindowTest::minimumHeightKeepsThePositionsAndClearsTheResult()
 {
-    Session &session = w.session();
-    QVERIFY(session.load(ThreePositions));
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, ThreePositions));
     w.ui.searchButton->click();
     QCOMPARE(session.mode(), Mode::Result);
-    const QString status = w.window->statusText();
+    const QString status = w.status();
 
     w.ui.minHeightSpin->setValue(50);
 
     QCOMPARE(session.minHeight(), 50);
     QCOMPARE(session.mode(), Mode::Positions);
     QCOMPARE(session.best(), BestRect{});
-    QCOMPARE(w.window->statusText(), status);
+    QCOMPARE(w.status(), status);
     QVERIFY2(positionsOf(session) == ThreePositions, qPrintable(describe(positionsOf(session))));
     // The next search uses the new minimum height.
     w.ui.minHeightSpin->setValue(255);
@@ -552,7 +551,7 @@ void MainWindowTest::twoWindowsShareNothing()
     TestWindow other = makeWindow();
     QVERIFY(other.ui.found());
     QVERIFY(&other.session() != &w.session());
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     const std::vector<Position> otherPositions = positionsOf(other.session());
     QCOMPARE(other.ui.countSpin->value(), 20);
 
@@ -561,7 +560,7 @@ void MainWindowTest::twoWindowsShareNothing()
     QCOMPARE(w.session().best(), ThreePositionsBest);
     QCOMPARE(other.session().mode(), Mode::Positions);
     QCOMPARE(other.session().best(), BestRect{});
-    QCOMPARE(other.window->statusText(), QString());
+    QCOMPARE(other.status(), QString());
     QVERIFY(other.ui.walkTimer->isActive());
     QVERIFY(positionsOf(other.session()) == otherPositions);
 

@@ -1,7 +1,6 @@
 // Where the picture area shows the picture, the mappings between picture and view
 // points, and picking a position with the mouse.
 
-#include "sessionsteps.h"
 #include "uitest.h"
 
 #include "picturecoords.h"
@@ -186,13 +185,13 @@ void PickingTest::leftClickPicksTheNearestPositionFirstOnTies()
 {
     QFETCH(Mode, startMode);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    Session &session = w.session();
+    const Session &session = w.session();
     // (100, 100) and (300, 100) lie at the same distance from the picture point
     // (200, 100); (200, 300) lies further.
-    QVERIFY(session.load(std::vector<Position>{{200, 300, 0}, {300, 100, 1}, {100, 100, 2}}));
+    QVERIFY(openPositions(w, std::vector<Position>{{200, 300, 0}, {300, 100, 1}, {100, 100, 2}}));
     QCOMPARE(session.points()[0].x, 100);
     if (startMode == Mode::Result)
-        session.search(false);
+        w.ui.searchButton->click();
     QCOMPARE(session.mode(), startMode);
     QVERIFY(showWindow(*w.window));
     const QPoint click(184, 125);
@@ -221,16 +220,16 @@ void PickingTest::leftClickOutsideThePictureOnlyShowsThePositions()
 {
     QFETCH(Mode, startMode);
     QFETCH(QPoint, click);
-    Session &session = w.session();
-    QVERIFY(session.load(ThreePositions));
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, ThreePositions));
     clickPicture(Qt::LeftButton, QPoint(550, 399)); // picks (600, 200)
     QCOMPARE(session.selectedIndex(), 1);
     const Point marker = w.view().marker();
     if (startMode == Mode::Result)
-        session.search(false);
+        w.ui.searchButton->click();
     else
-        SessionSteps::setMode(session, startMode);
-    walk(session, 2);
+        forceMode(w, startMode);
+    walk(w, 2);
 
     clickPicture(Qt::LeftButton, click);
 
@@ -256,10 +255,10 @@ void PickingTest::otherButtonsDoNothing()
 {
     QFETCH(Mode, mode);
     QFETCH(Qt::MouseButton, button);
-    Session &session = w.session();
-    QVERIFY(session.load(ThreePositions));
-    SessionSteps::setMode(session, mode);
-    walk(session, 2);
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, ThreePositions));
+    forceMode(w, mode);
+    walk(w, 2);
     const bool timerOn = w.ui.walkTimer->isActive();
     const Point marker = w.view().marker();
 
@@ -289,20 +288,21 @@ void PickingTest::newSetKeepsTheSelectionWithinTheSet()
     QFETCH(int, picked);
     QFETCH(int, count);
     QFETCH(int, expected);
-    Session &session = w.session();
+    const Session &session = w.session();
     // Twenty positions apart from each other, in sorted order: picking one's own point
     // picks its index.
     std::vector<Position> twenty;
     for (int i = 0; i < 20; ++i)
         twenty.push_back({50 * i + 10, 35 * i, static_cast<std::uint8_t>(i)});
-    QVERIFY(session.load(twenty));
+    QVERIFY(openPositions(w, twenty));
     if (picked >= 0) {
         const Position &p = session.points()[picked];
-        session.pick({p.x, p.y});
+        const Point v = w.view().pictureToView(p.x, p.y);
+        clickPicture(Qt::LeftButton, QPoint(v.x, v.y));
     }
     QCOMPARE(session.selectedIndex(), picked);
 
-    SessionSteps::newPositions(session, count);
+    w.ui.countSpin->setValue(count);
 
     QCOMPARE(session.selectedIndex(), expected);
     // Nothing picked: the marker stands on the picture's bottom-left pixel (0, 799).
@@ -314,8 +314,8 @@ void PickingTest::newSetKeepsTheSelectionWithinTheSet()
 
 void PickingTest::selectionFollowsThePictureWhenTheWindowIsResized()
 {
-    Session &session = w.session();
-    QVERIFY(session.load(ThreePositions));
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, ThreePositions));
     clickPicture(Qt::LeftButton, QPoint(550, 399));
     QCOMPARE(session.selectedIndex(), 1);
     QCOMPARE(w.view().marker(), (Point{550, 33 + 200 * 733 / 800}));
@@ -346,8 +346,8 @@ void PickingTest::pictureFillsItsAreaAndPicksAtEveryScale()
     } else {
         QVERIFY(showWindowAt(*w.window, windowSize));
     }
-    Session &session = w.session();
-    QVERIFY(session.load(ThreePositions));
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, ThreePositions));
 
     // The largest proportional size: the tighter side full (less the band when enlarged).
     const QSize view = w.ui.pictureView->size();

@@ -229,7 +229,7 @@ void PresentationTest::animationOfTheRecordedSteps()
 {
     // Exported at the demonstration's fifth pause, the GIF holds every step recorded so
     // far and then the last one again, captioned as interrupted.
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     const QString path = inFolder(QStringLiteral("démonstration"));
     w.services->chooser = answer(path);
     std::size_t recorded = 0;
@@ -298,7 +298,7 @@ void PresentationTest::animationOfTheRecordedSteps()
 // positions' demonstration and the closing frame; a new set has none to export.
 void PresentationTest::animationAfterTheDemonstrationEnded()
 {
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     w.services->ctrlForEvent = true;
     w.ui.searchButton->click();
     QCOMPARE(w.session().mode(), Mode::Result);
@@ -540,7 +540,7 @@ void PresentationTest::fullScreenPutsThePanelBesideThePicture()
     const QLatin1String shareKey("fullScreen/panelShare");
     QSettings().remove(shareKey);
     QTest::keyClick(w.window.get(), Qt::Key_F2);
-    const ExplanationWindow *panel = w.window->explanationWindow();
+    const ExplanationWindow *panel = panelOf(*w.window);
     QVERIFY(panel != nullptr && panel->isVisible() && panel->isWindow());
     const QRect panelBefore = panel->geometry();
     const QRect before = w.window->geometry();
@@ -580,7 +580,7 @@ void PresentationTest::fullScreenPutsThePanelBesideThePicture()
     QVERIFY(dest.right - dest.left == picture.width() - band ||
             dest.bottom - dest.top == picture.height() - band);
     // Picking keeps working in the splitter.
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, {}, pictureToViewPoint(w, 900, 600));
     QCOMPARE(w.session().selectedIndex(), 2);
 
@@ -662,7 +662,7 @@ void PresentationTest::windowOpensInsideItsScreen()
         QVERIFY2(window->rect().contains(inWindow), qPrintable(control->objectName()));
     }
     // The picture shrinks as it does when the window is made smaller.
-    const Rect dest = window->pictureView().destination();
+    const Rect dest = ui.pictureView->destination();
     QVERIFY(dest.right - dest.left < 1200);
     QVERIFY(dest.bottom - dest.top > 600);
 }

@@ -3,7 +3,6 @@
 // shown unscaled at (6, 4) of the picture area, so picture pixel (x, y) is shown at
 // (x + 6, y + 4). Also how the picture buttons show keyboard focus.
 
-#include "sessionsteps.h"
 #include "uitest.h"
 
 #include "picturecoords.h"
@@ -129,7 +128,7 @@ void RenderingTest::cleanup()
 
 void RenderingTest::pictureHasABorderAndAMarkOnEachPosition()
 {
-    QVERIFY(w.session().load(PositionList{{300, 200, 0}, {900, 650, 1}}));
+    QVERIFY(openPositions(w, PositionList{{300, 200, 0}, {900, 650, 1}}));
     const QImage image = picture();
     QCOMPARE(image.size(), QSize(1200, 800));
     for (const QPoint p : {QPoint(0, 0), QPoint(1199, 0), QPoint(0, 799), QPoint(1199, 799),
@@ -169,7 +168,8 @@ void RenderingTest::numberStandsBesideItsMark()
     QFETCH(QPoint, numberAt);
     // A second position sorts first, so the number drawn is the position's own number,
     // not its place in the sorted set.
-    QVERIFY(w.session().load(
+    QVERIFY(openPositions(
+        w,
         PositionList{{position.x(), position.y(), static_cast<std::uint8_t>(number)}, {0, 0, 9}}));
     QCOMPARE(w.session().points()[1].x, position.x());
 
@@ -190,8 +190,8 @@ void RenderingTest::numberStandsBesideItsMark()
 void RenderingTest::windowsGreyShowsAroundThePicture()
 {
     // Positions away from the pixels read: a random set can put a mark on the border.
-    QVERIFY(w.session().load(PositionList{{300, 200, 0}, {900, 650, 1}}));
-    SessionSteps::setMode(w.session(), Mode::Idle);
+    QVERIFY(openPositions(w, PositionList{{300, 200, 0}, {900, 650, 1}}));
+    forceMode(w, Mode::Idle);
     const QImage window = w.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint view = w.ui.pictureView->pos();
     const QPoint bar = w.ui.controlBar->pos();
@@ -218,17 +218,17 @@ void RenderingTest::modesWithoutOverlayShowThePictureUnscaled_data()
 void RenderingTest::modesWithoutOverlayShowThePictureUnscaled()
 {
     QFETCH(Mode, mode);
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     QCOMPARE(w.session().best().area, 0);
-    SessionSteps::setMode(w.session(), mode);
+    forceMode(w, mode);
     QCOMPARE(shown().copy(ShownLeft, ShownTop, 1200, 800), picture());
 }
 
 void RenderingTest::highlightWalksWithATrailOfOneSegment()
 {
     // Two positions on one row: the trail between them is a horizontal line.
-    Session &session = w.session();
-    QVERIFY(session.load(PositionList{{300, 200, 0}, {500, 200, 1}}));
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, PositionList{{300, 200, 0}, {500, 200, 1}}));
     QCOMPARE(session.mode(), Mode::Positions);
     const QPoint first = shownAt(300, 200);
     const QPoint second = shownAt(500, 200);
@@ -247,7 +247,7 @@ void RenderingTest::highlightWalksWithATrailOfOneSegment()
     QCOMPARE(circleAround(image, second), QRect());
     QCOMPARE(at(image, between.x(), between.y()), Black);
 
-    session.tick();
+    walk(w, 1);
     QCOMPARE(session.walkIndex(), 1);
     image = w.services->lastRepaint;
     for (int x : {first.x() + 9, between.x(), second.x() - 9})
@@ -260,7 +260,7 @@ void RenderingTest::highlightWalksWithATrailOfOneSegment()
     QCOMPARE(circleAround(image, second), QRect(second - QPoint(8, 8), QSize(16, 16)));
 
     // Back at the first position the trail starts again.
-    session.tick();
+    walk(w, 1);
     QCOMPARE(session.walkIndex(), 0);
     image = w.services->lastRepaint;
     QCOMPARE(at(image, between.x(), between.y()), Black);
@@ -269,8 +269,8 @@ void RenderingTest::highlightWalksWithATrailOfOneSegment()
 
 void RenderingTest::pickedPositionIsCircledWithItsCoordinates()
 {
-    Session &session = w.session();
-    QVERIFY(session.load(PositionList{{300, 200, 0}, {800, 500, 1}}));
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, PositionList{{300, 200, 0}, {800, 500, 1}}));
     const QPoint picked = shownAt(800, 500);
     QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier, picked + QPoint(3, -2));
     QCOMPARE(session.selectedIndex(), 1);
@@ -293,9 +293,9 @@ void RenderingTest::pickedPositionIsCircledWithItsCoordinates()
 
 void RenderingTest::resultIsFramedWithTheCoordinatesOfItsSides()
 {
-    Session &session = w.session();
-    QVERIFY(session.load(ThreePositions));
-    session.search(false);
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, ThreePositions));
+    w.ui.searchButton->click();
     QCOMPARE(session.best(), ThreePositionsBest);
     // The frame's box: (300, 200) to (1199, 600) in the picture.
     const QPoint a = shownAt(300, 200);
@@ -345,13 +345,14 @@ void RenderingTest::resultIsFramedWithTheCoordinatesOfItsSides()
 // (304, 388) in the picture: the coordinate moves along the side and leaves it whole.
 void RenderingTest::resultCoordinatesLeaveThePositionsNumbersWhole()
 {
-    Session &session = w.session();
-    QVERIFY(session.load(PositionList{{300, 382, 0}, {600, 200, 1}, {900, 600, 2}, {150, 700, 3}}));
+    const Session &session = w.session();
+    QVERIFY(
+        openPositions(w, PositionList{{300, 382, 0}, {600, 200, 1}, {900, 600, 2}, {150, 700, 3}}));
     const QRect number(shownAt(304, 386), QSize(20, 24));
     const QImage before = shown();
     const QRect digit = boxOf(before, number, yellowish);
     QVERIFY2(!digit.isEmpty(), "the number is drawn");
-    session.search(false);
+    w.ui.searchButton->click();
     QCOMPARE(session.best(), (BestRect{300, 200, 899, 400, 899 * 400}));
 
     // Nothing drawn over the number: the black around its digit is all there.
@@ -403,8 +404,8 @@ void RenderingTest::demonstrationStep()
     QFETCH(bool, forgetBest);
     QFETCH(bool, better);
     QFETCH(BestRect, best);
-    Session &session = w.session();
-    QVERIFY(session.load(positions));
+    const Session &session = w.session();
+    QVERIFY(openPositions(w, positions));
     QCOMPARE(session.points()[0].x, 100);
     QCOMPARE(session.points()[0].y, 250);
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "controlbar.h"
+#include "exerciserun.h"
+#include "explanationwindow.h"
 #include "filedialog.h"
 #include "imagebutton.h"
 #include "mainwindow.h"
@@ -12,6 +14,7 @@
 #include "qtservices.h"
 #include "search.h"
 #include "session.h"
+#include "sessionsteps.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,9 +29,11 @@
 #include <QSize>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -100,7 +105,7 @@ public:
     // Runs at each demonstration pause, with its length, after it was recorded.
     std::function<void(int milliseconds)> onPause;
     // Runs, one a call, while a paused demonstration waits for events; a wait with none
-    // left closes the window's session, so that a test never hangs.
+    // left closes the window, so that a test never hangs.
     QList<std::function<void()>> onWaits;
     // Answers the file dialogs; without one every dialog is cancelled.
     std::function<std::optional<QString>(const FileDialogSettings &)> chooser;
@@ -134,10 +139,10 @@ public:
         QCoreApplication::processEvents();
         if (!onWaits.isEmpty())
             onWaits.takeFirst()();
-        else if (session != nullptr)
-            session->close();
+        else if (window != nullptr)
+            window->close();
     }
-    Session *session = nullptr; // the window's, for a wait with nothing scripted
+    MainWindow *window = nullptr; // closed by a wait with nothing scripted
     void repaintNow() override
     {
         if (grabRepaints && pictureView != nullptr)
@@ -165,8 +170,7 @@ inline auto answer(const QString &path)
     return [path](const FileDialogSettings &) -> std::optional<QString> { return path; };
 }
 
-// The window's parts, found by their object names; the labels by their text and the walk
-// timer as the window's own timer.
+// The window's parts, found by their object names; the labels by their text.
 struct Controls {
     Controls() = default;
     explicit Controls(const MainWindow &window)
@@ -178,7 +182,7 @@ struct Controls {
           saveButton(window.findChild<ImageButton *>(QStringLiteral("saveButton"))),
           countSpin(window.findChild<QSpinBox *>(QStringLiteral("countSpin"))),
           minHeightSpin(window.findChild<QSpinBox *>(QStringLiteral("minHeightSpin"))),
-          walkTimer(window.findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+          walkTimer(window.findChild<QTimer *>(QStringLiteral("walkTimer")))
     {
         for (QLabel *label : window.findChildren<QLabel *>()) {
             if (label->text() == QStringLiteral("Nb de points"))
@@ -207,14 +211,39 @@ struct Controls {
     QTimer *walkTimer = nullptr;
 };
 
+// The session a window shows, as its picture area reads it.
+inline const Session &sessionOf(const MainWindow &window)
+{
+    return window.findChild<PictureView *>(QStringLiteral("pictureView"))->session();
+}
+
+// The window's status line.
+inline QString statusLine(const MainWindow &window)
+{
+    return window.findChild<ControlBar *>(QStringLiteral("controlBar"))->caption();
+}
+
+// The "Explications" panel (F2); nullptr until first opened.
+inline ExplanationWindow *panelOf(const MainWindow &window)
+{
+    return window.findChild<ExplanationWindow *>(QStringLiteral("explanationWindow"));
+}
+
+// The window's exercise (F4), running or ended.
+inline const ExerciseRun &exerciseOf(const MainWindow &window)
+{
+    return *window.findChild<ExerciseRun *>(QStringLiteral("exerciseRun"));
+}
+
 // A real window over its own session, with the test services it owns and its controls.
 struct TestWindow {
     std::unique_ptr<MainWindow> window;
     TestServices *services = nullptr; // owned by the window
     Controls ui;
 
-    Session &session() const { return window->session(); }
-    const PictureView &view() const { return window->pictureView(); }
+    const Session &session() const { return sessionOf(*window); }
+    const PictureView &view() const { return *ui.pictureView; }
+    QString status() const { return statusLine(*window); }
 };
 
 // A fresh window; its constructor starts the session. Nothing is shared between windows.
@@ -227,7 +256,7 @@ inline TestWindow makeWindow()
     auto window = std::make_unique<MainWindow>(std::move(services));
     Controls ui(*window);
     servicesPtr->pictureView = ui.pictureView;
-    servicesPtr->session = &window->session();
+    servicesPtr->window = window.get();
     return {std::move(window), servicesPtr, ui};
 }
 
@@ -238,11 +267,11 @@ inline QPoint pictureToViewPoint(const TestWindow &w, std::int32_t x, std::int32
     return {p.x, p.y};
 }
 
-// Advances the walk by the given number of timer steps.
-inline void walk(Session &session, int steps)
+// Advances the walk by the given number of its timer's ticks, each as the timer gives it.
+inline void walk(const TestWindow &w, int steps)
 {
     for (int i = 0; i < steps; ++i)
-        session.tick();
+        QMetaObject::invokeMethod(w.ui.walkTimer, "timeout", Qt::DirectConnection);
 }
 
 // The real positions of the session's point set, in their order.
@@ -290,20 +319,8 @@ inline bool showWindowAt(MainWindow &window, QSize size)
         return false;
     window.resize(size);
     const int barWidth = size.width() - 8;
-    return QTest::qWaitFor([&] { return window.pictureView().width() == barWidth; });
-}
-
-// Makes w a fresh window shown at its largest size over the worked example's three
-// positions, the keyboard on "Chercher": where the demonstration's window tests start.
-// False when any part of that failed.
-inline bool openOverThreePositions(TestWindow &w)
-{
-    w = makeWindow();
-    if (!w.ui.found() || !showWindowAt(*w.window, LargestWindow) ||
-        !w.session().load(ThreePositions))
-        return false;
-    w.ui.searchButton->setFocus();
-    return true;
+    const auto *view = window.findChild<PictureView *>(QStringLiteral("pictureView"));
+    return QTest::qWaitFor([&] { return view->width() == barWidth; });
 }
 
 // Accepts the next message box as soon as it shows, noting that it did and its text.
@@ -340,6 +357,51 @@ inline QString writeFile(const QString &folder, const QString &name, const QByte
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return {};
     return path;
+}
+
+// Puts the window's session in a display mode no command leaves it in while the window
+// is in use (idle, the fast search's own mode, an unknown mode, a demonstration's mode
+// with none running), to show what the window does there.
+inline void forceMode(const TestWindow &w, Mode mode)
+{
+    // The window's session is its own, not a constant one: only the view reads it const.
+    SessionSteps::setMode(const_cast<Session &>(w.session()), mode);
+}
+
+// Opens a positions file holding the given positions with their numbers, as "Ouvrir"
+// does once the file is chosen; false when the window does not show them afterwards.
+inline bool openPositions(const TestWindow &w, const std::vector<Position> &positions)
+{
+    QTemporaryDir folder;
+    QByteArray text;
+    for (const Position &p : positions)
+        text += QByteArray::number(p.number) + ';' + QByteArray::number(p.x) + ';' +
+                QByteArray::number(p.y) + "\r\n";
+    text += "R0;0;0\r\nR1;0;0\r\n";
+    const QString path = writeFile(folder.path(), QStringLiteral("positions.csv"), text);
+    if (path.isEmpty())
+        return false;
+    w.window->openFile(path);
+    // The set is kept sorted: the same positions, in another order maybe.
+    const auto byNumber = [](std::vector<Position> v) {
+        std::sort(v.begin(), v.end(),
+                  [](const Position &a, const Position &b) { return a.number < b.number; });
+        return v;
+    };
+    return byNumber(positionsOf(w.session())) == byNumber(positions);
+}
+
+// Makes w a fresh window shown at its largest size over the worked example's three
+// positions, the keyboard on "Chercher": where the demonstration's window tests start.
+// False when any part of that failed.
+inline bool openOverThreePositions(TestWindow &w)
+{
+    w = makeWindow();
+    if (!w.ui.found() || !showWindowAt(*w.window, LargestWindow) ||
+        !openPositions(w, ThreePositions))
+        return false;
+    w.ui.searchButton->setFocus();
+    return true;
 }
 
 } // namespace lacunex::test

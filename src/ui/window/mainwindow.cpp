@@ -305,6 +305,7 @@ void MainWindow::createControls()
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     countSpin_->setObjectName(QStringLiteral("countSpin"));
     minHeightSpin_->setObjectName(QStringLiteral("minHeightSpin"));
+    exerciseRun_->setObjectName(QStringLiteral("exerciseRun"));
 
     // What screen readers say of the controls: the fields are named by their labels, the
     // buttons by their captions; the tool tips describe them.
@@ -322,6 +323,7 @@ void MainWindow::createControls()
     setTabOrder(minHeightSpin_, pictureView_);
 
     walkTimer_ = new QTimer(this);
+    walkTimer_->setObjectName(QStringLiteral("walkTimer"));
     walkTimer_->setInterval(TimerInterval);
     walkTimer_->start();
 }
@@ -533,8 +535,10 @@ void MainWindow::createActions()
 
 void MainWindow::showHelp()
 {
-    if (helpWindow_ == nullptr)
+    if (helpWindow_ == nullptr) {
         helpWindow_ = new HelpWindow(this);
+        helpWindow_->setObjectName(QStringLiteral("helpWindow"));
+    }
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();
@@ -581,6 +585,7 @@ ExplanationWindow *MainWindow::explanationPanel()
 {
     if (explanationWindow_ == nullptr) {
         explanationWindow_ = new ExplanationWindow(session_, this);
+        explanationWindow_->setObjectName(QStringLiteral("explanationWindow"));
         explanationWindow_->setExerciseHtml(exerciseRun_->panelHtml());
         connect(explanationWindow_, &ExplanationWindow::visibilityChanged, pictureView_,
                 &PictureView::setBoundingMarks);
@@ -974,11 +979,6 @@ void MainWindow::onSelectionChosen(std::int32_t index)
 void MainWindow::recordEdit(EditState before, const QString &text)
 {
     undoStack_.push(new PointSetEdit(session_, std::move(before), session_.editState(), text));
-}
-
-QString MainWindow::statusText() const
-{
-    return controlBar_->caption();
 }
 
 void MainWindow::openFile(const QString &fileName)

@@ -49,16 +49,6 @@ public:
     explicit MainWindow(std::unique_ptr<QtServices> services = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    Session &session() { return session_; }
-    const Session &session() const { return session_; }
-    const PictureView &pictureView() const { return *pictureView_; }
-    // The "Explications" panel (F2); nullptr until first opened.
-    const ExplanationWindow *explanationWindow() const { return explanationWindow_; }
-    // The exercise (F4), running or ended.
-    const ExerciseRun &exerciseRun() const { return *exerciseRun_; }
-    // The status line.
-    QString statusText() const;
-
     // Loads a positions file as "Ouvrir" does once that file is chosen, asking first when
     // the set on screen holds edits not saved.
     void openFile(const QString &fileName);
