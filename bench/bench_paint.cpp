@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -18,17 +20,19 @@ using lacunex::Mode;
 
 void paintFrames(benchmark::State &state, MainWindow &window, Mode mode)
 {
-    lacunex::Session &session = window.session();
-    // A new set shows the positions; a fast search over it, its result.
-    session.newSet(false);
+    // A new set shows the positions; a fast search over it, its result; the window's own
+    // buttons do both.
+    window.findChild<QPushButton *>(QStringLiteral("newButton"))->click();
     if (mode == Mode::Result)
-        session.search(false);
-    // Rendering the picture area paints its picture and overlay.
+        window.findChild<QPushButton *>(QStringLiteral("searchButton"))->click();
+    // Rendering the picture area paints its picture and overlay; the walk's timer moves
+    // the walk on, as it does every 100 ms on screen.
     QWidget &view = *window.findChild<QWidget *>(QStringLiteral("pictureView"));
+    QTimer *walkTimer = window.findChild<QTimer *>(QStringLiteral("walkTimer"));
     QImage frame(view.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         view.render(&frame);
-        session.tick();
+        QMetaObject::invokeMethod(walkTimer, "timeout", Qt::DirectConnection);
         benchmark::DoNotOptimize(frame.constBits());
     }
     state.counters["client_w"] = view.width();
@@ -45,7 +49,8 @@ void pressKey(QWidget &target, Qt::Key key)
 // it, then the question painted: the 50 ms the student may wait for at most.
 void exerciseSteps(benchmark::State &state, MainWindow &window)
 {
-    window.session().newSet(false);
+    window.findChild<QPushButton *>(QStringLiteral("newButton"))->click();
+    const auto *exercise = window.findChild<lacunex::ExerciseRun *>(QStringLiteral("exerciseRun"));
     QAction *f4 = nullptr;
     for (QAction *action : window.actions())
         if (action->shortcut() == QKeySequence(Qt::Key_F4))
@@ -54,7 +59,7 @@ void exerciseSteps(benchmark::State &state, MainWindow &window)
     QImage frame(view.size(), QImage::Format_RGB32);
     std::int64_t questions = 0;
     for (auto _ : state) {
-        if (!window.exerciseRun().running()) {
+        if (!exercise->running()) {
             state.PauseTiming();
             f4->trigger();
             state.ResumeTiming();

@@ -359,7 +359,7 @@ void PresentationTest::animationFramesAreCutToWhatChanged()
 // is the one chosen.
 void PresentationTest::animationFramesSpeak()
 {
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     w.services->ctrlForEvent = true;
     w.ui.searchButton->click();
     QCOMPARE(w.session().mode(), Mode::Result);
@@ -389,7 +389,7 @@ void PresentationTest::animationFramesSpeak()
                                     .arg(i + 1)
                                     .arg(e.width)
                                     .arg(e.height)
-                                    .arg(e.area)
+                                    .arg(QLocale().toString(e.area))
                                     .arg(verdict);
         QVERIFY2(showsCaption(frames[i], caption), qPrintable(caption));
         // Another rectangle's words do not match.
@@ -398,7 +398,8 @@ void PresentationTest::animationFramesSpeak()
     }
     QVERIFY(verdicts.contains(QStringLiteral("nouveau meilleur")));
     QVERIFY(verdicts.contains(QStringLiteral("plus petit")));
-    QVERIFY(showsCaption(frames[8], QStringLiteral("réponse · 899 × 400 = 359600")));
+    QVERIFY(showsCaption(
+        frames[8], QStringLiteral("réponse · 899 × 400 = %1").arg(QLocale().toString(359600))));
     // The first rectangle, (0, 0) to (300, 799), ends at the position (300, 400): ringed in
     // yellow over its fill, where the picture alone has no yellow.
     const QImage plain = positionsPicture(w.session().points(), PictureStyle::Screen);
@@ -411,7 +412,7 @@ void PresentationTest::animationFramesSpeak()
 // each frame for the demonstration's pause when no time was chosen.
 void PresentationTest::lightAnimation()
 {
-    QVERIFY(w.session().load(ThreePositions));
+    QVERIFY(openPositions(w, ThreePositions));
     w.services->ctrlForEvent = true;
     w.ui.searchButton->click();
     const QString path = inFolder(QStringLiteral("clair.gif"));

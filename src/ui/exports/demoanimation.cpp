@@ -5,6 +5,7 @@
 #include "stepexplanation.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
 
 #include <cstddef>
@@ -20,10 +21,11 @@ constexpr Rect Whole{0, 0, PictureWidth, PictureHeight};
 // "300 × 799 = 239700".
 QString sizeText(std::int64_t width, std::int64_t height)
 {
+    // The area grouped by the language's rule, as the panel writes it.
     return QCoreApplication::translate("DemoAnimation", "%1 × %2 = %3")
         .arg(width)
         .arg(height)
-        .arg(width * height);
+        .arg(QLocale().toString(static_cast<qlonglong>(width * height)));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -110,7 +111,7 @@ void firstPage(QPainter &painter, const QRect &page, const PointSet &points, std
                   "Réponse : largeur %1 × hauteur %2 = aire %3, de x = %4 à %5 et de y = %6 à %7.")
                   .arg(best.width)
                   .arg(best.height)
-                  .arg(best.area)
+                  .arg(QLocale().toString(best.area))
                   .arg(best.x)
                   .arg(std::int64_t{best.x} + best.width)
                   .arg(best.y)
