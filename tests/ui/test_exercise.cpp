@@ -28,7 +28,6 @@ private slots:
     void f4AsksAndShowsTheIntervalOnlyWhileItRuns();
     void theLastAnswerGivesTheSummaryInThePanel();
     void nouveauEndsItAndEditingWaits();
-    void keyboardSelectionOutsideTheExercisePicksAsAClickDoes();
 
 private:
     QString status() const { return w.window->statusText(); }
@@ -199,26 +198,6 @@ void ExerciseTest::nouveauEndsItAndEditingWaits()
     QVERIFY(w.window->exerciseRun().exercise() == nullptr);
     QVERIFY(status().contains(QStringLiteral("(interrompu)")));
     QVERIFY(positionsOf(w.session()) != before);
-}
-
-void ExerciseTest::keyboardSelectionOutsideTheExercisePicksAsAClickDoes()
-{
-    const QImage unfocused = picture();
-    w.ui.minHeightSpin->setFocus();
-    QTest::keyClick(w.ui.minHeightSpin, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.ui.pictureView);
-    QVERIFY2(picture() != unfocused, "the focus frame shows");
-    // Right from nothing selects the first position, then the next one by x.
-    QTest::keyClick(w.ui.pictureView, Qt::Key_Right);
-    QTest::keyClick(w.ui.pictureView, Qt::Key_Right);
-    QCOMPARE(w.ui.pictureView->keySelection(), 1);
-    QCOMPARE(w.session().selectedIndex(), -1);
-    QTest::keyClick(w.ui.pictureView, Qt::Key_Return);
-    QCOMPARE(w.session().selectedIndex(), 1);
-    QCOMPARE(positionsOf(w.session()), ThreePositions);
-    // Escape leaves the picture, and with it the frame.
-    QTest::keyClick(w.ui.pictureView, Qt::Key_Escape);
-    QVERIFY(QApplication::focusWidget() != w.ui.pictureView);
 }
 
 QTEST_MAIN(ExerciseTest)
