@@ -1,8 +1,9 @@
 // The exercise in the window (F4): questions answered by a click, by End and by the
 // picture's keyboard selection, the feedback and the score in the status line and the
-// panel, a hint, ending with Escape, F4 or "Nouveau", and a picture that the exercise
-// leaves as it found it.
+// panel, a hint, ending with Escape, F4 or "Nouveau", what a screen reader hears of it, and
+// a picture that the exercise leaves as it found it.
 
+#include "announcer.h"
 #include "exerciserun.h"
 #include "explanationwindow.h"
 #include "uitest.h"
@@ -28,6 +29,7 @@ private slots:
     void f4AsksAndShowsTheIntervalOnlyWhileItRuns();
     void theLastAnswerGivesTheSummaryInThePanel();
     void nouveauEndsItAndEditingWaits();
+    void aScreenReaderHearsQuestionsFeedbackHintsAndSummary();
 
 private:
     QString status() const { return w.window->statusText(); }
@@ -198,6 +200,37 @@ void ExerciseTest::nouveauEndsItAndEditingWaits()
     QVERIFY(w.window->exerciseRun().exercise() == nullptr);
     QVERIFY(status().contains(QStringLiteral("(interrompu)")));
     QVERIFY(positionsOf(w.session()) != before);
+}
+
+void ExerciseTest::aScreenReaderHearsQuestionsFeedbackHintsAndSummary()
+{
+    const auto *announcer = w.window->findChild<Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer != nullptr);
+    QTest::keyClick(w.window.get(), Qt::Key_F4);
+    QCOMPARE(announcer->sentence(),
+             QStringLiteral("Question 1 / 8 : Quelle position arrête le rectangle à droite ? "
+                            "G : le bord gauche, x = 0. "
+                            "Intervalle : haut y = 0, bas y = 799 ; dYmin = 20"));
+    clickPosition(0);
+    QCOMPARE(announcer->sentence(),
+             QStringLiteral("Juste : la position 0 (300, 400) est la première après G, par x, "
+                            "dont le y est strictement entre 0 et 799. "
+                            "Score : 1 / 1 · Espace ou → : suite"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY2(announcer->sentence().startsWith(QStringLiteral("Question 2 / 8 : ")),
+             qPrintable(announcer->sentence()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QCOMPARE(announcer->sentence(), QStringLiteral("Indice : après G, dans l'intervalle : 1."));
+    clickPosition(2);
+    QVERIFY2(announcer->sentence().startsWith(QStringLiteral("Non : le y de la position 2")),
+             qPrintable(announcer->sentence()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(announcer->sentence(),
+             QStringLiteral("Exercice arrêté : 1 / 2, 1 indice (interrompu). "
+                            "Questions manquées : 2"));
+    // A new exercise asks its first question again.
+    QTest::keyClick(w.window.get(), Qt::Key_F4);
+    QVERIFY(announcer->sentence().startsWith(QStringLiteral("Question 1 / 8 : ")));
 }
 
 QTEST_MAIN(ExerciseTest)

@@ -881,6 +881,8 @@ void MainWindow::showExercise()
 {
     if (exerciseRun_->exercise() != nullptr)
         controlBar_->setCaption(exerciseRun_->statusText());
+    // A screen reader hears the question, the feedback and the summary as they come.
+    announcer_->followExercise(exerciseRun_->exercise());
     if (!exerciseRun_->running() && focusBeforeExercise_ != nullptr) {
         if (pictureView_->hasFocus())
             focusBeforeExercise_->setFocus(Qt::OtherFocusReason);
