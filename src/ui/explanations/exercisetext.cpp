@@ -56,10 +56,7 @@ QString ExerciseText::entryName(const Exercise &exercise, std::int32_t index)
 
 QString ExerciseText::askingStatus(const Exercise &exercise)
 {
-    QString text = tr("Question %1 / %2 : %3")
-                       .arg(exercise.question().number)
-                       .arg(exercise.questionCount())
-                       .arg(question());
+    QString text = numberedQuestion(exercise);
     if (exercise.score().answered > 0)
         text += QLatin1Char('\n') + tr("Score : %1").arg(score(exercise.score()));
     return text;
@@ -151,6 +148,14 @@ QString ExerciseText::endStatus(const Exercise &exercise)
     return text;
 }
 
+QString ExerciseText::numberedQuestion(const Exercise &exercise)
+{
+    return tr("Question %1 / %2 : %3")
+        .arg(exercise.question().number)
+        .arg(exercise.questionCount())
+        .arg(question());
+}
+
 QString ExerciseText::leftSide(const Exercise &exercise)
 {
     const ExerciseQuestion &q = exercise.question();
@@ -178,7 +183,8 @@ QString ExerciseText::hint(const Exercise &exercise)
 
 QString ExerciseText::spokenQuestion(const Exercise &exercise)
 {
-    return oneLine(askingStatus(exercise) + QLatin1Char('\n') + leftSide(exercise) +
+    // The score was said with the last answer's feedback.
+    return oneLine(numberedQuestion(exercise) + QLatin1Char('\n') + leftSide(exercise) +
                    QLatin1Char('\n') + interval(exercise));
 }
 

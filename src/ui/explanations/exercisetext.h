@@ -41,7 +41,8 @@ public:
     static QString entryName(const Exercise &exercise, std::int32_t index);
 
 private:
-    // The current question's G and its interval.
+    // "Question 2 / 8 : " and the question; the current question's G and its interval.
+    static QString numberedQuestion(const Exercise &exercise);
     static QString leftSide(const Exercise &exercise);
     static QString interval(const Exercise &exercise);
 };
