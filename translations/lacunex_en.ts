@@ -1363,10 +1363,6 @@ Click: open this set</translation>
         <translation>Tab, arrows, Enter</translation>
     </message>
     <message>
-        <source>Tab atteint l&apos;image (un cadre l&apos;entoure) ; les flèches mènent la sélection à la position la plus proche dans leur direction ; Entrée répond avec elle. Hors exercice, Entrée choisit la position comme un clic ; Échap ou Tab quitte l&apos;image.</source>
-        <translation>Tab reaches the picture (a frame surrounds it); the arrows move the selection to the nearest position in their direction; Enter answers with it. Outside the exercise, Enter picks the position as a click does; Escape or Tab leaves the picture.</translation>
-    </message>
-    <message>
         <source>H</source>
         <translation>H</translation>
     </message>
@@ -1417,6 +1413,14 @@ Click: open this set</translation>
     <message>
         <source>Annuler : une modification à la souris ou au clavier, mais aussi « Nouveau », un autre « Nb de points » ou un fichier ouvert, qui ramènent l&apos;ensemble d&apos;avant.</source>
         <translation>Undo: an edit with the mouse or the keyboard, but also &quot;New&quot;, another &quot;Points&quot; or an opened file, which bring back the set before.</translation>
+    </message>
+    <message>
+        <source>Flèches puis Entrée</source>
+        <translation>Arrows then Enter</translation>
+    </message>
+    <message>
+        <source>Répond avec la position sélectionnée au clavier sur l&apos;image (voir « Clavier sur l&apos;image »).</source>
+        <translation>Answers with the position selected on the picture with the keyboard (see &quot;Keyboard on the picture&quot;).</translation>
     </message>
 </context>
 <context>

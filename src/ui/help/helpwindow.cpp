@@ -159,12 +159,10 @@ constexpr KeyLine KeyLines[] = {
                        "un clic ailleurs ne compte pas.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Fin"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Répond « le bord droit ».")},
-    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Tab, flèches, Entrée"),
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Flèches puis Entrée"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
-                       "Tab atteint l'image (un cadre l'entoure) ; les flèches mènent la "
-                       "sélection à la position la plus proche dans leur direction ; Entrée "
-                       "répond avec elle. Hors exercice, Entrée choisit la position comme un "
-                       "clic ; Échap ou Tab quitte l'image.")},
+                       "Répond avec la position sélectionnée au clavier sur l'image (voir "
+                       "« Clavier sur l'image »).")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "H"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "Indice : cercle les positions dans l'intervalle après G ; la "
