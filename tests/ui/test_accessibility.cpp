@@ -340,8 +340,13 @@ void AccessibilityTest::keyboardAloneSelectsPicksAndEditsOnThePicture()
     QCOMPARE(view->marker(), view->pictureToView(600, 200));
     QVERIFY(picture->child(1)->state().selected);
 
-    // Shift+arrows move the selected position, not the picked one, and pick it.
+    // A click on the focused picture takes the selection along.
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, pictureToViewPoint(w, 900, 600));
+    QCOMPARE(selected(), QStringLiteral("2:900,600 picked 2"));
     press(Qt::Key_Left);
+    QCOMPARE(selected(), QStringLiteral("0:300,400 picked 2"));
+
+    // Shift+arrows move the selected position, not the picked one, and pick it.
     press(Qt::Key_Right, Qt::ShiftModifier);
     press(Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(selected(), QStringLiteral("0:301,401 picked 0"));

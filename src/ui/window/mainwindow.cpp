@@ -530,6 +530,10 @@ void MainWindow::onPictureClicked(Qt::MouseButton button, QPoint viewPoint)
     exerciseRun_->dismiss();
     const bool editable = !session_.demonstrationRunning();
     session_.pick(picturePoint);
+    // A click on the focused picture takes its keyboard selection along: the keys then
+    // edit the position the mouse picked.
+    if (pictureView_->hasFocus() && pictureView_->keySelection() >= 0)
+        pictureView_->setKeySelection(session_.selectedIndex());
     drag_ = Drag{};
     if (editable && session_.selectedIndex() >= 0) {
         drag_.armed = true;
