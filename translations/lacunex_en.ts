@@ -460,10 +460,6 @@ Without an option, opens the window (and FILE when given).</translation>
         <translation>&lt;p&gt;No position is strictly inside; those on the sides are allowed.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;%1 position(s) strictement à l&apos;intérieur.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 position(s) strictly inside.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Réponse&lt;/h3&gt;</source>
         <translation>&lt;h3&gt;Answer&lt;/h3&gt;</translation>
     </message>
@@ -546,6 +542,13 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>&lt;p&gt;« Chercher » trouve le plus grand rectangle vide d&apos;un coup ; Ctrl + « Chercher » lance la démonstration, que ce panneau explique pas à pas.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&quot;Search&quot; finds the largest empty rectangle at once; Ctrl + &quot;Search&quot; starts the demonstration, which this panel explains step by step.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;%n positions strictement à l&apos;intérieur.&lt;/p&gt;</source>
+        <translation>
+            <numerusform>&lt;p&gt;%n position strictly inside.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;%n positions strictly inside.&lt;/p&gt;</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -726,13 +729,6 @@ The program reading this file is not taking the rest yet.</translation>
 </context>
 <context>
     <name>StatusText</name>
-    <message numerus="yes">
-        <source>%n itérations</source>
-        <translation>
-            <numerusform>%n iteration</numerusform>
-            <numerusform>%n iterations</numerusform>
-        </translation>
-    </message>
     <message>
         <source> (interrompue)</source>
         <translation> (interrupted)</translation>
@@ -740,6 +736,13 @@ The program reading this file is not taking the rest yet.</translation>
     <message>
         <source> (meilleur des itérations %1 à %2)</source>
         <translation> (best of iterations %1 to %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln itérations</source>
+        <translation>
+            <numerusform>%Ln iteration</numerusform>
+            <numerusform>%Ln iterations</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1037,10 +1040,6 @@ Click: open this set</translation>
     <message>
         <source>F11</source>
         <translation>F11</translation>
-    </message>
-    <message>
-        <source>Plein écran ; F11 ou Échap (hors démonstration) rend la taille d&apos;avant.</source>
-        <translation>Full screen; F11 or Esc (outside a demonstration) restores the previous size.</translation>
     </message>
     <message>
         <source>F1</source>
@@ -1421,6 +1420,10 @@ Click: open this set</translation>
     <message>
         <source>Répond avec la position sélectionnée au clavier sur l&apos;image (voir « Clavier sur l&apos;image »).</source>
         <translation>Answers with the position selected on the picture with the keyboard (see &quot;Keyboard on the picture&quot;).</translation>
+    </message>
+    <message>
+        <source>Plein écran : l&apos;image le remplit, le panneau « Explications » (F2) à côté d&apos;elle, sa part réglable à la souris ; F11 ou Échap (hors démonstration) rend la taille d&apos;avant.</source>
+        <translation>Full screen: the picture fills it, the &quot;Explanations&quot; panel (F2) beside it, its share set with the mouse; F11 or Esc (outside a demonstration) restores the previous size.</translation>
     </message>
 </context>
 <context>

@@ -2,12 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="fr_FR">
 <context>
+    <name>ExplanationText</name>
+    <message numerus="yes">
+        <source>&lt;p&gt;%n positions strictement à l&apos;intérieur.&lt;/p&gt;</source>
+        <translation>
+            <numerusform>&lt;p&gt;%n position strictement à l&apos;intérieur.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;%n positions strictement à l&apos;intérieur.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StatusText</name>
     <message numerus="yes">
-        <source>%n itérations</source>
+        <source>%Ln itérations</source>
         <translation>
-            <numerusform>%n itération</numerusform>
-            <numerusform>%n itérations</numerusform>
+            <numerusform>%Ln itération</numerusform>
+            <numerusform>%Ln itérations</numerusform>
         </translation>
     </message>
 </context>

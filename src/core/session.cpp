@@ -63,8 +63,15 @@ void Session::newPositions(std::int32_t count)
         selectedIndex_ = points_.count() - 1;
     services_.selectionChanged();
     walkIndex_ = 0;
-    if (mode_ != Mode::Demo)
+    if (mode_ != Mode::Demo) {
+        // A demonstration's iterations counted the sweep of the set as it stood, with its
+        // recorded steps, now forgotten: they go with its result. (A fast search's time
+        // stays: only the searches write it.)
+        if (iterationsShown_)
+            services_.clearStatus();
+        iterationsShown_ = false;
         setMode(Mode::Positions);
+    }
 }
 
 void Session::start()
@@ -275,6 +282,7 @@ void Session::searchFast()
     } else {
         services_.showSearchTime(fastSearchTime_.microseconds / 1000);
     }
+    iterationsShown_ = false;
     bestIsAnswer_ = true;
     setMode(Mode::Result);
 }
@@ -282,6 +290,7 @@ void Session::searchFast()
 void Session::showWorkingMinHeight(const sweep::Context &c)
 {
     demoMinHeight_ = c.workingMinHeight;
+    iterationsShown_ = false;
     services_.showWorkingMinHeight(c.workingMinHeight);
 }
 
@@ -290,6 +299,7 @@ void Session::showDemonstrationTotals()
     const DemoTotals &t = lastSearch_;
     // A command that set another mode stopped it: what it found so far is not the answer.
     // The set was prepared again meanwhile: its best covers only the iterations since.
+    iterationsShown_ = true;
     services_.showIterations(t.stepCount, t.interrupted,
                              t.restarted ? std::optional<std::int32_t>(t.restartedAfterStep + 1)
                                          : std::nullopt);

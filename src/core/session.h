@@ -215,6 +215,7 @@ private:
     std::int32_t walkIndex_ = 0;
     BestRect best_;
     bool bestIsAnswer_ = false;
+    bool iterationsShown_ = false; // the status line shows a demonstration's iterations
     DemoStep demoStep_;
     DemoTotals lastSearch_;
     std::uint32_t preparedSets_ = 0; // sets prepared so far

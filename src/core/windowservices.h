@@ -13,11 +13,11 @@ public:
 
     // Switches the 250 ms walk timer on or off.
     virtual void setTimerActive(bool on) = 0;
-    // The status line, which the window words: empty (a search that found nothing), the
-    // fast search's time, the working minimum height of the shown step of a
-    // demonstration, or a finished demonstration's count of iterations, whether a command
-    // interrupted it, and the first iteration its best covers when the set was prepared
-    // again meanwhile.
+    // The status line, which the window words: empty (a search that found nothing, or a
+    // set prepared anew after a demonstration, whose count went with it), the fast
+    // search's time, the working minimum height of the shown step of a demonstration, or a
+    // finished demonstration's count of iterations, whether a command interrupted it, and
+    // the first iteration its best covers when the set was prepared again meanwhile.
     virtual void clearStatus() = 0;
     virtual void showSearchTime(std::uint64_t milliseconds) = 0;
     virtual void showWorkingMinHeight(std::int32_t minHeight) = 0;

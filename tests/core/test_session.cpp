@@ -3,6 +3,7 @@
 
 #include "coretest.h"
 
+#include <algorithm>
 #include <string>
 
 namespace lacunex::test {
@@ -190,7 +191,7 @@ TEST(IndependentSessions, CommandsOfOneLeaveTheOtherAlone)
 
     EXPECT_EQ(b.fake.statusTexts,
               (std::vector<std::string>{"dYmin = 100", "dYmin = 399", "dYmin = 799", "4 itérations",
-                                        "0 ms"}));
+                                        "", "0 ms"}));
     EXPECT_EQ(b.fake.repaints.size(), 2u);
     EXPECT_EQ(b.fake.eventRounds, 2);
     EXPECT_EQ(b.fake.shownCounts, std::vector<std::int32_t>{2});
@@ -220,6 +221,28 @@ TEST_F(SearchTime, TheFastSearchKeepsItsMicrosecondsForItsSet)
     // Another minimum height prepares the same set again: the time no longer describes it.
     session.setMinHeight(session.minHeight() + 1);
     EXPECT_NE(session.fastSearchTime().preparedSet, session.preparedSets());
+}
+
+// Another "Hauteur mini" after a demonstration prepares the set again: the result goes,
+// and the status line's iterations with it; a fast search's time stays, as only the
+// searches write it; during a demonstration the sweep's working minimum height shows.
+TEST_F(SearchTime, AnotherMinimumHeightClearsTheIterationsOfTheDemonstrationGone)
+{
+    loadPoints(session, WorkedExample);
+    for (const bool demonstration : {false, true}) {
+        session.search(demonstration);
+        ASSERT_EQ(session.mode(), Mode::Result);
+        const std::string status = fake.status();
+        ASSERT_NE(status, "");
+        session.setMinHeight(session.minHeight() + 1);
+        EXPECT_EQ(session.mode(), Mode::Positions);
+        EXPECT_EQ(fake.status(), demonstration ? "" : status);
+    }
+    const auto before = static_cast<std::ptrdiff_t>(fake.statusTexts.size());
+    fake.atEventRound(fake.eventRounds + 2, [&] { session.setMinHeight(30); });
+    session.search(true);
+    EXPECT_EQ(std::count(fake.statusTexts.begin() + before, fake.statusTexts.end(), ""), 0);
+    EXPECT_NE(fake.status().find("(meilleur des itérations"), std::string::npos) << fake.status();
 }
 
 // What waits for a demonstration hears once that it ended, when no other one still runs.

@@ -14,6 +14,7 @@
 #include <QLegend>
 #include <QPen>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QXYSeries>
@@ -99,6 +100,22 @@ void ComplexityTest::f3OpensAMeasuredNonModalWindowAndClosesIt()
         QVERIFY(series != nullptr);
         QCOMPARE(series->count(), static_cast<int>(experimentSizes().size()));
         QVERIFY2(series->name().contains(QStringLiteral("n^")), qPrintable(series->name()));
+    }
+    // The exponents as the program's locale writes them, plotted again for each.
+    auto *chooser = lab->findChild<QComboBox *>(QStringLiteral("measureChooser"));
+    const struct {
+        QLocale locale;
+        const char *exponent;
+    } forms[] = {{QLocale(QLocale::French), R"(n\^\d,\d\d)"},
+                 {QLocale(QLocale::English), R"(n\^\d\.\d\d)"}};
+    for (const auto &form : forms) {
+        QLocale::setDefault(form.locale);
+        chooser->setCurrentIndex(1);
+        chooser->setCurrentIndex(0);
+        QLocale::setDefault(QLocale::c());
+        const QString name = seriesOf(lab, AllSetKinds.front())->name();
+        QVERIFY2(QRegularExpression(QString::fromLatin1(form.exponent)).match(name).hasMatch(),
+                 qPrintable(name));
     }
     // F3 in the window closes it; F3 in the main window opens it again.
     QTest::keyClick(lab, Qt::Key_F3);

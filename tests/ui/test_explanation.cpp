@@ -3,6 +3,7 @@
 // marks the bounding positions on the picture only while it is open.
 
 #include "explanationwindow.h"
+#include "statustext.h"
 #include "uitest.h"
 
 #include <QTextBrowser>
@@ -14,7 +15,14 @@ class ExplanationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The figures as the French window writes them: "359 600" (the panel's plain text
+        // gives its narrow no-break space as a space).
+        QLocale::setDefault(QLocale(QLocale::French));
+    }
+    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void init() { QVERIFY(openOverThreePositions(w)); }
     void cleanup() { w = TestWindow{}; }
@@ -254,6 +262,38 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("gauche x = 300 : la position 0 (300, 400)")));
         QVERIFY(text.contains(QStringLiteral("Aucune position n'est strictement à l'intérieur")));
         QVERIFY(text.contains(QStringLiteral(" µs")));
+    }
+
+    // The figures follow the program's locale, whatever the words' language: the panel's
+    // areas, the status line's iterations.
+    void figuresFollowTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("iterations");
+        QTest::newRow("French") << QLocale(QLocale::French) << QStringLiteral("aire 359 600")
+                                << QStringLiteral("1\u202F234 itérations (meilleur des itérations "
+                                                  "1\u202F000 à 1\u202F234)");
+        QTest::newRow("English") << QLocale(QLocale::English) << QStringLiteral("aire 359,600")
+                                 << QStringLiteral(
+                                        "1,234 itérations (meilleur des itérations 1,000 à 1,234)");
+    }
+
+    void figuresFollowTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, area);
+        QFETCH(QString, iterations);
+        QLocale::setDefault(locale);
+        QTest::keyClick(w.window.get(), Qt::Key_F2);
+        w.services->ctrlForEvent = false;
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        w.ui.pictureView->repaint();
+        const QString text = w.window->explanationWindow()->text();
+        const QString status = statustext::iterations(1234, false, 1000);
+        QLocale::setDefault(QLocale(QLocale::French));
+        QVERIFY2(text.contains(area), qPrintable(text));
+        QCOMPARE(status, iterations);
     }
 
     void marksOnlyWhileThePanelIsOpen()

@@ -169,7 +169,7 @@ void MainWindowTest::startsWithTheLayoutsPlacesAndLimits()
     MainWindow *window = w.window.get();
     QCOMPARE(window->size(), QSize(1108, 870));
     QCOMPARE(window->pos(), QPoint(371, 250));
-    QCOMPARE(window->minimumSize(), QSize(1000, 750));
+    QCOMPARE(window->minimumSize(), QSize(800, 600));
     QCOMPARE(ui.controlBar->height(), 58);
     QCOMPARE(window->maximumSize(), QSize(1220, ui.controlBar->height() + 820));
 
@@ -202,10 +202,12 @@ void MainWindowTest::keepsWithinItsSizeLimits_data()
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<QSize>("got");
     QTest::newRow("too large") << QSize(2000, 1500) << QSize(1220, 878);
-    QTest::newRow("too small") << QSize(400, 300) << QSize(1000, 750);
+    QTest::newRow("too small") << QSize(400, 300) << QSize(800, 600);
     QTest::newRow("largest") << QSize(1220, 878) << QSize(1220, 878);
-    QTest::newRow("smallest") << QSize(1000, 750) << QSize(1000, 750);
-    QTest::newRow("wide and low") << QSize(1500, 600) << QSize(1220, 750);
+    QTest::newRow("smallest") << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("the narrowest with the status line between the fields")
+        << QSize(1000, 750) << QSize(1000, 750);
+    QTest::newRow("wide and low") << QSize(1500, 500) << QSize(1220, 600);
 }
 
 void MainWindowTest::keepsWithinItsSizeLimits()
@@ -215,9 +217,26 @@ void MainWindowTest::keepsWithinItsSizeLimits()
     QVERIFY(showWindow(*w.window));
     w.window->resize(asked);
     QTRY_COMPARE(w.window->size(), got);
-    // The picture area and the bar fill the window, 4 pixels from each edge and apart.
-    QTRY_COMPARE(w.ui.pictureView->geometry(), QRect(4, 4, got.width() - 8, got.height() - 70));
-    QCOMPARE(w.ui.controlBar->geometry(), QRect(4, got.height() - 62, got.width() - 8, 58));
+    // The picture area and the bar fill the window, 4 pixels from each edge and apart;
+    // narrower than 1000 pixels the bar gives the status line a row under the controls.
+    const int bar = got.width() >= 1000 ? 58 : 94;
+    QTRY_COMPARE(w.ui.pictureView->geometry(),
+                 QRect(4, 4, got.width() - 8, got.height() - 12 - bar));
+    QCOMPARE(w.ui.controlBar->geometry(), QRect(4, got.height() - 4 - bar, got.width() - 8, bar));
+    // No control covers another, and a long status line stays clear of them all.
+    const QList<QWidget *> controls{w.ui.newButton,  w.ui.searchButton,  w.ui.countSpin,
+                                    w.ui.countLabel, w.ui.minHeightSpin, w.ui.minHeightLabel,
+                                    w.ui.openButton, w.ui.saveButton};
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QVERIFY(w.ui.controlBar->rect().contains(controls[i]->geometry()));
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                     qPrintable(controls[i]->objectName() + controls[j]->objectName()));
+    }
+    if (bar > 58) {
+        for (QWidget *control : controls)
+            QVERIFY(control->geometry().bottom() < 58);
+    }
 }
 
 void MainWindowTest::rightAnchoredControlsFollowTheBarsRightEdge()

@@ -6,6 +6,10 @@
 
 #include "picturecoords.h"
 
+#include <QScreen>
+
+#include <cstdlib>
+
 using namespace lacunex;
 using namespace lacunex::test;
 
@@ -33,6 +37,9 @@ private slots:
     void newSetKeepsTheSelectionWithinTheSet_data();
     void newSetKeepsTheSelectionWithinTheSet();
     void selectionFollowsThePictureWhenTheWindowIsResized();
+    void pictureFillsItsAreaAndPicksAtEveryScale_data();
+    void pictureFillsItsAreaAndPicksAtEveryScale();
+    void everyPicturePointComesBackFromTheView();
 
 private:
     // A mouse click on the picture area at a view point.
@@ -69,6 +76,12 @@ void PickingTest::destinationRect_data()
     QTest::newRow("1200 x 800, exactly") << 1200 << 800 << Rect{0, 0, 1200, 800};
     QTest::newRow("1212 x 808, largest window") << 1212 << 808 << Rect{6, 4, 1206, 804};
     QTest::newRow("1300 x 799, one row short") << 1300 << 799 << Rect{51, 0, 1249, 799};
+    // Larger than the picture and its 10-pixel band: enlarged, the band on the tighter side.
+    QTest::newRow("1220 x 820, the band exactly") << 1220 << 820 << Rect{10, 10, 1210, 810};
+    QTest::newRow("2420 x 1620, doubled") << 2420 << 1620 << Rect{10, 10, 2410, 1610};
+    QTest::newRow("1912 x 1010, 1920 x 1080 full screen, to the height")
+        << 1912 << 1010 << Rect{213, 10, 1698, 1000};
+    QTest::newRow("1500 x 2000, to the width") << 1500 << 2000 << Rect{10, 507, 1490, 1493};
 }
 
 void PickingTest::destinationRect()
@@ -93,6 +106,10 @@ void PickingTest::pictureToView_data()
         << QSize(1210, 810) << QPoint(1199, 799) << QPoint(1204, 804);
     QTest::newRow("outside the picture maps too")
         << QSize(1210, 810) << QPoint(-10, 900) << QPoint(-5, 905);
+    QTest::newRow("doubled, first pixel") << QSize(2420, 1620) << QPoint(0, 0) << QPoint(10, 10);
+    QTest::newRow("doubled, middle") << QSize(2420, 1620) << QPoint(600, 400) << QPoint(1210, 810);
+    QTest::newRow("x 1.2375, the first view pixel inside")
+        << QSize(1912, 1010) << QPoint(1, 799) << QPoint(215, 999);
 }
 
 void PickingTest::pictureToView()
@@ -125,6 +142,13 @@ void PickingTest::viewToPicture_data()
         << QSize(1210, 810) << QPoint(1204, 804) << QPoint(1199, 799);
     QTest::newRow("1210 x 810, bottom margin")
         << QSize(1210, 810) << QPoint(600, 805) << QPoint(-1, 0);
+    QTest::newRow("doubled, both view pixels of a picture pixel")
+        << QSize(2420, 1620) << QPoint(1211, 811) << QPoint(600, 400);
+    QTest::newRow("doubled, in the band") << QSize(2420, 1620) << QPoint(9, 500) << QPoint(-1, 0);
+    QTest::newRow("doubled, last pixel")
+        << QSize(2420, 1620) << QPoint(2409, 1609) << QPoint(1199, 799);
+    QTest::newRow("x 1.2375, inside picture pixel (1, 799)")
+        << QSize(1912, 1010) << QPoint(215, 999) << QPoint(1, 799);
 }
 
 void PickingTest::viewToPicture()
@@ -301,6 +325,97 @@ void PickingTest::selectionFollowsThePictureWhenTheWindowIsResized()
     QCOMPARE(session.selectedIndex(), 1);
     QCOMPARE(w.view().marker(), (Point{ShownLeft + 600, ShownTop + 200}));
     QCOMPARE(session.points()[1].x, 600);
+}
+
+void PickingTest::pictureFillsItsAreaAndPicksAtEveryScale_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("full screen on the large test screen, enlarged") << true << QSize();
+    QTest::newRow("smallest window, shrunk") << false << QSize(800, 600);
+}
+
+void PickingTest::pictureFillsItsAreaAndPicksAtEveryScale()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(QSize, windowSize);
+    QVERIFY(showWindow(*w.window));
+    if (fullScreen) {
+        QTest::keyClick(w.window.get(), Qt::Key_F11);
+        QTRY_COMPARE(w.ui.pictureView->width(), w.window->screen()->geometry().width() - 8);
+    } else {
+        QVERIFY(showWindowAt(*w.window, windowSize));
+    }
+    Session &session = w.session();
+    QVERIFY(session.load(ThreePositions));
+
+    // The largest proportional size: the tighter side full (less the band when enlarged).
+    const QSize view = w.ui.pictureView->size();
+    const Rect dest = w.view().destination();
+    const int shownWidth = dest.right - dest.left;
+    const int band = fullScreen ? 20 : 0;
+    QVERIFY(shownWidth == view.width() - band || dest.bottom - dest.top == view.height() - band);
+    QVERIFY(fullScreen ? shownWidth > 2 * 1200 : shownWidth < 1200);
+    const double scale = shownWidth / 1200.0;
+
+    // A click beside a position picks it; a drag moves it; a double-click adds one, all
+    // in picture coordinates.
+    const QPoint second = pictureToViewPoint(w, 600, 200);
+    clickPicture(Qt::LeftButton, second + QPoint(2, 1));
+    QCOMPARE(session.selectedIndex(), 1);
+    QCOMPARE(w.view().marker(), (Point{second.x(), second.y()}));
+    const QPoint target = pictureToViewPoint(w, 700, 300);
+    QTest::mousePress(w.ui.pictureView, Qt::LeftButton, {}, second);
+    QTest::mouseMove(w.ui.pictureView, second + QPoint(20, 20));
+    QTest::mouseMove(w.ui.pictureView, target);
+    QTest::mouseRelease(w.ui.pictureView, Qt::LeftButton, {}, target);
+    // Shrunk, a view pixel spans more than a picture pixel: within two of the place.
+    const int slack = fullScreen ? 0 : 2;
+    const auto holds = [&](int x, int y) {
+        for (const Position &p : positionsOf(session))
+            if (std::abs(p.x - x) <= slack && std::abs(p.y - y) <= slack)
+                return true;
+        return false;
+    };
+    QVERIFY(holds(700, 300));
+    QTest::mouseDClick(w.ui.pictureView, Qt::LeftButton, {}, pictureToViewPoint(w, 450, 650));
+    QCOMPARE(session.count(), 4);
+    QVERIFY(holds(450, 650));
+
+    if (!fullScreen)
+        return;
+    // Drawn at the shown size, not an enlarged bitmap: the border and the marks have only
+    // their own colours, their width grown with the picture.
+    const QImage shown = w.ui.pictureView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int row = (dest.top + dest.bottom) / 2;
+    int grey = 0;
+    while (shown.pixel(dest.left + grey, row) == QColor(0x80, 0x80, 0x80).rgb())
+        ++grey;
+    QVERIFY2(grey >= static_cast<int>(scale) && grey <= static_cast<int>(scale) + 1,
+             qPrintable(QString::number(grey)));
+    for (int x = dest.left + grey; x < dest.left + 4 * grey; ++x)
+        QCOMPARE(shown.pixel(x, row), QColor(Qt::black).rgb());
+    const QPoint mark = pictureToViewPoint(w, 300, 400);
+    for (const int dx : {0, static_cast<int>(3 * scale)})
+        QCOMPARE(shown.pixel(mark.x() + dx, mark.y()), QColor(Qt::red).rgb());
+}
+
+void PickingTest::everyPicturePointComesBackFromTheView()
+{
+    // At any scale the view point of a picture point maps back to it.
+    for (const QSize view :
+         {QSize(1100, 800), QSize(1912, 1010), QSize(2420, 1620), QSize(3992, 2930)}) {
+        const Rect dest = lacunex::destinationRect(view.width(), view.height());
+        for (std::int32_t x = 0; x < PictureWidth; x += 7) {
+            const std::int32_t y = x * PictureHeight / PictureWidth;
+            const Point v = lacunex::pictureToView(dest, x, y);
+            const Point back = lacunex::viewToPicture(dest, v.x, v.y);
+            if (view.width() > PictureWidth)
+                QCOMPARE(back, (Point{x, y}));
+            else
+                QVERIFY(std::abs(back.x - x) <= 2 && std::abs(back.y - y) <= 2);
+        }
+    }
 }
 
 QTEST_MAIN(PickingTest)

@@ -3,16 +3,20 @@
 
 #include "uitest.h"
 
+#include "explanationwindow.h"
 #include "gifanimation.h"
 #include "windowplacement.h"
 
 #include <QImageReader>
 #include <QPainter>
 #include <QScreen>
+#include <QSettings>
+#include <QSplitter>
 #include <QTemporaryDir>
 
 #include <gif_lib.h>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace lacunex;
@@ -97,6 +101,8 @@ private slots:
 
     void f11TogglesFullScreen_data();
     void f11TogglesFullScreen();
+
+    void fullScreenPutsThePanelBesideThePicture();
 
     void placementFitsTheScreen_data();
     void placementFitsTheScreen();
@@ -270,15 +276,95 @@ void PresentationTest::f11TogglesFullScreen()
     QTest::keyClick(w.window.get(), Qt::Key_F11);
     QTRY_VERIFY(w.window->isFullScreen());
     QTRY_COMPARE(w.window->size(), screen);
-    // The bar spans the screen, the picture grows up to its own size, centred.
+    // The bar spans the screen; the picture fills its area, centred, enlarged on a screen
+    // with room for more than its own size and a 10-pixel band.
     QTRY_COMPARE(w.ui.controlBar->width(), screen.width() - 8);
+    const QSize view = w.ui.pictureView->size();
     const Rect dest = w.view().destination();
-    QCOMPARE(dest.right - dest.left, std::min(1200, w.ui.pictureView->width()));
+    const int band = view.width() >= 1220 && view.height() >= 820 ? 20 : 0;
+    QVERIFY(dest.right - dest.left == view.width() - band ||
+            dest.bottom - dest.top == view.height() - band);
+    QCOMPARE(dest.left, (view.width() - (dest.right - dest.left)) / 2);
 
     QTest::keyClick(w.window.get(), leave);
     QTRY_VERIFY(!w.window->isFullScreen());
     QTRY_COMPARE(w.window->geometry(), before);
     QCOMPARE(w.window->maximumSize(), QSize(1220, 878));
+}
+
+void PresentationTest::fullScreenPutsThePanelBesideThePicture()
+{
+    const QLatin1String shareKey("fullScreen/panelShare");
+    QSettings().remove(shareKey);
+    QTest::keyClick(w.window.get(), Qt::Key_F2);
+    const ExplanationWindow *panel = w.window->explanationWindow();
+    QVERIFY(panel != nullptr && panel->isVisible() && panel->isWindow());
+    const QRect panelBefore = panel->geometry();
+    const QRect before = w.window->geometry();
+    const QSize screen = w.window->screen()->geometry().size();
+
+    QTest::keyClick(w.window.get(), Qt::Key_F11);
+    QTRY_VERIFY(w.window->isFullScreen());
+    QTRY_COMPARE(w.window->size(), screen);
+    auto *splitter = w.window->findChild<QSplitter *>(QStringLiteral("teachingSplitter"));
+    QVERIFY(splitter != nullptr);
+    QVERIFY(!panel->isWindow());
+    QVERIFY(panel->isVisible());
+    const auto keyboardTarget = [&]() -> QWidget * {
+        QWidget *focus = QApplication::focusWidget();
+        return focus != nullptr ? focus : w.window.get();
+    };
+    // Side by side above the bar: the picture on the left, the panel its share on the right.
+    const auto inWindow = [&](const QWidget *widget) {
+        return QRect(widget->mapTo(w.window.get(), QPoint(0, 0)), widget->size());
+    };
+    const int splitterWidth = screen.width() - 8;
+    QTRY_COMPARE(splitter->width(), splitterWidth);
+    const int free = splitterWidth - splitter->handleWidth();
+    QTRY_VERIFY(std::abs(panel->width() - free * 32 / 100) <= 1);
+    QTRY_COMPARE(w.ui.pictureView->width() + panel->width(), free);
+    const QRect picture = inWindow(w.ui.pictureView);
+    const QRect text = inWindow(panel);
+    QCOMPARE(picture.left(), 4);
+    QVERIFY(picture.right() < text.left());
+    QCOMPARE(text.right(), screen.width() - 5);
+    QCOMPARE(picture.top(), text.top());
+    QVERIFY(picture.bottom() < inWindow(w.ui.controlBar).top());
+    // The picture fills its part: its width or its height, less the band when enlarged.
+    const Rect dest = w.view().destination();
+    const bool enlarged = dest.right - dest.left > 1200;
+    const int band = enlarged ? 20 : 0;
+    QVERIFY(dest.right - dest.left == picture.width() - band ||
+            dest.bottom - dest.top == picture.height() - band);
+    // Picking keeps working in the splitter.
+    QVERIFY(w.session().load(ThreePositions));
+    QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, {}, pictureToViewPoint(w, 900, 600));
+    QCOMPARE(w.session().selectedIndex(), 2);
+
+    // F2 hides the panel and the picture takes the whole width; F2 shows it again. The
+    // key goes where the keyboard is, in the panel or in the window.
+    QTest::keyClick(keyboardTarget(), Qt::Key_F2);
+    QTRY_VERIFY(!panel->isVisible());
+    QTRY_COMPARE(w.ui.pictureView->width(), splitterWidth);
+    QTest::keyClick(keyboardTarget(), Qt::Key_F2);
+    QTRY_VERIFY(panel->isVisible());
+    QTRY_VERIFY(w.ui.pictureView->width() < splitterWidth);
+
+    // Leaving full screen gives the panel its own window back, where it was.
+    QTest::keyClick(w.window.get(), Qt::Key_F11);
+    QTRY_VERIFY(!w.window->isFullScreen());
+    // (The offscreen platform moves a window restored at the screen's top edge down by its
+    // frame: sizes are compared, and places within the frame's width.)
+    QTRY_COMPARE(w.window->size(), before.size());
+    QCOMPARE(w.window->x(), before.x());
+    QVERIFY(panel->isWindow());
+    QVERIFY(panel->isVisible());
+    QTRY_COMPARE(panel->size(), panelBefore.size());
+    QVERIFY(std::abs(panel->x() - panelBefore.x()) <= 4);
+    QCOMPARE(w.ui.pictureView->parentWidget(), w.window.get());
+    QCOMPARE(w.ui.pictureView->width(), w.window->width() - 8);
+
+    QSettings().remove(shareKey);
 }
 
 void PresentationTest::placementFitsTheScreen_data()

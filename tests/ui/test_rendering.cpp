@@ -99,6 +99,7 @@ private slots:
     void highlightWalksWithATrailOfOneSegment();
     void pickedPositionIsCircledWithItsCoordinates();
     void resultIsFramedWithTheCoordinatesOfItsSides();
+    void resultCoordinatesLeaveThePositionsNumbersWhole();
     void demonstrationStep_data();
     void demonstrationStep();
     void pictureButtonShowsKeyboardFocusInTheFusionStyle();
@@ -338,6 +339,31 @@ void RenderingTest::resultIsFramedWithTheCoordinatesOfItsSides()
     }
     // "300" and "1199" differ in length.
     QVERIFY(labelBox(labels[1].at).width() > labelBox(labels[0].at).width());
+}
+
+// Position 0's number stands where the left side's coordinate goes at the side's middle,
+// (304, 388) in the picture: the coordinate moves along the side and leaves it whole.
+void RenderingTest::resultCoordinatesLeaveThePositionsNumbersWhole()
+{
+    Session &session = w.session();
+    QVERIFY(session.load(PositionList{{300, 382, 0}, {600, 200, 1}, {900, 600, 2}, {150, 700, 3}}));
+    const QRect number(shownAt(304, 386), QSize(20, 24));
+    const QImage before = shown();
+    const QRect digit = boxOf(before, number, yellowish);
+    QVERIFY2(!digit.isEmpty(), "the number is drawn");
+    session.search(false);
+    QCOMPARE(session.best(), (BestRect{300, 200, 899, 400, 899 * 400}));
+
+    // Nothing drawn over the number: the black around its digit is all there.
+    const QImage image = shown();
+    QCOMPARE(countOf(image, digit, Black), countOf(before, digit, Black));
+    QCOMPARE(boxOf(image, number, yellowish), digit);
+    // "300" is still written along the left side, inside the frame, off the number.
+    const QRect side(shownAt(302, 202), QSize(40, 396));
+    const QRect label = boxOf(image, side, whitish);
+    QVERIFY2(!label.isEmpty(), "the left side's coordinate is written");
+    QVERIFY2(!label.intersects(digit),
+             qPrintable(QStringLiteral("label at %1, %2").arg(label.left()).arg(label.top())));
 }
 
 // Two point sets whose demonstration examines the rectangle (100, 100) to (500, 400) in

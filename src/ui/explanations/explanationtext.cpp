@@ -4,6 +4,7 @@
 #include "stepexplanation.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -46,22 +47,19 @@ const char *const Pseudocode[SweepLineCount] = {
     QT_TRANSLATE_NOOP("ExplanationText", "  sinon : fini (la partie qui contient G est faite)"),
 };
 
-// Digits in groups of three from 10 000 up, with no-break spaces, as French writes them.
+// A count or an area as the program's language writes it (QLocale's default, which the
+// start-up sets after the language): "669 256 896" in French, "669,256,896" in English.
 QString num(std::int64_t value)
 {
-    QString digits = QString::number(value < 0 ? -value : value);
-    if (digits.size() > 4)
-        for (qsizetype k = digits.size() - 3; k > 0; k -= 3)
-            digits.insert(k, QChar(0xA0));
-    return value < 0 ? QLatin1Char('-') + digits : digits;
+    return QLocale().toString(static_cast<qlonglong>(value));
 }
 
-// Whole microseconds, or one decimal (with a French comma) below 10.
+// Whole microseconds, or one decimal below 10, with the language's decimal separator.
 QString microsecondsText(double microseconds)
 {
     if (microseconds >= 10)
         return num(std::llround(microseconds));
-    return QString::number(microseconds, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QLocale().toString(microseconds, 'f', 1);
 }
 
 QString escaped(const QString &text)
@@ -210,7 +208,7 @@ QString sincePreviousHtml(const PointSet &points, const StepExplanation &e)
                     "ExplanationText",
                     "%1 intervalles abandonnés parce que trop bas (hauteur ≤ dYmin, "
                     "ligne 7), sans dessin")
-                    .arg(e.tooLowSincePrevious);
+                    .arg(num(e.tooLowSincePrevious));
     if (e.passesEndedSincePrevious > 0) {
         const std::int32_t first = e.passIndex - e.passesEndedSincePrevious;
         if (e.passesEndedSincePrevious == 1)
@@ -243,8 +241,8 @@ QString stepHtml(const PointSet &points, const StepExplanation &e)
 {
     QString html = QCoreApplication::translate("ExplanationText",
                                                "<h3>Rectangle examiné n° %1 (itération %2)</h3>")
-                       .arg(e.examinedCount)
-                       .arg(e.stepCount);
+                       .arg(num(e.examinedCount))
+                       .arg(num(e.stepCount));
     html += sincePreviousHtml(points, e);
     html +=
         QCoreApplication::translate(
@@ -314,8 +312,8 @@ QString countersHtml(const StepExplanation &e)
                "ExplanationText",
                "<h3>Compteurs</h3><p>Rectangles examinés : <b>%1</b> ; itérations : "
                "<b>%2</b>. %3</p><p>Meilleur jusqu'ici : %4.</p>")
-               .arg(e.examinedCount)
-               .arg(e.stepCount)
+               .arg(num(e.examinedCount))
+               .arg(num(e.stepCount))
                .arg(iterationMeaning())
                .arg(bestText(e.best)) +
            minHeightMeaning(e.workingMinHeight);
@@ -349,8 +347,8 @@ QString answerHtml(const PointSet &points, const ResultExplanation &r)
                   "ExplanationText", "<p>Aucune position n'est strictement à l'intérieur ; celles "
                                      "sur les côtés sont permises.</p>")
             : QCoreApplication::translate("ExplanationText",
-                                          "<p>%1 position(s) strictement à l'intérieur.</p>")
-                  .arg(r.positionsInside);
+                                          "<p>%n positions strictement à l'intérieur.</p>", nullptr,
+                                          r.positionsInside);
     return html;
 }
 
@@ -370,10 +368,10 @@ QString endBestHtml(const EndExplanation &e)
                                    "(rectangle n° %2) : le meilleur a été effacé, et celui-ci est "
                                    "le meilleur des itérations %3 à %4 seulement, pas forcément "
                                    "le plus grand rectangle vide.</p>")
-                .arg(e.restartedAfterStep)
-                .arg(e.restartedAfterExamined)
-                .arg(e.restartedAfterStep + 1)
-                .arg(e.stepCount);
+                .arg(num(e.restartedAfterStep))
+                .arg(num(e.restartedAfterExamined))
+                .arg(num(e.restartedAfterStep + 1))
+                .arg(num(e.stepCount));
     return html + QCoreApplication::translate(
                       "ExplanationText", "<p>« Chercher » donne la réponse ; « Sauvegarder » la "
                                          "cherche avant d'écrire.</p>");
@@ -391,7 +389,7 @@ QString endHtml(const Session &session)
                 "ExplanationText", "<p><b>La démonstration a été interrompue</b> après "
                                    "l'itération %1 : le meilleur rectangle trouvé jusque-là n'est "
                                    "pas forcément le plus grand.</p>")
-                .arg(e.stepCount);
+                .arg(num(e.stepCount));
     else
         html +=
             QCoreApplication::translate(
@@ -412,8 +410,8 @@ QString endHtml(const Session &session)
         QCoreApplication::translate(
             "ExplanationText", "<p>Total : <b>%1</b> rectangles examinés, <b>%2</b> itérations. %3"
                                "</p>")
-            .arg(e.examinedCount)
-            .arg(e.stepCount)
+            .arg(num(e.examinedCount))
+            .arg(num(e.stepCount))
             .arg(iterationMeaning());
     html += QCoreApplication::translate("ExplanationText", "<p>dYmin à la fin : %1.</p>")
                 .arg(e.workingMinHeight);

@@ -83,7 +83,9 @@ constexpr KeyLine KeyLines[] = {
                        "tourne en boucle.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "F11"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
-                       "Plein écran ; F11 ou Échap (hors démonstration) rend la taille d'avant.")},
+                       "Plein écran : l'image le remplit, le panneau « Explications » (F2) à "
+                       "côté d'elle, sa part réglable à la souris ; F11 ou Échap (hors "
+                       "démonstration) rend la taille d'avant.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "F1"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Cette aide ; F1 ou Échap la referme.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "F2"),

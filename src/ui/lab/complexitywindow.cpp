@@ -13,6 +13,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QPointer>
@@ -94,10 +95,16 @@ QString measureLabel(Measure measure)
     return {};
 }
 
-// A number with a decimal comma, as the window's French texts write it.
+// A number as the program's language writes it: "1,18" in French, "1.18" in English
+// (QLocale's default, set at start-up after the language), thousands grouped.
 QString decimal(double value, int digits)
 {
-    return QString::number(value, 'f', digits).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QLocale().toString(value, 'f', digits);
+}
+
+QString count(std::int64_t value)
+{
+    return QLocale().toString(static_cast<qlonglong>(value));
 }
 
 // The exponent for a legend: "n^1,18", or "n^?" when it cannot be fitted.
@@ -297,6 +304,9 @@ void ComplexityWindow::plot()
     }
     const Measure measure = shownMeasure();
     c->setTitle(measureLabel(measure) + tr(" en fonction de n"));
+    // The axes' numbers in the program's language, as the legend's exponents.
+    c->setLocalizeNumbers(true);
+    c->setLocale(QLocale());
 
     auto *xAxis = new QLogValueAxis;
     xAxis->setBase(2);
@@ -422,9 +432,9 @@ void ComplexityWindow::showTooltip(SetKind kind, const QPointF &point, bool ente
                              .arg(kindLabel(kind))
                              .arg(m->count)
                              .arg(asked)
-                             .arg(m->demonstration.rectangles)
-                             .arg(m->demonstration.iterations)
-                             .arg(m->maximalRectangles)
+                             .arg(count(m->demonstration.rectangles))
+                             .arg(count(m->demonstration.iterations))
+                             .arg(count(m->maximalRectangles))
                              .arg(decimal(m->searchMicroseconds, 1));
     QToolTip::showText(QCursor::pos(), text, chartView_);
 }

@@ -145,6 +145,12 @@ int Canvas::textWidth(const QString &text) const
     return QFontMetrics(textFont()).horizontalAdvance(text);
 }
 
+QRect Canvas::textInk(int x, int y, const QString &text) const
+{
+    const QFontMetrics metrics(textFont());
+    return metrics.tightBoundingRect(text).translated(x, y + metrics.ascent());
+}
+
 void Canvas::textOut(int x, int y, const QString &text)
 {
     const QFont font = textFont();

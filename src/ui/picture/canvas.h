@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -58,6 +59,8 @@ public:
     void textOut(int x, int y, const QString &text);
     // The width textOut gives the text in the current font.
     int textWidth(const QString &text) const;
+    // The box of the pixels textOut(x, y, text) draws in the current font.
+    QRect textInk(int x, int y, const QString &text) const;
 
     // Pixel height of a font of the given points at the layout's 96 pixels per inch.
     static int fontPixels(int points);

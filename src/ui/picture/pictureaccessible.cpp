@@ -230,8 +230,11 @@ QRect PictureAccessible::partRect(const Part &part) const
             return {};
         const Position &p = session.points()[part.index];
         const QPoint c = onScreen(p.x, p.y);
-        return {c - QPoint(PositionRadius, PositionRadius),
-                QSize(2 * PositionRadius + 1, 2 * PositionRadius + 1)};
+        // The mark grows with an enlarged picture; shrunk, it keeps its own size.
+        const Rect dest = v->destination();
+        const int radius =
+            std::max(PositionRadius, PositionRadius * (dest.right - dest.left) / PictureWidth);
+        return {c - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1)};
     }
     case PartKind::Best:
         if (shown.best)

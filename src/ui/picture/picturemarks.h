@@ -3,6 +3,11 @@
 // Sizes of the marks and labels drawn on the picture, and the mark of one position:
 // shared by the picture's painter and the help's legend, which shows the same marks.
 
+#include <QPoint>
+#include <QRect>
+
+#include <vector>
+
 namespace lacunex {
 
 class Canvas;
@@ -25,5 +30,11 @@ inline constexpr int BottomLabelInset = 28;
 // A position's red mark at x, y and its yellow number, right of and below the mark, or
 // left of it and above it as asked. Leaves the brush solid.
 void drawPositionMark(Canvas &canvas, int x, int y, int number, bool numberLeft, bool numberAbove);
+
+// Where a label goes: the first of the candidate places (its top-left corners, in order of
+// preference) where its ink, `ink` when placed at (0, 0), covers none of the `taken` boxes;
+// the first place when every one covers something.
+QPoint firstFreePlace(const std::vector<QPoint> &candidates, const QRect &ink,
+                      const std::vector<QRect> &taken);
 
 } // namespace lacunex

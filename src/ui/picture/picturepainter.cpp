@@ -10,11 +10,13 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lacunex {
 
@@ -29,6 +31,69 @@ constexpr int CaptionInset = 6; // the demonstration's caption from the picture'
 QString decimal(std::int64_t value)
 {
     return QString::number(value);
+}
+
+constexpr int PlaceStep = 8; // how far apart a label's candidate places lie
+
+// The boxes the shown picture's marks and numbers cover, in view coordinates: what the
+// overlay's labels leave uncovered. The canvas's font is the numbers' own.
+std::vector<QRect> positionBoxes(const Canvas &canvas, const PointSet &points, const Rect &dest)
+{
+    const auto shown = [&](const QRect &r) {
+        const Point a = pictureToView(dest, r.left(), r.top());
+        const Point b = pictureToView(dest, r.right() + 1, r.bottom() + 1);
+        return QRect(QPoint(a.x, a.y), QPoint(std::max(a.x, b.x - 1), std::max(a.y, b.y - 1)));
+    };
+    std::vector<QRect> boxes;
+    boxes.reserve(2 * static_cast<std::size_t>(points.count()));
+    for (std::int32_t i = 0; i < points.count(); ++i) {
+        const std::int32_t x = points[i].x;
+        const std::int32_t y = points[i].y;
+        boxes.push_back(
+            shown(QRect(x - MarkRadius, y - MarkRadius, 2 * MarkRadius + 1, 2 * MarkRadius + 1)));
+        // Where drawPicture writes the number.
+        const bool left = x > PictureWidth / 2;
+        const bool above = y > PictureHeight / 2;
+        boxes.push_back(shown(canvas.textInk(x + (left ? -NumberFar : NumberNear),
+                                             y + (above ? -NumberFar : NumberNear),
+                                             QString::number(points[i].number))));
+    }
+    return boxes;
+}
+
+// Places along one side of the result: from `inside` (the preferred one), sliding along
+// the side (y when `vertical`, else x) between `low` and `high`, nearest first, then the
+// same from `outside`, beyond the side.
+std::vector<QPoint> sidePlaces(QPoint inside, QPoint outside, bool vertical, int low, int high)
+{
+    std::vector<QPoint> places;
+    for (const QPoint start : {inside, outside}) {
+        places.push_back(start);
+        const int from = vertical ? start.y() : start.x();
+        const QPoint along = vertical ? QPoint(0, 1) : QPoint(1, 0);
+        for (int d = PlaceStep; from - d >= low || from + d <= high; d += PlaceStep) {
+            if (from - d >= low)
+                places.push_back(start - along * d);
+            if (from + d <= high)
+                places.push_back(start + along * d);
+        }
+    }
+    return places;
+}
+
+// Writes the text at the first of the places where it covers no position's mark or
+// number; places whose text would leave the shown picture are skipped, but the first.
+void writeUncovering(Canvas &canvas, const QString &text, std::vector<QPoint> places,
+                     const std::vector<QRect> &taken, const Rect &dest)
+{
+    const QRect ink = canvas.textInk(0, 0, text);
+    const QRect shown(QPoint(dest.left, dest.top), QPoint(dest.right - 1, dest.bottom - 1));
+    if (places.size() > 1)
+        places.erase(std::remove_if(places.begin() + 1, places.end(),
+                                    [&](QPoint p) { return !shown.contains(ink.translated(p)); }),
+                     places.end());
+    const QPoint at = firstFreePlace(places, ink, taken);
+    canvas.textOut(at.x(), at.y(), text);
 }
 
 // Outlines of the best rectangle, which the result and the demonstration both draw.
@@ -79,6 +144,14 @@ void PicturePainter::drawOverlay(QPainter &painter, const Session &session, cons
     lastOverlayStart_ = overlayState_;
     Canvas canvas(painter, overlayState_);
     drawLayer(canvas, session, dest, marker, viewWidth);
+}
+
+void PicturePainter::carryPen(const Rect &from, const Rect &to)
+{
+    const QPoint pen = overlayState_.penPos;
+    const Point p = viewToPictureClamped(from, pen.x(), pen.y());
+    const Point moved = pictureToView(to, p.x, p.y);
+    overlayState_.penPos = QPoint(moved.x, moved.y);
 }
 
 void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session, const Rect &dest,
@@ -201,7 +274,7 @@ void PicturePainter::drawMode(Canvas &canvas, const Session &session, const Rect
             drawDemoStep(canvas, session.shownStep(), session.shownBest(), session.points(),
                          demonstrationCaption(session), dest, viewWidth);
         else if (session.best().area > 0)
-            drawResult(canvas, session.best(), dest);
+            drawResult(canvas, session.best(), &session.points(), dest);
         break;
     case Mode::Demo:
         // While the user walks back through the recorded steps, one of those is shown.
@@ -233,8 +306,16 @@ void PicturePainter::drawWalk(Canvas &canvas, const Session &session, const Rect
     canvas.setFont(TextPoints, White);
     // With nothing picked this names the left sentinel, the bottom-left corner.
     const Position &picked = points[session.selectedIndex()];
-    canvas.textOut(marker.x - PickRadius, marker.y + PickRadius,
-                   decimal(picked.x) + QStringLiteral(", ") + decimal(picked.y));
+    const QString label = decimal(picked.x) + QStringLiteral(", ") + decimal(picked.y);
+    // Below the circle, left-aligned with it, or else above it, or on its other side.
+    const int width = canvas.textWidth(label);
+    const int below = marker.y + PickRadius;
+    const int above = marker.y - PickRadius - 2 * LabelHalfHeight;
+    const int rightward = marker.x - PickRadius;
+    const int leftward = marker.x + PickRadius - width;
+    writeUncovering(canvas, label,
+                    {{rightward, below}, {rightward, above}, {leftward, below}, {leftward, above}},
+                    positionBoxes(canvas, points, dest), dest);
     // The next paint's trail starts here.
     canvas.moveTo(p.x, p.y);
 }
@@ -243,10 +324,19 @@ void PicturePainter::drawResult(QPainter &painter, const BestRect &best, const R
 {
     CanvasState state;
     Canvas canvas(painter, state);
-    drawResult(canvas, best, dest);
+    drawResult(canvas, best, nullptr, dest);
 }
 
-void PicturePainter::drawResult(Canvas &canvas, const BestRect &best, const Rect &dest)
+void PicturePainter::drawResult(QPainter &painter, const BestRect &best, const PointSet &points,
+                                const Rect &dest)
+{
+    CanvasState state;
+    Canvas canvas(painter, state);
+    drawResult(canvas, best, &points, dest);
+}
+
+void PicturePainter::drawResult(Canvas &canvas, const BestRect &best, const PointSet *points,
+                                const Rect &dest)
 {
     const Point a = pictureToView(dest, best.x, best.y);
     const Point b = pictureToView(dest, best.x + best.width, best.y + best.height);
@@ -257,11 +347,31 @@ void PicturePainter::drawResult(Canvas &canvas, const BestRect &best, const Rect
     canvas.setBrushStyle(BrushStyle::Clear);
     const int my = (a.y + b.y) / 2;
     const int mx = (a.x + b.x) / 2;
-    canvas.textOut(a.x + LabelInset, my - LabelHalfHeight, decimal(best.x));
-    canvas.textOut(b.x - RightLabelInset, my - LabelHalfHeight,
-                   decimal(std::int64_t{best.x} + best.width));
-    canvas.textOut(mx, a.y + LabelInset, decimal(best.y));
-    canvas.textOut(mx, b.y - BottomLabelInset, decimal(std::int64_t{best.y} + best.height));
+    // Each side's coordinate inside the frame at the side's middle, or, where that would
+    // cover a position's mark or number, further along the side, or outside it.
+    const std::vector<QRect> taken =
+        points != nullptr ? positionBoxes(canvas, *points, dest) : std::vector<QRect>();
+    const int top = a.y + LabelInset;
+    const int bottom = b.y - BottomLabelInset;
+    const int leftmost = a.x + LabelInset;
+    const int rightmost = b.x - RightLabelInset;
+    const QString leftText = decimal(best.x);
+    writeUncovering(
+        canvas, leftText,
+        sidePlaces({leftmost, my - LabelHalfHeight},
+                   {a.x - LabelInset - canvas.textWidth(leftText), my - LabelHalfHeight}, true, top,
+                   bottom),
+        taken, dest);
+    writeUncovering(canvas, decimal(std::int64_t{best.x} + best.width),
+                    sidePlaces({rightmost, my - LabelHalfHeight},
+                               {b.x + LabelInset, my - LabelHalfHeight}, true, top, bottom),
+                    taken, dest);
+    writeUncovering(canvas, decimal(best.y),
+                    sidePlaces({mx, top}, {mx, a.y - BottomLabelInset}, false, leftmost, rightmost),
+                    taken, dest);
+    writeUncovering(canvas, decimal(std::int64_t{best.y} + best.height),
+                    sidePlaces({mx, bottom}, {mx, b.y + LabelInset}, false, leftmost, rightmost),
+                    taken, dest);
 }
 
 QString demonstrationCaption(const Session &session)
@@ -271,11 +381,11 @@ QString demonstrationCaption(const Session &session)
         parts << QCoreApplication::translate("PicturePainter", "pause");
     if (session.mode() == Mode::Result && session.player().reviewing())
         parts << QCoreApplication::translate("PicturePainter", "fin · rectangle n° %1 sur %2")
-                     .arg(session.player().shownIndex() + 1)
-                     .arg(session.player().history().size());
+                     .arg(QLocale().toString(session.player().shownIndex() + 1))
+                     .arg(QLocale().toString(session.player().history().size()));
     if (session.player().paused() || session.player().reviewing())
         parts << QCoreApplication::translate("PicturePainter", "itération %1")
-                     .arg(session.shownStepCount());
+                     .arg(QLocale().toString(session.shownStepCount()));
     static const char16_t *const speeds[] = {u"×¼", u"×½", u"", u"×2", u"×4"};
     if (session.player().speed() != 0)
         parts << QString::fromUtf16(speeds[session.player().speed() - SlowestSpeed]);

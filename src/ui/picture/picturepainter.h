@@ -40,6 +40,9 @@ public:
     // `marker` the picked position's view point, `viewWidth` the view's width.
     void drawOverlay(QPainter &painter, const Session &session, const Rect &dest, Point marker,
                      int viewWidth);
+    // Carries the kept pen position (the walking highlight's trail) from the coordinates
+    // of a picture shown in `from` to those of one shown in `to`.
+    void carryPen(const Rect &from, const Rect &to);
     // Draws the overlay again as the last drawOverlay did, from the drawing state that
     // paint started with, and leaves the kept state alone: for copies of the picture. The
     // last paint showed the picture in `shownDest`; the kept pen position (the walking
@@ -52,8 +55,11 @@ public:
     static void drawDemoStep(QPainter &painter, const DemoStep &step, const BestRect &best,
                              const PointSet &points, const QString &caption, const Rect &dest,
                              int viewWidth);
-    // The best rectangle as a finished search shows it, framed with its sides' coordinates.
+    // The best rectangle as a finished search shows it, framed with its sides' coordinates;
+    // given the positions, the coordinates are moved off their marks and numbers.
     static void drawResult(QPainter &painter, const BestRect &best, const Rect &dest);
+    static void drawResult(QPainter &painter, const BestRect &best, const PointSet &points,
+                           const Rect &dest);
 
     // While the explanation panel is open: rings round the positions that bound the shown
     // rectangle, with their numbers drawn again over its fill.
@@ -76,7 +82,8 @@ private:
     static void drawMode(Canvas &canvas, const Session &session, const Rect &dest, Point marker,
                          int viewWidth);
     static void drawWalk(Canvas &canvas, const Session &session, const Rect &dest, Point marker);
-    static void drawResult(Canvas &canvas, const BestRect &best, const Rect &dest);
+    static void drawResult(Canvas &canvas, const BestRect &best, const PointSet *points,
+                           const Rect &dest);
     static void drawDemoStep(Canvas &canvas, const DemoStep &step, const BestRect &best,
                              const PointSet &points, const QString &caption, const Rect &dest,
                              int viewWidth);

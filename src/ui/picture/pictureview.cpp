@@ -13,7 +13,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace lacunex {
@@ -101,12 +103,54 @@ void PictureView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     paintPicture(painter);
-    painter_.drawOverlay(painter, session_, destination(), marker_, width());
+    const Rect dest = destination();
+    if (isEnlarged(dest)) {
+        // An enlarged picture's marks and labels grow with it, drawn in picture
+        // coordinates at the screen's resolution, as on a high-density screen.
+        painter.save();
+        painter.setTransform(pictureTransform(dest), true);
+        const QTransform toPicture = pictureTransform(dest).inverted();
+        const QPointF viewMarker = toPicture.map(QPointF(NoMarker.x, NoMarker.y));
+        const Point marker = pictureMarker_ != NoMarker
+                                 ? pictureMarker_
+                                 : Point{static_cast<std::int32_t>(std::floor(viewMarker.x())),
+                                         static_cast<std::int32_t>(std::floor(viewMarker.y()))};
+        // Lines drawn to the view's right edge reach it in picture coordinates too.
+        const int right = static_cast<int>(std::ceil(toPicture.map(QPointF(width(), 0)).x()));
+        drawOverlayIn(painter, WholePicture, marker, right);
+        painter.restore();
+    } else {
+        drawOverlayIn(painter, dest, marker_, width());
+    }
     if (hasFocus())
         paintKeyboardMarks(painter);
     // What was just shown reaches screen readers too (nothing is done without one).
     PictureAccessible::changed(this);
     emit painted();
+}
+
+void PictureView::drawOverlayIn(QPainter &painter, const Rect &dest, Point marker, int viewWidth)
+{
+    // The walking highlight's trail starts where the last paint left it, carried into
+    // this paint's coordinates when the picture moved or changed scale.
+    if (overlayDest_ != Rect{} && overlayDest_ != dest)
+        painter_.carryPen(overlayDest_, dest);
+    overlayDest_ = dest;
+    painter_.drawOverlay(painter, session_, dest, marker, viewWidth);
+}
+
+bool PictureView::isEnlarged(const Rect &dest)
+{
+    return dest.right - dest.left > PictureWidth || dest.bottom - dest.top > PictureHeight;
+}
+
+QTransform PictureView::pictureTransform(const Rect &dest)
+{
+    QTransform t;
+    t.translate(dest.left, dest.top);
+    t.scale(static_cast<qreal>(dest.right - dest.left) / PictureWidth,
+            static_cast<qreal>(dest.bottom - dest.top) / PictureHeight);
+    return t;
 }
 
 void PictureView::paintKeyboardMarks(QPainter &painter)
@@ -122,10 +166,17 @@ void PictureView::paintKeyboardMarks(QPainter &painter)
                          .adjusted(inset, inset, -inset, -inset));
     if (keySelection_ >= 0 && keySelection_ < session_.points().count()) {
         const Position &p = session_.points()[keySelection_];
-        const Point v = pictureToView(p.x, p.y);
         QPen ring(toQColor(colors::White), 2, Qt::DashLine);
         painter.setPen(ring);
-        painter.drawEllipse(QPoint(v.x, v.y), SelectionRadius, SelectionRadius);
+        if (isEnlarged(dest)) {
+            // Round the position's mark as the enlarged picture draws it, at its scale.
+            const qreal scale = static_cast<qreal>(dest.right - dest.left) / PictureWidth;
+            const QPointF c = pictureTransform(dest).map(QPointF(p.x + 0.5, p.y + 0.5));
+            painter.drawEllipse(c, SelectionRadius * scale, SelectionRadius * scale);
+        } else {
+            const Point v = pictureToView(p.x, p.y);
+            painter.drawEllipse(QPoint(v.x, v.y), SelectionRadius, SelectionRadius);
+        }
     }
     painter.restore();
 }
@@ -237,7 +288,7 @@ QImage PictureView::pictureImage(qreal ratio)
         image = makeShown((QSizeF(PictureWidth, PictureHeight) * ratio).toSize(), ratio);
     QPainter painter(&image);
     painter_.drawOverlayAgain(painter, session_, WholePicture, pictureMarker_, PictureWidth,
-                              destination());
+                              overlayDest_ != Rect{} ? overlayDest_ : destination());
     return image;
 }
 
@@ -252,7 +303,7 @@ void PictureView::paintPictureShapes(QPainter &painter)
     painter_.drawPicture(painter, pictured_);
     painter.restore();
     painter_.drawOverlayAgain(painter, session_, WholePicture, pictureMarker_, PictureWidth,
-                              destination());
+                              overlayDest_ != Rect{} ? overlayDest_ : destination());
 }
 
 void PictureView::paintPicture(QPainter &painter)
@@ -275,10 +326,13 @@ void PictureView::paintPicture(QPainter &painter)
 
 QImage PictureView::makeShown(QSize pixels, qreal ratio)
 {
-    if (qFuzzyCompare(ratio, 1.0))
+    // Shrunk at one device pixel per logical pixel, a smooth copy of the bitmap keeps its
+    // one-pixel lines.
+    if (qFuzzyCompare(ratio, 1.0) && pixels.width() <= PictureWidth &&
+        pixels.height() <= PictureHeight)
         return picture_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    // On a high-density screen the picture is drawn again, straight at the screen's
-    // resolution, instead of enlarging the 1200 x 800 bitmap.
+    // Enlarged, or on a high-density screen, the picture is drawn again straight at the
+    // device's resolution instead of enlarging the 1200 x 800 bitmap.
     QImage image(pixels, QImage::Format_RGB32);
     {
         QPainter painter(&image);

@@ -12,18 +12,22 @@
 #include <QWidget>
 
 class QPainter;
+class QTransform;
 
 namespace lacunex {
 
 class Exercise;
 class Session;
 
-// The picture area: shows the session's picture centred and shrunk to fit (never
-// enlarged), then its painter draws the overlay of the session's mode. The shown copy of
-// the picture is kept until the picture, the view's size or the screen's density
-// changes, so that repainting four times a second costs little: at one device pixel per
-// logical pixel the 1200 x 800 bitmap itself or a smooth shrunk copy of it, on a
-// high-density screen the picture drawn anew at the screen's resolution. It also keeps
+// The picture area: shows the session's picture centred at the largest size that fits,
+// shrunk or enlarged proportionally, then its painter draws the overlay of the session's
+// mode: in view coordinates up to the picture's own size, in picture coordinates scaled
+// with the picture beyond it, so that an enlarged picture's marks and labels grow with
+// it. The shown copy of the picture is kept until the picture, the view's size or the
+// screen's density changes, so that repainting four times a second costs little: at one
+// device pixel per logical pixel the 1200 x 800 bitmap itself or a smooth shrunk copy of
+// it; enlarged or on a high-density screen the picture drawn anew at the device's
+// resolution, never an enlarged bitmap. It also keeps
 // the selection marker: the picked position's view point, which follows the picture when
 // the view's size changes.
 //
@@ -116,6 +120,13 @@ protected:
 private:
     // The focus frame round the picture and the keyboard selection's ring.
     void paintKeyboardMarks(QPainter &painter);
+    // Draws the overlay in the coordinates of `dest` (the view's, or the picture's under
+    // a scaling painter), carrying the kept pen position over from the last paint's.
+    void drawOverlayIn(QPainter &painter, const Rect &dest, Point marker, int viewWidth);
+    // Whether the picture shown in `dest` is larger than its own size.
+    static bool isEnlarged(const Rect &dest);
+    // Picture coordinates onto the view's, for the picture shown in `dest`.
+    static QTransform pictureTransform(const Rect &dest);
     // Draws the picture into its place at the painter's device pixel ratio.
     void paintPicture(QPainter &painter);
     // The picture as shown in `pixels` device pixels on a device of the given ratio.
@@ -129,6 +140,7 @@ private:
     QSize knownSize_;   // the size last reported
     Point marker_;
     Point pictureMarker_; // the marker's place in picture coordinates
+    Rect overlayDest_;    // where the last paint's overlay placed the picture
     std::int32_t keySelection_ = -1;
 };
 

@@ -30,10 +30,12 @@ void ControlBar::setCaption(const QString &caption)
     update();
 }
 
-void ControlBar::setCaptionSpace(int left, int right)
+void ControlBar::setCaptionSpace(int left, int right, int top, int height)
 {
     spaceLeft_ = left;
     spaceRight_ = right;
+    spaceTop_ = top;
+    spaceHeight_ = height;
     update();
 }
 
@@ -42,12 +44,13 @@ void ControlBar::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QRect space(spaceLeft_, contentsRect().top(), spaceRight_ - spaceLeft_,
-                      contentsRect().height());
+    const bool ownRow = spaceHeight_ > 0;
+    const QRect space(spaceLeft_, ownRow ? spaceTop_ : contentsRect().top(),
+                      spaceRight_ - spaceLeft_, ownRow ? spaceHeight_ : contentsRect().height());
     const bool oneLine = !caption_.contains(QLatin1Char('\n')) &&
                          painter.fontMetrics().horizontalAdvance(caption_) <= space.width();
     if (oneLine || space.width() <= 0) {
-        painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+        painter.drawText(ownRow ? space : contentsRect(), Qt::AlignCenter, caption_);
         return;
     }
     // A long caption (the exercise's feedback) wraps between the controls.

@@ -17,8 +17,10 @@ public:
     void setCaption(const QString &caption);
     // The free space between the controls, in the bar's coordinates: a caption too wide
     // for one line there, or of several lines, is wrapped into it, in a smaller font when
-    // it needs one.
-    void setCaptionSpace(int left, int right);
+    // it needs one. With a height, the space is that row of the bar from `top`, where
+    // every caption stands; without, the bar's whole height, a short caption centred in
+    // the bar.
+    void setCaptionSpace(int left, int right, int top = 0, int height = 0);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -27,6 +29,8 @@ private:
     QString caption_;
     int spaceLeft_ = 0;
     int spaceRight_ = 0;
+    int spaceTop_ = 0;
+    int spaceHeight_ = 0; // 0: the bar's whole height
 };
 
 } // namespace lacunex

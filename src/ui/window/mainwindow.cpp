@@ -26,7 +26,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTimer>
 
 #include <algorithm>
@@ -41,11 +43,19 @@ constexpr int WindowWidth = 1108;
 constexpr int WindowHeight = 870;
 constexpr int WindowLeft = 371;
 constexpr int WindowTop = 250;
-constexpr int WindowMinWidth = 1000;
-constexpr int WindowMinHeight = 750;
+// The smallest window leaves room on a 1280 x 800 screen for the explanation panel beside it.
+constexpr int WindowMinWidth = 800;
+constexpr int WindowMinHeight = 600;
 constexpr Color WindowColor = 0x808080;
 constexpr int Margin = 4; // around the picture area and the bar
 constexpr int BarHeight = 58;
+// Below this bar width the status line leaves the room between the fields for a row of
+// its own under the controls.
+constexpr int WideBarWidth = 992;
+constexpr int StatusRowHeight = 36;
+// The panel's share of the width in the full-screen layout, until the teacher moves it.
+constexpr double DefaultPanelShare = 0.32;
+const char *const PanelShareKey = "fullScreen/panelShare";
 constexpr int ButtonWidth = 134;
 constexpr int ButtonHeight = 40;
 constexpr int ButtonTop = 9;
@@ -168,6 +178,7 @@ void MainWindow::toggleFullScreen()
     // The largest window size keeps the window from filling a large screen: lifted while
     // in full screen, put back after.
     if (isFullScreen()) {
+        releaseExplanationPanel();
         setMaximumSize(maximumBeforeFullScreen_);
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         restoreGeometry(geometryBeforeFullScreen_);
@@ -176,7 +187,70 @@ void MainWindow::toggleFullScreen()
         geometryBeforeFullScreen_ = saveGeometry();
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowState(windowState() | Qt::WindowFullScreen);
+        embedExplanationPanel();
     }
+}
+
+void MainWindow::embedExplanationPanel()
+{
+    if (explanationWindow_ == nullptr || teachingSplitter_ != nullptr)
+        return;
+    const bool shown = explanationWindow_->isVisible();
+    panelGeometry_ = explanationWindow_->saveGeometry();
+    teachingSplitter_ = new QSplitter(Qt::Horizontal, this);
+    teachingSplitter_->setObjectName(QStringLiteral("teachingSplitter"));
+    teachingSplitter_->setChildrenCollapsible(false);
+    const bool pictureFocused = pictureView_->hasFocus();
+    // Taken into the splitter, the panel loses its own window and becomes a part of this one.
+    teachingSplitter_->addWidget(pictureView_);
+    teachingSplitter_->addWidget(explanationWindow_);
+    teachingSplitter_->setStretchFactor(0, 1);
+    teachingSplitter_->setStretchFactor(1, 0);
+    explanationWindow_->setVisible(shown);
+    pictureView_->show();
+    if (pictureFocused)
+        pictureView_->setFocus();
+    connect(teachingSplitter_, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = teachingSplitter_->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        if (total > 0 && explanationWindow_->isVisible())
+            QSettings().setValue(QLatin1String(PanelShareKey),
+                                 static_cast<double>(sizes.value(1)) / total);
+    });
+    placeControls();
+    teachingSplitter_->show();
+    applyPanelShare();
+    // The panel's own window is gone: the keyboard comes back to this one.
+    activateWindow();
+}
+
+void MainWindow::releaseExplanationPanel()
+{
+    if (teachingSplitter_ == nullptr)
+        return;
+    const bool shown = explanationWindow_->isVisible();
+    const bool pictureFocused = pictureView_->hasFocus();
+    pictureView_->setParent(this);
+    explanationWindow_->setParent(this, Qt::Tool);
+    delete teachingSplitter_;
+    teachingSplitter_ = nullptr;
+    placeControls();
+    pictureView_->show();
+    if (pictureFocused)
+        pictureView_->setFocus();
+    explanationWindow_->restoreGeometry(panelGeometry_);
+    explanationWindow_->setVisible(shown);
+}
+
+void MainWindow::applyPanelShare()
+{
+    if (teachingSplitter_ == nullptr || !explanationWindow_->isVisible())
+        return;
+    const double share = std::clamp(
+        QSettings().value(QLatin1String(PanelShareKey), DefaultPanelShare).toDouble(), 0.1, 0.9);
+    const int total = teachingSplitter_->width() - teachingSplitter_->handleWidth();
+    const int panel = static_cast<int>(total * share);
+    teachingSplitter_->setSizes({total - panel, panel});
 }
 
 void MainWindow::createControls()
@@ -307,9 +381,16 @@ void MainWindow::placeControls()
     const int w = width();
     const int h = height();
     const int barWidth = w - 2 * Margin;
-    controlBar_->setGeometry(Margin, h - Margin - BarHeight, barWidth, BarHeight);
+    // A narrow window gives the status line a row of its own under the controls.
+    const bool wide = barWidth >= WideBarWidth;
+    const int barHeight = wide ? BarHeight : BarHeight + StatusRowHeight;
+    controlBar_->setGeometry(Margin, h - Margin - barHeight, barWidth, barHeight);
     // The margins of the two neighbours overlap: one 4-pixel gap between them.
-    pictureView_->setGeometry(Margin, Margin, barWidth, h - 3 * Margin - BarHeight);
+    const QRect pictureArea(Margin, Margin, barWidth, h - 3 * Margin - barHeight);
+    if (teachingSplitter_ != nullptr)
+        teachingSplitter_->setGeometry(pictureArea);
+    else
+        pictureView_->setGeometry(pictureArea);
     newButton_->setGeometry(NewLeft, ButtonTop, ButtonWidth, ButtonHeight);
     searchButton_->setGeometry(SearchLeft, ButtonTop, ButtonWidth, ButtonHeight);
     countSpin_->setGeometry(CountLeft, SpinTop, SpinWidth, SpinHeight);
@@ -326,15 +407,20 @@ void MainWindow::placeControls()
                              ButtonHeight);
     saveButton_->setGeometry(barWidth - SaveRight - ButtonWidth, ButtonTop, ButtonWidth,
                              ButtonHeight);
-    // A long status line wraps between the two numeric fields, centred as a short one.
-    const int fieldsGap = CountLeft + SpinWidth + CaptionGap;
-    controlBar_->setCaptionSpace(fieldsGap, barWidth - fieldsGap);
+    if (wide) {
+        // A long status line wraps between the two numeric fields, centred as a short one.
+        const int fieldsGap = CountLeft + SpinWidth + CaptionGap;
+        controlBar_->setCaptionSpace(fieldsGap, barWidth - fieldsGap);
+    } else {
+        controlBar_->setCaptionSpace(NewLeft, barWidth - SaveRight, BarHeight - 2, StatusRowHeight);
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeControls();
+    applyPanelShare();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -485,7 +571,7 @@ void MainWindow::toggleComplexityWindow()
         complexityWindow_->startMeasuring();
 }
 
-void MainWindow::toggleExplanationWindow()
+ExplanationWindow *MainWindow::explanationPanel()
 {
     if (explanationWindow_ == nullptr) {
         explanationWindow_ = new ExplanationWindow(session_, this);
@@ -497,13 +583,25 @@ void MainWindow::toggleExplanationWindow()
             if (explanationWindow_->isVisible())
                 explanationWindow_->follow();
         });
+        if (isFullScreen())
+            embedExplanationPanel();
     }
-    if (explanationWindow_->isVisible()) {
-        explanationWindow_->close();
+    return explanationWindow_;
+}
+
+void MainWindow::toggleExplanationWindow()
+{
+    ExplanationWindow *panel = explanationPanel();
+    if (panel->isVisible()) {
+        panel->close();
         return;
     }
-    explanationWindow_->show();
-    explanationWindow_->raise();
+    panel->show();
+    if (teachingSplitter_ != nullptr) {
+        applyPanelShare();
+        return;
+    }
+    panel->raise();
 }
 
 void MainWindow::loadExperimentSet(const std::vector<Position> &positions)
@@ -599,7 +697,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     // The demonstration's keys act from this window and from its panel, help and lab,
     // never from a dialog.
-    const QWidget *window = static_cast<QWidget *>(watched)->window();
+    const auto *widget = static_cast<QWidget *>(watched);
+    // The panel standing inside the window in full screen keeps its own keys.
+    const bool inPanel = explanationWindow_ != nullptr &&
+                         (widget == explanationWindow_ || explanationWindow_->isAncestorOf(widget));
+    const QWidget *window = inPanel ? explanationWindow_ : widget->window();
     const bool ours = window == this || window == explanationWindow_ || window == helpWindow_ ||
                       window == complexityWindow_;
     const bool running = session_.demonstrationRunning();

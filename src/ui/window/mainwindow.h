@@ -19,6 +19,7 @@
 
 class QLabel;
 class QSpinBox;
+class QSplitter;
 class QTimer;
 
 namespace lacunex {
@@ -87,8 +88,18 @@ private:
     // Makes a point set chosen in the complexity window the session's, as opening a
     // positions file does.
     void loadExperimentSet(const std::vector<Position> &positions);
-    // Puts the window in full screen or back to its size before (F11).
+    // Puts the window in full screen or back to its size before (F11). In full screen the
+    // explanation panel stands inside the window, beside the picture.
     void toggleFullScreen();
+    // Makes the panel a part of the window, beside the picture in a splitter that keeps
+    // the teacher's share; nothing while the panel was never opened.
+    void embedExplanationPanel();
+    // Gives the panel back its own window, where it was, shown as it was in the window.
+    void releaseExplanationPanel();
+    // Sets the splitter's sizes from the panel's remembered share of its width.
+    void applyPanelShare();
+    // The ExplanationWindow made at its first use, with its connections.
+    ExplanationWindow *explanationPanel();
     // Shift+F5: a demonstration from the first rectangle, the running one stopped first.
     void restartDemonstration();
     // Where the window opens: its designed place and size, fitted to its screen.
@@ -167,6 +178,10 @@ private:
     // The window's largest size, lifted in full screen, and its place and size before.
     QSize maximumBeforeFullScreen_;
     QByteArray geometryBeforeFullScreen_;
+    // In full screen: the picture and the panel side by side; nullptr outside it.
+    QSplitter *teachingSplitter_ = nullptr;
+    // The panel's own window's place and size before it went into the window.
+    QByteArray panelGeometry_;
 
     // Edits of the point set, undone and redone with Ctrl+Z and Ctrl+Shift+Z.
     QUndoStack undoStack_;

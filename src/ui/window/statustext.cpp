@@ -1,6 +1,7 @@
 #include "statustext.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace lacunex::statustext {
 
@@ -16,13 +17,13 @@ QString workingMinHeight(std::int32_t minHeight)
 
 QString iterations(std::int32_t count, bool interrupted, std::optional<std::int32_t> bestFrom)
 {
-    QString text = QCoreApplication::translate("StatusText", "%n itérations", nullptr, count);
+    QString text = QCoreApplication::translate("StatusText", "%Ln itérations", nullptr, count);
     if (interrupted)
         text += QCoreApplication::translate("StatusText", " (interrompue)");
     if (bestFrom)
         text += QCoreApplication::translate("StatusText", " (meilleur des itérations %1 à %2)")
-                    .arg(*bestFrom)
-                    .arg(count);
+                    .arg(QLocale().toString(*bestFrom))
+                    .arg(QLocale().toString(count));
     return text;
 }
 
