@@ -1291,16 +1291,8 @@ Click: open this set</translation>
         <translation>Delete / Backspace</translation>
     </message>
     <message>
-        <source>Supprime la position choisie.</source>
-        <translation>Deletes the picked position.</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>Annuler : une modification à la souris, mais aussi « Nouveau », un autre « Nb de points » ou un fichier ouvert, qui ramènent l&apos;ensemble d&apos;avant.</source>
-        <translation>Undo: an edit with the mouse, but also &quot;New&quot;, another &quot;Points&quot; or an opened file, which bring back the set before.</translation>
     </message>
     <message>
         <source>Ctrl+Maj+Z ou Ctrl+Y</source>
@@ -1423,24 +1415,12 @@ Click: open this set</translation>
         <translation>Shift+arrows</translation>
     </message>
     <message>
-        <source>Déplacent la position choisie d&apos;un pixel, Ctrl+Maj+flèches de dix, depuis tout bouton de la fenêtre (pas depuis un champ numérique).</source>
-        <translation>Move the picked position by one pixel, Ctrl+Shift+arrows by ten, from any button of the window (not from a number field).</translation>
-    </message>
-    <message>
         <source>Inser</source>
         <translation>Insert</translation>
     </message>
     <message>
-        <source>Ajoute une position à côté de la position choisie, ou au centre de l&apos;image.</source>
-        <translation>Adds a position next to the picked position, or at the centre of the picture.</translation>
-    </message>
-    <message>
         <source>Lecteur d&apos;écran</source>
         <translation>Screen reader</translation>
-    </message>
-    <message>
-        <source>L&apos;image présente chaque position (numéro, x, y) et les rectangles montrés ; chaque rectangle examiné, le résultat d&apos;une recherche et le fichier lu sont annoncés.</source>
-        <translation>The picture presents each position (number, x, y) and the rectangles shown; each examined rectangle, a search&apos;s result and the file read are announced.</translation>
     </message>
     <message>
         <source>F4</source>
@@ -1475,10 +1455,6 @@ Click: open this set</translation>
         <translation>Tab, arrows, Enter</translation>
     </message>
     <message>
-        <source>Tab atteint l&apos;image (un cadre l&apos;entoure) ; les flèches mènent la sélection à la position la plus proche dans leur direction ; Entrée répond avec elle. Hors exercice, Entrée choisit la position comme un clic ; Échap ou Tab quitte l&apos;image.</source>
-        <translation>Tab reaches the picture (a frame surrounds it); the arrows move the selection to the nearest position in their direction; Enter answers with it. Outside the exercise, Enter picks the position as a click does; Escape or Tab leaves the picture.</translation>
-    </message>
-    <message>
         <source>H</source>
         <translation>H</translation>
     </message>
@@ -1501,6 +1477,42 @@ Click: open this set</translation>
     <message>
         <source>Arrête l&apos;exercice ; le score « juste / posées » est marqué « (interrompu) ». « Nouveau », « Chercher », « Ouvrir », « Nb de points » et « Hauteur mini » l&apos;arrêtent aussi ; Ctrl+Z attend sa fin.</source>
         <translation>Stops the exercise; the score &quot;right / asked&quot; is marked &quot;(interrupted)&quot;. &quot;New&quot;, &quot;Search&quot;, &quot;Open&quot;, &quot;Points&quot; and &quot;Min height&quot; stop it too; Ctrl+Z waits for its end.</translation>
+    </message>
+    <message>
+        <source>Clavier sur l&apos;image (hors démonstration)</source>
+        <translation>Keyboard on the picture (outside a demonstration)</translation>
+    </message>
+    <message>
+        <source>Tab atteint l&apos;image (un cadre l&apos;entoure) ; les flèches mènent la sélection à la position la plus proche dans leur direction ; Entrée la choisit comme un clic ; Échap ou Tab quitte l&apos;image.</source>
+        <translation>Tab reaches the picture (a frame surrounds it); the arrows move the selection to the nearest position in their direction; Enter picks it as a click does; Escape or Tab leaves the picture.</translation>
+    </message>
+    <message>
+        <source>Supprime la position sélectionnée sur l&apos;image, sinon la position choisie.</source>
+        <translation>Deletes the position selected on the picture, or else the picked position.</translation>
+    </message>
+    <message>
+        <source>Déplacent cette position d&apos;un pixel, Ctrl+Maj+flèches de dix, depuis l&apos;image ou tout bouton de la fenêtre (pas depuis un champ numérique) ; la sélection la suit.</source>
+        <translation>Move that position by one pixel, Ctrl+Shift+arrows by ten, from the picture or any button of the window (not from a number field); the selection follows it.</translation>
+    </message>
+    <message>
+        <source>Ajoute une position à côté de la position sélectionnée ou choisie, ou au centre de l&apos;image ; la sélection va sur elle.</source>
+        <translation>Adds a position next to the selected or picked position, or at the centre of the picture; the selection goes to it.</translation>
+    </message>
+    <message>
+        <source>L&apos;image présente chaque position (numéro, x, y) et les rectangles montrés, la sélection du clavier comme position active ; chaque rectangle examiné, le résultat d&apos;une recherche, le fichier lu et, pendant l&apos;exercice, chaque question, chaque correction, l&apos;indice et le bilan sont annoncés.</source>
+        <translation>The picture presents each position (number, x, y) and the rectangles shown, the keyboard&apos;s selection as the focused position; each examined rectangle, a search&apos;s result, the file read and, during the exercise, each question, each correction, the hint and the summary are announced.</translation>
+    </message>
+    <message>
+        <source>Annuler : une modification à la souris ou au clavier, mais aussi « Nouveau », un autre « Nb de points » ou un fichier ouvert, qui ramènent l&apos;ensemble d&apos;avant.</source>
+        <translation>Undo: an edit with the mouse or the keyboard, but also &quot;New&quot;, another &quot;Points&quot; or an opened file, which bring back the set before.</translation>
+    </message>
+    <message>
+        <source>Flèches puis Entrée</source>
+        <translation>Arrows then Enter</translation>
+    </message>
+    <message>
+        <source>Répond avec la position sélectionnée au clavier sur l&apos;image (voir « Clavier sur l&apos;image »).</source>
+        <translation>Answers with the position selected on the picture with the keyboard (see &quot;Keyboard on the picture&quot;).</translation>
     </message>
     <message>
         <source>Plein écran : l&apos;image le remplit, le panneau « Explications » (F2) à côté d&apos;elle, sa part réglable à la souris ; F11 ou Échap (hors démonstration) rend la taille d&apos;avant.</source>

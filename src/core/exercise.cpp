@@ -1,5 +1,6 @@
 #include "exercise.h"
 
+#include "demorecorder.h"
 #include "sweep.h"
 
 #include <cstdlib>
@@ -8,25 +9,12 @@ namespace lacunex {
 
 namespace {
 
-// The demonstration's steps recorded as Session records them, never stopping or waiting.
-struct RecordingSteps {
+// Keeps every frame, never stopping or waiting.
+struct KeepAllFrames {
     std::vector<DemoFrame> &frames;
-    const BestRect &best;
-    const std::int32_t &leftIndex; // the pass's left entry, advanced by sweepPasses
     bool running() const { return true; }
     void minHeightRaised(const sweep::Context &) {}
-    void examined(const sweep::Context &c, std::int32_t rightIndex, const Rect &rect, bool better,
-                  std::int32_t bestAreaBefore, std::int32_t testedMinHeight)
-    {
-        frames.push_back({{rect, leftIndex, better},
-                          best,
-                          c.workingMinHeight,
-                          c.stepCount,
-                          rightIndex,
-                          c.examinedCount,
-                          testedMinHeight,
-                          bestAreaBefore});
-    }
+    void recorded(const DemoFrame &frame) { frames.push_back(frame); }
 };
 
 IntervalPlace placeIn(std::int32_t y, std::int32_t top, std::int32_t bottom)
@@ -55,8 +43,9 @@ RecordedDemonstration recordDemonstration(const PointSet &points, std::int32_t m
     BestRect best;
     sweep::Context c = sweep::startContext(minHeight);
     std::int32_t left = PointSet::FirstIndex;
-    RecordingSteps steps{r.frames, best, left};
-    sweep::sweepPasses(points, c, best, left, steps);
+    KeepAllFrames keep{r.frames};
+    DemoRecorder<KeepAllFrames> recorder{keep, best, left};
+    sweep::sweepPasses(points, c, best, left, recorder);
     r.totals = {true, false, c.stepCount, c.examinedCount, c.workingMinHeight};
     return r;
 }

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "demorecorder.h"
 #include "sweep.h"
 #include "windowservices.h"
 
@@ -324,7 +325,8 @@ void Session::runDemonstration()
     demoStep_.better = false;
     showWorkingMinHeight(c);
     DemoSteps steps{*this};
-    sweep::sweepPasses(points_, c, best_, demoStep_.leftIndex, steps);
+    DemoRecorder<DemoSteps> recorder{steps, best_, demoStep_.leftIndex};
+    sweep::sweepPasses(points_, c, best_, demoStep_.leftIndex, recorder);
     const bool interrupted = mode_ != Mode::Demo;
     const Restart restart = std::exchange(demoRestart_, {});
     // Named fields: the totals' order is easy to get wrong.
@@ -359,15 +361,11 @@ void Session::DemoSteps::minHeightRaised(const sweep::Context &c)
     session.showWorkingMinHeight(c);
 }
 
-void Session::DemoSteps::examined(const sweep::Context &c, std::int32_t rightIndex,
-                                  const Rect &rect, bool better, std::int32_t bestAreaBefore,
-                                  std::int32_t testedMinHeight)
+void Session::DemoSteps::recorded(const DemoFrame &frame)
 {
     Session &s = session;
-    s.demoStep_.rect = rect;
-    s.demoStep_.better = better;
-    s.player_.record({s.demoStep_, s.best_, c.workingMinHeight, c.stepCount, rightIndex,
-                      c.examinedCount, testedMinHeight, bestAreaBefore});
+    s.demoStep_ = frame.step;
+    s.player_.record(frame);
     s.services_.repaintNow();
     s.services_.processPendingEvents();
     // A demonstration stopped by the events above unwinds at once, however deeply nested:

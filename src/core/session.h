@@ -196,8 +196,7 @@ private:
         Session &session;
         bool running() const;
         void minHeightRaised(const sweep::Context &c);
-        void examined(const sweep::Context &c, std::int32_t rightIndex, const Rect &rect,
-                      bool better, std::int32_t bestAreaBefore, std::int32_t testedMinHeight);
+        void recorded(const DemoFrame &frame);
     };
     void showWorkingMinHeight(const sweep::Context &c);
     // Shows the last search's totals in the status line, as its end leaves them.

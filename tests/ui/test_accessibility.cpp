@@ -1,6 +1,7 @@
 // What a screen reader is given: the controls' names, the picture as a canvas whose
 // children are the positions and the shown rectangles, and the announcements of each
-// examined rectangle, of a result and of a file read; the keyboard's edits of the set.
+// examined rectangle, of a result and of a file read; the keyboard alone on the picture:
+// its selection, picking, edits and their undo.
 // Offscreen no accessibility event is sent: tests/xvfb/accessibility.sh checks that they
 // reach the bus.
 
@@ -51,6 +52,7 @@ private slots:
     void keyboardEditsThePickedPosition_data();
     void keyboardEditsThePickedPosition();
     void keyboardEditsWaitForTheDemonstration();
+    void keyboardAloneSelectsPicksAndEditsOnThePicture();
 
 private:
     QString announced() const
@@ -299,6 +301,93 @@ void AccessibilityTest::keyboardEditsWaitForTheDemonstration()
     QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
     QCOMPARE(stepsBack, 1);
     QCOMPARE(positionsOf(w.session()), before);
+}
+
+void AccessibilityTest::keyboardAloneSelectsPicksAndEditsOnThePicture()
+{
+    PictureView *view = w.ui.pictureView;
+    QAccessibleInterface *picture = accessibleOf(view);
+    const QImage unfocused = view->grab().toImage();
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    // The selection's place in the set, the position there and the one picked.
+    const auto selected = [&] {
+        const std::int32_t i = view->keySelection();
+        if (i < 0)
+            return QStringLiteral("none");
+        const Position &p = w.session().points()[i];
+        const std::int32_t picked = w.session().selectedIndex();
+        return QStringLiteral("%1:%2,%3 picked %4")
+            .arg(p.number)
+            .arg(p.x)
+            .arg(p.y)
+            .arg(picked >= 0 ? w.session().points()[picked].number : -1);
+    };
+
+    // Tab reaches the picture, which shows its focus frame.
+    w.ui.minHeightSpin->setFocus();
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), view);
+    QVERIFY2(view->grab().toImage() != unfocused, "the focus frame shows");
+    // Right from nothing selects the first position, then the next one by x; nothing picked.
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    QCOMPARE(selected(), QStringLiteral("1:600,200 picked -1"));
+    QVERIFY(picture->child(1)->state().focused);
+    QCOMPARE(picture->focusChild(), picture->child(1));
+    // Enter picks it as a click does: the marker and its coordinates on it.
+    press(Qt::Key_Return);
+    QCOMPARE(selected(), QStringLiteral("1:600,200 picked 1"));
+    QCOMPARE(view->marker(), view->pictureToView(600, 200));
+    QVERIFY(picture->child(1)->state().selected);
+
+    // A click on the focused picture takes the selection along.
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, pictureToViewPoint(w, 900, 600));
+    QCOMPARE(selected(), QStringLiteral("2:900,600 picked 2"));
+    press(Qt::Key_Left);
+    QCOMPARE(selected(), QStringLiteral("0:300,400 picked 2"));
+
+    // Shift+arrows move the selected position, not the picked one, and pick it.
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(selected(), QStringLiteral("0:301,401 picked 0"));
+    // Ctrl+Shift+arrows by ten: past the position on its right, the selection goes with it.
+    int edits = 2;
+    for (; w.session().points()[0].number == 0; ++edits)
+        press(Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(selected(), QStringLiteral("0:601,401 picked 0"));
+    QCOMPARE(view->keySelection(), 1);
+    QCOMPARE(picture->child(1)->text(QAccessible::Name),
+             QStringLiteral("position 0 : x 601, y 401"));
+    QVERIFY(picture->child(1)->state().focused);
+    QVERIFY(!picture->child(0)->state().focused);
+
+    // Insert adds a position off the selected one, towards the middle, and selects it.
+    press(Qt::Key_Insert);
+    ++edits;
+    QCOMPARE(selected(), QStringLiteral("3:591,391 picked 3"));
+    QCOMPARE(picture->childCount(), 4);
+    // Delete removes it; the selection goes to the position now at its place in the set,
+    // the next one by x.
+    press(Qt::Key_Delete);
+    ++edits;
+    QCOMPARE(positionsOf(w.session()).size(), std::size_t{3});
+    QCOMPARE(selected(), QStringLiteral("1:600,200 picked -1"));
+
+    // Undone one by one, as the mouse's edits are; the selection stays on the edited one.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(selected(), QStringLiteral("3:591,391 picked 3"));
+    for (int i = 1; i < edits; ++i)
+        press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(positionsOf(w.session()), ThreePositions);
+    QCOMPARE(selected(), QStringLiteral("0:300,400 picked 0"));
+    QCOMPARE(QApplication::focusWidget(), view);
+
+    // Escape leaves the picture.
+    press(Qt::Key_Escape);
+    QVERIFY(QApplication::focusWidget() != view);
+    QVERIFY(!picture->child(0)->state().focused);
 }
 
 QTEST_MAIN(AccessibilityTest)

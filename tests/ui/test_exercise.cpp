@@ -1,8 +1,9 @@
 // The exercise in the window (F4): questions answered by a click, by End and by the
 // picture's keyboard selection, the feedback and the score in the status line and the
-// panel, a hint, ending with Escape, F4 or "Nouveau", and a picture that the exercise
-// leaves as it found it.
+// panel, a hint, ending with Escape, F4 or "Nouveau", what a screen reader hears of it, and
+// a picture that the exercise leaves as it found it.
 
+#include "announcer.h"
 #include "exerciserun.h"
 #include "explanationwindow.h"
 #include "uitest.h"
@@ -28,7 +29,7 @@ private slots:
     void f4AsksAndShowsTheIntervalOnlyWhileItRuns();
     void theLastAnswerGivesTheSummaryInThePanel();
     void nouveauEndsItAndEditingWaits();
-    void keyboardSelectionOutsideTheExercisePicksAsAClickDoes();
+    void aScreenReaderHearsQuestionsFeedbackHintsAndSummary();
 
 private:
     QString status() const { return w.status(); }
@@ -201,24 +202,35 @@ void ExerciseTest::nouveauEndsItAndEditingWaits()
     QVERIFY(positionsOf(w.session()) != before);
 }
 
-void ExerciseTest::keyboardSelectionOutsideTheExercisePicksAsAClickDoes()
+void ExerciseTest::aScreenReaderHearsQuestionsFeedbackHintsAndSummary()
 {
-    const QImage unfocused = picture();
-    w.ui.minHeightSpin->setFocus();
-    QTest::keyClick(w.ui.minHeightSpin, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.ui.pictureView);
-    QVERIFY2(picture() != unfocused, "the focus frame shows");
-    // Right from nothing selects the first position, then the next one by x.
-    QTest::keyClick(w.ui.pictureView, Qt::Key_Right);
-    QTest::keyClick(w.ui.pictureView, Qt::Key_Right);
-    QCOMPARE(w.ui.pictureView->keySelection(), 1);
-    QCOMPARE(w.session().selectedIndex(), -1);
-    QTest::keyClick(w.ui.pictureView, Qt::Key_Return);
-    QCOMPARE(w.session().selectedIndex(), 1);
-    QCOMPARE(positionsOf(w.session()), ThreePositions);
-    // Escape leaves the picture, and with it the frame.
-    QTest::keyClick(w.ui.pictureView, Qt::Key_Escape);
-    QVERIFY(QApplication::focusWidget() != w.ui.pictureView);
+    const auto *announcer = w.window->findChild<Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer != nullptr);
+    QTest::keyClick(w.window.get(), Qt::Key_F4);
+    QCOMPARE(announcer->sentence(),
+             QStringLiteral("Question 1 / 8 : Quelle position arrête le rectangle à droite ? "
+                            "G : le bord gauche, x = 0. "
+                            "Intervalle : haut y = 0, bas y = 799 ; dYmin = 20"));
+    clickPosition(0);
+    QCOMPARE(announcer->sentence(),
+             QStringLiteral("Juste : la position 0 (300, 400) est la première après G, par x, "
+                            "dont le y est strictement entre 0 et 799. "
+                            "Score : 1 / 1 · Espace ou → : suite"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY2(announcer->sentence().startsWith(QStringLiteral("Question 2 / 8 : ")),
+             qPrintable(announcer->sentence()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QCOMPARE(announcer->sentence(), QStringLiteral("Indice : après G, dans l'intervalle : 1."));
+    clickPosition(2);
+    QVERIFY2(announcer->sentence().startsWith(QStringLiteral("Non : le y de la position 2")),
+             qPrintable(announcer->sentence()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(announcer->sentence(),
+             QStringLiteral("Exercice arrêté : 1 / 2, 1 indice (interrompu). "
+                            "Questions manquées : 2"));
+    // A new exercise asks its first question again.
+    QTest::keyClick(w.window.get(), Qt::Key_F4);
+    QVERIFY(announcer->sentence().startsWith(QStringLiteral("Question 1 / 8 : ")));
 }
 
 QTEST_MAIN(ExerciseTest)

@@ -135,7 +135,7 @@ void HelpWindowTest::namesTheKeys_data()
     row("Clic gauche", "Choisit la position la plus proche");
     row("Glisser", "Déplace la position choisie");
     row("Double-clic", "Ajoute une position");
-    row("Suppr / Retour arrière", "Supprime la position choisie");
+    row("Suppr / Retour arrière", "Supprime la position sélectionnée");
     row("Ctrl+Z", "Annuler");
     row("Ctrl+Maj+Z ou Ctrl+Y", "Rétablir");
     row("Fermer", "Après une modification non enregistrée");

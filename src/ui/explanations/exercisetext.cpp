@@ -20,6 +20,18 @@ QString numberList(const std::vector<std::int32_t> &numbers, const QString &last
     return parts.join(QStringLiteral(", ")) + lastSeparator + last;
 }
 
+// The lines of a status text as one line: each ended by a stop unless it has its own.
+QString oneLine(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QChar last = lines[i].isEmpty() ? QChar() : lines[i].back();
+        if (last != QLatin1Char('.') && last != QLatin1Char('?') && last != QLatin1Char('!'))
+            lines[i] += QLatin1Char('.');
+    }
+    return lines.join(QLatin1Char(' '));
+}
+
 bool onIntervalLine(IntervalPlace place)
 {
     return place == IntervalPlace::OnTop || place == IntervalPlace::OnBottom;
@@ -44,10 +56,7 @@ QString ExerciseText::entryName(const Exercise &exercise, std::int32_t index)
 
 QString ExerciseText::askingStatus(const Exercise &exercise)
 {
-    QString text = tr("Question %1 / %2 : %3")
-                       .arg(exercise.question().number)
-                       .arg(exercise.questionCount())
-                       .arg(question());
+    QString text = numberedQuestion(exercise);
     if (exercise.score().answered > 0)
         text += QLatin1Char('\n') + tr("Score : %1").arg(score(exercise.score()));
     return text;
@@ -139,6 +148,56 @@ QString ExerciseText::endStatus(const Exercise &exercise)
     return text;
 }
 
+QString ExerciseText::numberedQuestion(const Exercise &exercise)
+{
+    return tr("Question %1 / %2 : %3")
+        .arg(exercise.question().number)
+        .arg(exercise.questionCount())
+        .arg(question());
+}
+
+QString ExerciseText::leftSide(const Exercise &exercise)
+{
+    const ExerciseQuestion &q = exercise.question();
+    return tr("G : %1, x = %2").arg(entryName(exercise, q.leftIndex)).arg(q.leftX);
+}
+
+QString ExerciseText::interval(const Exercise &exercise)
+{
+    const ExerciseQuestion &q = exercise.question();
+    return tr("Intervalle : haut y = %1, bas y = %2 ; dYmin = %3")
+        .arg(q.top)
+        .arg(q.bottom)
+        .arg(exercise.frame().testedMinHeight);
+}
+
+QString ExerciseText::hint(const Exercise &exercise)
+{
+    std::vector<std::int32_t> numbers;
+    for (const std::int32_t i : exercise.candidates())
+        numbers.push_back(exercise.points()[i].number);
+    return numbers.empty() ? tr("Indice : après G, aucune position n'est dans l'intervalle.")
+                           : tr("Indice : après G, dans l'intervalle : %1.")
+                                 .arg(numberList(numbers, tr(" et ")));
+}
+
+QString ExerciseText::spokenQuestion(const Exercise &exercise)
+{
+    // The score was said with the last answer's feedback.
+    return oneLine(numberedQuestion(exercise) + QLatin1Char('\n') + leftSide(exercise) +
+                   QLatin1Char('\n') + interval(exercise));
+}
+
+QString ExerciseText::spokenAnswer(const Exercise &exercise)
+{
+    return oneLine(answeredStatus(exercise));
+}
+
+QString ExerciseText::spokenEnd(const Exercise &exercise)
+{
+    return oneLine(endStatus(exercise));
+}
+
 namespace {
 
 QString paragraph(const QString &text)
@@ -184,22 +243,12 @@ QString ExerciseText::panelHtml(const Exercise &exercise)
                                 .arg(q.number)
                                 .arg(exercise.questionCount())
                                 .toHtmlEscaped());
-    html += paragraph(tr("G : %1, x = %2").arg(entryName(exercise, q.leftIndex)).arg(q.leftX));
-    html += paragraph(tr("Intervalle : haut y = %1, bas y = %2 ; dYmin = %3")
-                          .arg(q.top)
-                          .arg(q.bottom)
-                          .arg(exercise.frame().testedMinHeight));
+    html += paragraph(leftSide(exercise));
+    html += paragraph(interval(exercise));
     html += QStringLiteral("<p><b>%1</b></p>").arg(question().toHtmlEscaped());
     if (exercise.state() == ExerciseState::Asking) {
-        if (exercise.hintShown()) {
-            std::vector<std::int32_t> numbers;
-            for (const std::int32_t i : exercise.candidates())
-                numbers.push_back(exercise.points()[i].number);
-            html += paragraph(numbers.empty()
-                                  ? tr("Indice : après G, aucune position n'est dans l'intervalle.")
-                                  : tr("Indice : après G, dans l'intervalle : %1.")
-                                        .arg(numberList(numbers, tr(" et "))));
-        }
+        if (exercise.hintShown())
+            html += paragraph(hint(exercise));
         if (exercise.score().answered > 0)
             html += paragraph(tr("Score : %1").arg(score(exercise.score())));
         html += paragraph(tr("Clic sur une position, Fin pour le bord droit, ou les flèches puis "

@@ -27,11 +27,24 @@ public:
     static QString answeredStatus(const Exercise &exercise);
     // The status line at the end: the score and the questions missed.
     static QString endStatus(const Exercise &exercise);
+    // What a screen reader is told: the question with G and its interval, the feedback
+    // with the score, or the summary; one line each.
+    static QString spokenQuestion(const Exercise &exercise);
+    static QString spokenAnswer(const Exercise &exercise);
+    static QString spokenEnd(const Exercise &exercise);
+    // H: the positions after G inside the interval.
+    static QString hint(const Exercise &exercise);
     // The panel's text, as HTML: the question with G and its interval, the hint, the
     // feedback and the score, or the summary at the end.
     static QString panelHtml(const Exercise &exercise);
     // "la position 3 (300, 400)", "le bord droit", "le bord gauche".
     static QString entryName(const Exercise &exercise, std::int32_t index);
+
+private:
+    // "Question 2 / 8 : " and the question; the current question's G and its interval.
+    static QString numberedQuestion(const Exercise &exercise);
+    static QString leftSide(const Exercise &exercise);
+    static QString interval(const Exercise &exercise);
 };
 
 } // namespace lacunex

@@ -172,12 +172,10 @@ constexpr KeyLine KeyLines[] = {
                        "un clic ailleurs ne compte pas.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Fin"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Répond « le bord droit ».")},
-    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Tab, flèches, Entrée"),
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Flèches puis Entrée"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
-                       "Tab atteint l'image (un cadre l'entoure) ; les flèches mènent la "
-                       "sélection à la position la plus proche dans leur direction ; Entrée "
-                       "répond avec elle. Hors exercice, Entrée choisit la position comme un "
-                       "clic ; Échap ou Tab quitte l'image.")},
+                       "Répond avec la position sélectionnée au clavier sur l'image (voir "
+                       "« Clavier sur l'image »).")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "H"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "Indice : cercle les positions dans l'intervalle après G ; la "
@@ -212,25 +210,37 @@ constexpr KeyLine KeyLines[] = {
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Déplace la position choisie.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Double-clic"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ajoute une position.")},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Clavier sur l'image (hors démonstration)"), nullptr},
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Tab, flèches, Entrée"),
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Tab atteint l'image (un cadre l'entoure) ; les flèches mènent la "
+                       "sélection à la position la plus proche dans leur direction ; Entrée "
+                       "la choisit comme un clic ; Échap ou Tab quitte l'image.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Suppr / Retour arrière"),
-     QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Supprime la position choisie.")},
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Supprime la position sélectionnée sur l'image, sinon la position "
+                       "choisie.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Maj+flèches"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
-                       "Déplacent la position choisie d'un pixel, Ctrl+Maj+flèches de dix, "
-                       "depuis tout bouton de la fenêtre (pas depuis un champ numérique).")},
+                       "Déplacent cette position d'un pixel, Ctrl+Maj+flèches de dix, depuis "
+                       "l'image ou tout bouton de la fenêtre (pas depuis un champ numérique) ; "
+                       "la sélection la suit.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Inser"),
-     QT_TRANSLATE_NOOP(
-         "lacunex::HelpWindow",
-         "Ajoute une position à côté de la position choisie, ou au centre de l'image.")},
+     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                       "Ajoute une position à côté de la position sélectionnée ou choisie, ou "
+                       "au centre de l'image ; la sélection va sur elle.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Lecteur d'écran"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "L'image présente chaque position (numéro, x, y) et les rectangles "
-                       "montrés ; chaque rectangle examiné, le résultat d'une recherche et le "
-                       "fichier lu sont annoncés.")},
+                       "montrés, la sélection du clavier comme position active ; chaque "
+                       "rectangle examiné, le résultat d'une recherche, le fichier lu et, "
+                       "pendant l'exercice, chaque question, chaque correction, l'indice et le "
+                       "bilan sont annoncés.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Z"),
-     QT_TRANSLATE_NOOP("lacunex::HelpWindow",
-                       "Annuler : une modification à la souris, mais aussi « Nouveau », un autre "
-                       "« Nb de points » ou un fichier ouvert, qui ramènent l'ensemble d'avant.")},
+     QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Annuler : une modification à la souris ou au clavier, mais aussi « Nouveau », un autre "
+         "« Nb de points » ou un fichier ouvert, qui ramènent l'ensemble d'avant.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+Z ou Ctrl+Y"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Rétablir.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Fermer"),

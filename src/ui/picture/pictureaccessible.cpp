@@ -61,6 +61,9 @@ public:
         if (part_.kind == PictureAccessible::PartKind::Position) {
             s.selectable = true;
             s.selected = picture != nullptr && picture->partSelected(part_);
+            // The keyboard's selection is the focused child.
+            s.focusable = true;
+            s.focused = picture != nullptr && picture->partFocused(part_);
         }
         return s;
     }
@@ -131,6 +134,27 @@ void PictureAccessible::changed(PictureView *view)
         return;
     if (PictureAccessible *picture = pictureInterface(view))
         picture->sendChanges();
+}
+
+void PictureAccessible::keySelectionMoved(PictureView *view)
+{
+    if (!QAccessible::isActive())
+        return;
+    PictureAccessible *picture = pictureInterface(view);
+    if (picture == nullptr)
+        return;
+    // The children as they now stand first, then the focus on the selected one.
+    picture->sendChanges();
+    if (QAccessibleInterface *focused = picture->focusChild()) {
+        QAccessibleEvent event(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QAccessibleInterface *PictureAccessible::focusChild() const
+{
+    const Part selected{PartKind::Position, view()->keySelection()};
+    return partFocused(selected) ? partInterface(selected) : nullptr;
 }
 
 PictureView *PictureAccessible::view() const
@@ -229,6 +253,13 @@ QRect PictureAccessible::partRect(const Part &part) const
 bool PictureAccessible::partSelected(const Part &part) const
 {
     return part.kind == PartKind::Position && part.index == view()->session().selectedIndex();
+}
+
+bool PictureAccessible::partFocused(const Part &part) const
+{
+    return part.kind == PartKind::Position && part.index >= 0 &&
+           part.index == view()->keySelection() && part.index < view()->session().count() &&
+           view()->hasFocus();
 }
 
 int PictureAccessible::childCount() const

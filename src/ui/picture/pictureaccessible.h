@@ -46,12 +46,16 @@ public:
     // Sends the bus the children created, removed or renamed since the last call; does
     // nothing while no assistive technology listens.
     static void changed(PictureView *view);
+    // The keyboard's selection moved: the bus hears of the focus on its position.
+    static void keySelectionMoved(PictureView *view);
 
     QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
+    // The position under the keyboard's selection while the picture has the focus.
+    QAccessibleInterface *focusChild() const override;
 
     // A child: a position by its index in the set, or one of the two rectangles.
     enum class PartKind { Position, Best, Examined };
@@ -64,7 +68,10 @@ public:
     std::vector<Part> parts() const;
     QString partName(const Part &part) const;
     QRect partRect(const Part &part) const;
+    // Selected: the picked position; focused: the keyboard's selection, while the
+    // picture has the focus.
     bool partSelected(const Part &part) const;
+    bool partFocused(const Part &part) const;
     PictureView *view() const;
 
 private:

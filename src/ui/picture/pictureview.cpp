@@ -191,6 +191,8 @@ void PictureView::setKeySelection(std::int32_t index)
 {
     keySelection_ = index >= 0 && index < session_.points().count() ? index : -1;
     update();
+    if (hasFocus())
+        PictureAccessible::keySelectionMoved(this);
 }
 
 void PictureView::moveKeySelection(int dx, int dy)

@@ -34,7 +34,8 @@ class Session;
 // The view takes the keyboard focus by Tab (never by a click, so that nothing changes for
 // the mouse) and then shows a frame round the picture and a keyboard selection: the
 // arrows move it to the nearest position in their direction, Enter chooses it, Escape or
-// Tab leaves the picture.
+// Tab leaves the picture. The window's editing keys (Shift+arrows, Insert, Delete) act on
+// the selected position and put the selection back on it after the edit.
 class PictureView : public QWidget {
     Q_OBJECT
 

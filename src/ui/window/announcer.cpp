@@ -1,7 +1,11 @@
 #include "announcer.h"
 
+#include "exercise.h"
+#include "exercisetext.h"
 #include "pictureaccessible.h"
 #include "session.h"
+
+#include <utility>
 
 namespace lacunex {
 
@@ -60,6 +64,38 @@ void Announcer::announceResult()
 void Announcer::announceFileRead(std::int32_t count)
 {
     announce(tr("fichier lu : %n positions", nullptr, count));
+}
+
+void Announcer::followExercise(const Exercise *exercise)
+{
+    if (exercise == nullptr) {
+        exercise_ = {};
+        return;
+    }
+    const ExerciseState state = exercise->state();
+    const ExerciseSaid now{
+        static_cast<int>(state), exercise->questionCount() > 0 ? exercise->question().number : 0,
+        exercise->score().answered, state == ExerciseState::Asking && exercise->hintShown()};
+    const ExerciseSaid before = std::exchange(exercise_, now);
+    if (now == before)
+        return;
+    switch (state) {
+    case ExerciseState::Asking: {
+        // Only the hint is new: the question was said already.
+        ExerciseSaid unhinted = now;
+        unhinted.hint = false;
+        announce(now.hint && before == unhinted ? ExerciseText::hint(*exercise)
+                                                : ExerciseText::spokenQuestion(*exercise));
+        return;
+    }
+    case ExerciseState::Answered:
+        announce(ExerciseText::spokenAnswer(*exercise));
+        return;
+    case ExerciseState::Finished:
+    case ExerciseState::Interrupted:
+        announce(ExerciseText::spokenEnd(*exercise));
+        return;
+    }
 }
 
 void Announcer::announce(const QString &sentence)

@@ -520,7 +520,7 @@ void MainWindow::createActions()
     addKey(tr("Annuler"), {QKeySequence::Undo}, [this] {
         if (!session_.demonstrationRunning() && !exerciseRun_->running()) {
             exerciseRun_->dismiss();
-            undoStack_.undo();
+            keepKeySelection([this] { undoStack_.undo(); });
         }
     });
     addKey(tr("Rétablir"),
@@ -528,7 +528,7 @@ void MainWindow::createActions()
            [this] {
                if (!session_.demonstrationRunning() && !exerciseRun_->running()) {
                    exerciseRun_->dismiss();
-                   undoStack_.redo();
+                   keepKeySelection([this] { undoStack_.redo(); });
                }
            });
 }
@@ -639,6 +639,10 @@ void MainWindow::onPictureClicked(Qt::MouseButton button, QPoint viewPoint)
     exerciseRun_->dismiss();
     const bool editable = !session_.demonstrationRunning();
     session_.pick(picturePoint);
+    // A click on the focused picture takes its keyboard selection along: the keys then
+    // edit the position the mouse picked.
+    if (pictureView_->hasFocus() && pictureView_->keySelection() >= 0)
+        pictureView_->setKeySelection(session_.selectedIndex());
     drag_ = Drag{};
     if (editable && session_.selectedIndex() >= 0) {
         drag_.armed = true;
@@ -685,11 +689,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     // Reaches the window only when the focused control does not use the key.
     if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
         event->modifiers() == Qt::NoModifier) {
-        if (exerciseRun_->running())
-            return;
-        EditState before = session_.editState();
-        if (session_.removeSelected())
-            recordEdit(std::move(before), tr("Supprimer le point"));
+        if (!exerciseRun_->running())
+            removeByKey();
         return;
     }
     // During a demonstration Escape stops it and never gets here.
@@ -804,7 +805,7 @@ bool MainWindow::editByKey(const QKeyEvent &key)
     default:
         return false;
     }
-    // Shift+arrow moves the picked position by a pixel, Ctrl+Shift+arrow by ten.
+    // Shift+arrow moves the position by a pixel, Ctrl+Shift+arrow by ten.
     int step = 0;
     if (mods == Qt::ShiftModifier)
         step = FineStep;
@@ -813,36 +814,79 @@ bool MainWindow::editByKey(const QKeyEvent &key)
     if (step == 0)
         return false;
     if (key.type() == QEvent::KeyPress)
-        movePickedBy(dx * step, dy * step);
+        moveByKey(dx * step, dy * step);
     return true;
 }
 
-void MainWindow::movePickedBy(int dx, int dy)
+std::int32_t MainWindow::keyTarget() const
 {
-    const std::int32_t picked = session_.selectedIndex();
-    if (picked < 0)
+    const std::int32_t selected = pictureView_->keySelection();
+    return pictureView_->hasFocus() && selected >= 0 ? selected : session_.selectedIndex();
+}
+
+bool MainWindow::pickKeyTarget()
+{
+    const std::int32_t target = keyTarget();
+    if (target < 0 || session_.demonstrationRunning())
+        return false;
+    exerciseRun_->dismiss();
+    if (target != session_.selectedIndex()) {
+        const Position &p = session_.points()[target];
+        session_.pick({p.x, p.y});
+    }
+    return session_.selectedIndex() >= 0;
+}
+
+void MainWindow::keepKeySelection(const std::function<void()> &edit)
+{
+    const std::int32_t selected = pictureView_->keySelection();
+    edit();
+    if (selected < 0)
         return;
-    const Position p = session_.points()[picked];
-    EditState before = session_.editState();
-    if (session_.moveSelected({p.x + dx, p.y + dy}) && session_.editState() != before)
-        recordEdit(std::move(before), QStringLiteral("Déplacer le point"));
+    const std::int32_t picked = session_.selectedIndex();
+    pictureView_->setKeySelection(picked >= 0 ? picked
+                                              : std::min(selected, session_.points().count() - 1));
+}
+
+void MainWindow::moveByKey(int dx, int dy)
+{
+    keepKeySelection([&] {
+        if (!pickKeyTarget())
+            return;
+        const Position p = session_.points()[session_.selectedIndex()];
+        EditState before = session_.editState();
+        if (session_.moveSelected({p.x + dx, p.y + dy}) && session_.editState() != before)
+            recordEdit(std::move(before), tr("Déplacer le point"));
+    });
 }
 
 void MainWindow::addPositionByKey()
 {
-    // Beside the picked position, off it towards the picture's middle; with nothing
-    // picked, at the picture's centre.
-    constexpr int Offset = 10;
-    Point at{PictureWidth / 2, PictureHeight / 2};
-    const std::int32_t picked = session_.selectedIndex();
-    if (picked >= 0) {
-        const Position p = session_.points()[picked];
-        at = {p.x < PictureWidth / 2 ? p.x + Offset : p.x - Offset,
-              p.y < PictureHeight / 2 ? p.y + Offset : p.y - Offset};
-    }
-    EditState before = session_.editState();
-    if (session_.addPosition(at))
-        recordEdit(std::move(before), QStringLiteral("Ajouter un point"));
+    keepKeySelection([&] {
+        // Beside the position the keys edit, off it towards the picture's middle; with
+        // none, at the picture's centre.
+        constexpr int Offset = 10;
+        Point at{PictureWidth / 2, PictureHeight / 2};
+        if (pickKeyTarget()) {
+            const Position p = session_.points()[session_.selectedIndex()];
+            at = {p.x < PictureWidth / 2 ? p.x + Offset : p.x - Offset,
+                  p.y < PictureHeight / 2 ? p.y + Offset : p.y - Offset};
+        }
+        EditState before = session_.editState();
+        if (session_.addPosition(at))
+            recordEdit(std::move(before), tr("Ajouter un point"));
+    });
+}
+
+void MainWindow::removeByKey()
+{
+    keepKeySelection([&] {
+        if (!pickKeyTarget())
+            return;
+        EditState before = session_.editState();
+        if (session_.removeSelected())
+            recordEdit(std::move(before), tr("Supprimer le point"));
+    });
 }
 
 void MainWindow::reviewEndedDemonstration(const QKeyEvent &key)
@@ -954,6 +998,8 @@ void MainWindow::showExercise()
 {
     if (exerciseRun_->exercise() != nullptr)
         controlBar_->setCaption(exerciseRun_->statusText());
+    // A screen reader hears the question, the feedback and the summary as they come.
+    announcer_->followExercise(exerciseRun_->exercise());
     if (!exerciseRun_->running() && focusBeforeExercise_ != nullptr) {
         if (pictureView_->hasFocus())
             focusBeforeExercise_->setFocus(Qt::OtherFocusReason);
@@ -969,11 +1015,10 @@ void MainWindow::onSelectionChosen(std::int32_t index)
         exerciseRun_->answer(index);
         return;
     }
-    // As a click on the position does.
+    // As a click on the position does, at its own picture point.
+    exerciseRun_->dismiss();
     const Position &p = session_.points()[index];
-    const Point v = pictureView_->pictureToView(p.x, p.y);
-    onPictureClicked(Qt::LeftButton, QPoint(v.x, v.y));
-    onPictureReleased();
+    session_.pick({p.x, p.y});
 }
 
 void MainWindow::recordEdit(EditState before, const QString &text)

@@ -96,13 +96,24 @@ private:
     void placeOnScreen();
     // Acts on a key of the demonstration's controls.
     void handleDemonstrationKey(const QKeyEvent &key);
-    // Outside a demonstration: Shift+arrows and Ctrl+Shift+arrows move the picked
-    // position, Insert adds one; true when the key is one of them (press or release).
+    // Outside a demonstration: Shift+arrows and Ctrl+Shift+arrows move the position the
+    // keys edit, Insert adds one; true when the key is one of them (press or release).
     bool editByKey(const QKeyEvent &key);
-    // Moves the picked position by that many pixels, undoably; nothing when none is picked.
-    void movePickedBy(int dx, int dy);
-    // Adds a position beside the picked one, or at the picture's centre, undoably.
+    // The position the keys edit: the picture's keyboard selection while the picture has
+    // the focus, else the picked one; -1 for none.
+    std::int32_t keyTarget() const;
+    // Picks the position the keys edit, as a click on it does; false when there is none or
+    // a demonstration runs.
+    bool pickKeyTarget();
+    // Runs an edit or its undo, then puts the picture's keyboard selection, if it had one,
+    // on the picked position, or else on the one now at its place in the set.
+    void keepKeySelection(const std::function<void()> &edit);
+    // Moves the position the keys edit by that many pixels, undoably.
+    void moveByKey(int dx, int dy);
+    // Adds a position beside the one the keys edit, or at the picture's centre, undoably.
     void addPositionByKey();
+    // Delete: removes the position the keys edit, undoably.
+    void removeByKey();
     // F4: starts the exercise on the set on screen, or ends the running one; a running
     // demonstration stops first.
     void toggleExercise();
