@@ -147,8 +147,6 @@ public:
     AnswerGrade grade(std::int32_t chosen) const;
     // The current question's grade while Answered, and the last answer's after the end.
     const AnswerGrade *lastGrade() const { return grades_.empty() ? nullptr : &grades_.back(); }
-    // Every answer given, in order.
-    const std::vector<AnswerGrade> &grades() const { return grades_; }
 
     // After an answer: the next question (true), or the end after the last one (false).
     bool next();
