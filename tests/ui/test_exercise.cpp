@@ -181,6 +181,12 @@ void ExerciseTest::theLastAnswerGivesTheSummaryInThePanel()
     QVERIFY2(text.contains(QStringLiteral("y pas strictement dans l'intervalle : %1")
                                .arg(s.count(AnswerMistake::OutsideInterval))),
              qPrintable(text));
+
+    // F5 starts the demonstration as Ctrl+"Chercher" does: the summary gives way to it.
+    QTest::keyClick(w.window.get(), Qt::Key_F5);
+    QVERIFY(exerciseOf(*w.window).exercise() == nullptr);
+    QCOMPARE(status(), QStringLiteral("13 itérations"));
+    QVERIFY(!panelOf(*w.window)->text().contains(QStringLiteral("Questions manquées")));
 }
 
 void ExerciseTest::nouveauEndsItAndEditingWaits()

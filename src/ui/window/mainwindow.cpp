@@ -509,7 +509,7 @@ void MainWindow::createActions()
     // reaches the demonstration without the mouse.
     addKey(tr("Démonstration"),
            {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)},
-           [this] { session_.search(true); });
+           &MainWindow::startDemonstration);
     addKey(tr("Recommencer la démonstration"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
            &MainWindow::restartDemonstration);
 
@@ -544,16 +544,24 @@ void MainWindow::showHelp()
     helpWindow_->activateWindow();
 }
 
+void MainWindow::startDemonstration()
+{
+    // As Ctrl+"Chercher": an ended exercise's summary gives way to the demonstration.
+    exerciseRun_->dismiss();
+    session_.search(true);
+    announcer_->announceResult();
+}
+
 void MainWindow::restartDemonstration()
 {
     if (!session_.demonstrationRunning()) {
-        session_.search(true);
+        startDemonstration();
         return;
     }
     // Started once the stopped one has unwound, not nested inside it; a close waiting
     // for the end goes first.
     if (!services_->afterDemonstrationPending())
-        services_->afterDemonstration([this] { session_.search(true); });
+        services_->afterDemonstration([this] { startDemonstration(); });
     session_.stopDemonstration();
 }
 

@@ -90,6 +90,8 @@ private:
     void applyPanelShare();
     // The ExplanationWindow made at its first use, with its connections.
     ExplanationWindow *explanationPanel();
+    // F5, Ctrl+Alt+C: the demonstration, as Ctrl+"Chercher" starts it.
+    void startDemonstration();
     // Shift+F5: a demonstration from the first rectangle, the running one stopped first.
     void restartDemonstration();
     // Where the window opens: its designed place and size, fitted to its screen.
