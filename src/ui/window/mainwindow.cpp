@@ -343,12 +343,8 @@ void MainWindow::connectControls()
             });
         });
     });
-    connect(searchButton_, &QPushButton::clicked, this, [this] {
-        const bool ctrl = services_->isCtrlDownForEvent();
-        exerciseRun_->dismiss();
-        session_.search(ctrl);
-        announcer_->announceResult();
-    });
+    connect(searchButton_, &QPushButton::clicked, this,
+            [this] { search(services_->isCtrlDownForEvent()); });
     connect(openButton_, &QPushButton::clicked, this,
             [this] { services_->runOutsidePause([this] { positionsFiles_->openChosen(); }); });
     connect(saveButton_, &QPushButton::clicked, this,
@@ -509,7 +505,7 @@ void MainWindow::createActions()
     // reaches the demonstration without the mouse.
     addKey(tr("Démonstration"),
            {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)},
-           &MainWindow::startDemonstration);
+           [this] { search(true); });
     addKey(tr("Recommencer la démonstration"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
            &MainWindow::restartDemonstration);
 
@@ -544,24 +540,24 @@ void MainWindow::showHelp()
     helpWindow_->activateWindow();
 }
 
-void MainWindow::startDemonstration()
+void MainWindow::search(bool demonstration)
 {
-    // As Ctrl+"Chercher": an ended exercise's summary gives way to the demonstration.
+    // An ended exercise's summary gives way to the search; its result is announced.
     exerciseRun_->dismiss();
-    session_.search(true);
+    session_.search(demonstration);
     announcer_->announceResult();
 }
 
 void MainWindow::restartDemonstration()
 {
     if (!session_.demonstrationRunning()) {
-        startDemonstration();
+        search(true);
         return;
     }
     // Started once the stopped one has unwound, not nested inside it; a close waiting
     // for the end goes first.
     if (!services_->afterDemonstrationPending())
-        services_->afterDemonstration([this] { startDemonstration(); });
+        services_->afterDemonstration([this] { search(true); });
     session_.stopDemonstration();
 }
 

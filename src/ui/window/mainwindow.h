@@ -90,8 +90,9 @@ private:
     void applyPanelShare();
     // The ExplanationWindow made at its first use, with its connections.
     ExplanationWindow *explanationPanel();
-    // F5, Ctrl+Alt+C: the demonstration, as Ctrl+"Chercher" starts it.
-    void startDemonstration();
+    // "Chercher" (a demonstration with Ctrl), F5 and Ctrl+Alt+C: ends an exercise's
+    // summary, searches and announces the result.
+    void search(bool demonstration);
     // Shift+F5: a demonstration from the first rectangle, the running one stopped first.
     void restartDemonstration();
     // Where the window opens: its designed place and size, fitted to its screen.
