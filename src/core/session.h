@@ -169,7 +169,6 @@ public:
     // set as it stands: not what an interrupted demonstration found so far, nor what one
     // found after the set was prepared again during it.
     bool bestIsAnswer() const { return bestIsAnswer_; }
-    const DemoStep &demoStep() const { return demoStep_; }
     // Index of the picked position; -1 while nothing is picked, which makes the marker
     // stand on the left sentinel, the picture's bottom-left corner.
     std::int32_t selectedIndex() const { return selectedIndex_; }

@@ -274,7 +274,7 @@ TEST_F(BruteForce, AllSearchesFindTheLargestEmptyRectangle)
         fake.pauses.clear();
         int badRects = 0;
         const auto checkShown = [&] {
-            const Rect r = session.demoStep().rect;
+            const Rect r = session.shownStep().rect;
             const bool empty = std::none_of(pts.begin(), pts.end(), [&](const Point &p) {
                 return strictlyInside(p, r.left, r.top, r.right, r.bottom);
             });

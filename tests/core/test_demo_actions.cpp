@@ -71,7 +71,7 @@ TEST_P(DemonstrationActions, StopOrLetItGoOn)
     EXPECT_EQ(fake.pauses.size(), static_cast<std::size_t>(c.repaints) - stoppedRounds);
     EXPECT_EQ(session.best(), c.expectedBest.value_or(seen.bestAfterAction));
     EXPECT_EQ(session.count(), c.countAfter);
-    EXPECT_GE(session.demoStep().leftIndex, session.count());
+    EXPECT_GE(session.shownStep().leftIndex, session.count());
     // nothing is painted after a command switched the mode away from Demo
     for (const RepaintRecord &r : fake.repaints)
         EXPECT_EQ(r.mode, Mode::Demo);
@@ -177,8 +177,8 @@ TEST_F(DemonstrationActionDetails, NestedDemonstrationRunsToItsEndFirst)
                                         "dYmin = 599", "dYmin = 1198", "13 itérations",
                                         "2 itérations (interrompue)"}));
     // the published step is the nested demonstration's last one
-    EXPECT_EQ(session.demoStep().rect, (Rect{600, 0, 1199, 600}));
-    EXPECT_FALSE(session.demoStep().better);
+    EXPECT_EQ(session.shownStep().rect, (Rect{600, 0, 1199, 600}));
+    EXPECT_FALSE(session.shownStep().better);
     ASSERT_EQ(fake.repaints.size(), 10u);
     EXPECT_EQ(fake.repaints[2].rect, (Rect{0, 0, 300, 799})) << "the nested one starts anew";
     EXPECT_EQ(fake.repaints[2].leftIndex, -1);
@@ -251,7 +251,7 @@ TEST_F(DemonstrationActionDetails, CountChangeInsideAPointPassWalksTheNewSet)
     EXPECT_EQ(fake.status(), "9 itérations (interrompue)");
     EXPECT_EQ(fake.repaints.size(), 5u);
     EXPECT_EQ(session.count(), 256);
-    EXPECT_EQ(session.demoStep().leftIndex, 256);
+    EXPECT_EQ(session.shownStep().leftIndex, 256);
     EXPECT_EQ(session.best().area, 0);
     EXPECT_EQ(session.mode(), Mode::Result);
 }
@@ -333,7 +333,7 @@ TEST_P(LoadDuringDemonstration, StopsOnlyWhenTheShownCountChanges)
     for (const RepaintRecord &r : fake.repaints)
         EXPECT_EQ(r.mode, Mode::Demo);
     EXPECT_EQ(session.mode(), Mode::Result);
-    EXPECT_GE(session.demoStep().leftIndex, session.count());
+    EXPECT_GE(session.shownStep().leftIndex, session.count());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -67,7 +67,7 @@ DemoRun runWith(SessionRig &rig, const std::function<void(SessionRig &)> &script
     rig.fake.onRepaint = [&] {
         if (rig.session.mode() != Mode::Demo || rig.session.player().reviewing())
             return;
-        const Rect r = rig.session.demoStep().rect;
+        const Rect r = rig.session.shownStep().rect;
         if (run.rects.empty() || run.rects.back() != r)
             run.rects.push_back(r);
     };
@@ -273,8 +273,8 @@ TEST_P(ControlsInsideAPause, ActAtOnce)
     std::size_t rectsAtWait = 0;
     Rect last;
     fake.onRepaint = [&] {
-        if (session.mode() == Mode::Demo && session.demoStep().rect != last) {
-            last = session.demoStep().rect;
+        if (session.mode() == Mode::Demo && session.shownStep().rect != last) {
+            last = session.shownStep().rect;
             ++rects;
         }
     };

@@ -170,9 +170,9 @@ TEST_F(Demonstration, WorkedExampleStepByStep)
     EXPECT_EQ(fake.timerCalls, (std::vector<bool>{false, true})) << "Demo, then Result";
     EXPECT_EQ(fake.beeps, 0);
     EXPECT_EQ(fake.clockReads, 0);
-    EXPECT_EQ(session.demoStep().leftIndex, 3);
-    EXPECT_EQ(session.demoStep().rect, (Rect{600, 0, 1199, 600}));
-    EXPECT_FALSE(session.demoStep().better);
+    EXPECT_EQ(session.shownStep().leftIndex, 3);
+    EXPECT_EQ(session.shownStep().rect, (Rect{600, 0, 1199, 600}));
+    EXPECT_FALSE(session.shownStep().better);
 
     // each step: repaint, handle events, ask for Ctrl, pause - in this order
     std::vector<std::string> stepCalls;
@@ -226,7 +226,7 @@ TEST_P(DemonstrationExample, ShowsItsStepsAndFindsTheBest)
     EXPECT_EQ(session.best(), c.expected);
     EXPECT_EQ(session.mode(), Mode::Result);
     EXPECT_EQ(fake.beeps, 0);
-    EXPECT_GE(session.demoStep().leftIndex, session.count());
+    EXPECT_GE(session.shownStep().leftIndex, session.count());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,18 +267,18 @@ TEST_F(Demonstration, StartResetsThePublishedStep)
     loadPoints(session, WorkedExample);
     fake.atEventRound(1, [&] { session.close(); });
     session.search(true);
-    ASSERT_EQ(session.demoStep().rect, (Rect{0, 0, 300, 799}));
-    ASSERT_TRUE(session.demoStep().better);
-    ASSERT_EQ(session.demoStep().leftIndex, 3);
+    ASSERT_EQ(session.shownStep().rect, (Rect{0, 0, 300, 799}));
+    ASSERT_TRUE(session.shownStep().better);
+    ASSERT_EQ(session.shownStep().leftIndex, 3);
 
     session.setMinHeight(799);
     loadPoints(session, {});
     fake.repaints.clear();
     session.search(true);
     EXPECT_TRUE(fake.repaints.empty());
-    EXPECT_EQ(session.demoStep().rect, (Rect{0, 0, 0, 0}));
-    EXPECT_FALSE(session.demoStep().better);
-    EXPECT_EQ(session.demoStep().leftIndex, 0);
+    EXPECT_EQ(session.shownStep().rect, (Rect{0, 0, 0, 0}));
+    EXPECT_FALSE(session.shownStep().better);
+    EXPECT_EQ(session.shownStep().leftIndex, 0);
 }
 
 // After a fast search of the same set the best is already the largest rectangle; only a

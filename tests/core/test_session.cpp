@@ -187,7 +187,7 @@ TEST(IndependentSessions, CommandsOfOneLeaveTheOtherAlone)
     EXPECT_EQ(a.session.countSetting(), 3);
     EXPECT_EQ(a.session.minHeight(), 20);
     EXPECT_EQ(a.session.mode(), Mode::Result);
-    EXPECT_EQ(a.session.demoStep().rect, (Rect{600, 0, 1199, 600}));
+    EXPECT_EQ(a.session.shownStep().rect, (Rect{600, 0, 1199, 600}));
 
     EXPECT_EQ(b.fake.statusTexts,
               (std::vector<std::string>{"dYmin = 100", "dYmin = 399", "dYmin = 799", "4 itérations",
@@ -200,7 +200,7 @@ TEST(IndependentSessions, CommandsOfOneLeaveTheOtherAlone)
     EXPECT_EQ(b.session.minHeight(), 100);
     EXPECT_EQ(b.session.mode(), Mode::Result);
     EXPECT_GT(b.session.best().area, 0);
-    EXPECT_EQ(b.session.demoStep().rect, (Rect{0, 0, 1199, 400}));
+    EXPECT_EQ(b.session.shownStep().rect, (Rect{0, 0, 1199, 400}));
 }
 
 using SearchTime = CoreTest;

@@ -36,7 +36,7 @@ protected:
             lastMode = session_.mode();
             if (session_.mode() == Mode::Demo) {
                 ++demoPaints;
-                lastDemoRect = session_.demoStep().rect;
+                lastDemoRect = session_.shownStep().rect;
             }
         }
         return QObject::eventFilter(watched, event);
@@ -123,7 +123,7 @@ void DemoActionsTest::actAfterPause(int pause, std::function<void()> action)
         ++pauses;
         // The step was on screen before the pause.
         if (recorder->demoPaints == demoPaintsAtPause ||
-            recorder->lastDemoRect != w.session().demoStep().rect)
+            recorder->lastDemoRect != w.session().shownStep().rect)
             eachPauseAfterAPaint = false;
         demoPaintsAtPause = recorder->demoPaints;
         // No control is disabled while the demonstration runs.

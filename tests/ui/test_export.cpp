@@ -551,11 +551,12 @@ void ExportTest::exportIntoAPipeKeepsTheWindowAlive()
 void ExportTest::dotsAndNumbersAreDrawnAtTheScreensResolution()
 {
     // One position in the picture's upper-left quarter: its number "47" stands right of
-    // and below its mark. Nothing but the picture is shown.
-    QVERIFY(openPositions(w, PositionList{{300, 200, 47}}));
-    forceMode(w, Mode::Idle);
-    const QImage image = shown();
-    const QImage reference = rgb(w.view().picture()); // the same picture, one pixel a pixel
+    // and below its mark. Nothing but the picture is shown, as while a set is made.
+    ViewRig rig(PositionList{{300, 200, 47}});
+    rig.setMode(Mode::Idle);
+    QCOMPARE(rig.view.devicePixelRatio(), ratio);
+    const QImage image = rgb(rig.view.grab().toImage());
+    const QImage reference = rgb(rig.view.picture()); // the same picture, one pixel a pixel
     const QRect numberPlace(306, 206, 30, 24);
     const QRect dotPlace(290, 190, 20, 20);
     const QPoint shift(ShownLeft, ShownTop);

@@ -211,22 +211,28 @@ void FileActionsTest::saveWritesThePositionsAndTheResult()
 
 void FileActionsTest::saveSearchesFirstWithoutAnAnswer_data()
 {
-    QTest::addColumn<Mode>("mode");
-    QTest::newRow("positions shown") << Mode::Positions;
-    QTest::newRow("idle") << Mode::Idle;
-    QTest::newRow("result") << Mode::Result;
+    QTest::addColumn<bool>("searched");       // "Chercher" clicked first
+    QTest::addColumn<bool>("positionsShown"); // then a click beside the picture
+    QTest::newRow("positions shown") << false << true;
+    QTest::newRow("positions shown after a search") << true << true;
+    QTest::newRow("result") << true << false;
 }
 
 // Outside a demonstration "Sauvegarder" always offers to save the answer for the set on
 // screen: without one on screen, the fast search runs first.
 void FileActionsTest::saveSearchesFirstWithoutAnAnswer()
 {
-    QFETCH(Mode, mode);
+    QFETCH(bool, searched);
+    QFETCH(bool, positionsShown);
     QVERIFY(openPositions(w, ThreePositions));
-    if (mode == Mode::Result)
+    if (searched)
         w.ui.searchButton->click();
-    else
-        forceMode(w, mode);
+    if (positionsShown) {
+        const QPoint beside(w.ui.pictureView->width() / 2, 1);
+        QCOMPARE(w.view().viewToPicture(beside.x(), beside.y()).x, -1);
+        QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier, beside);
+    }
+    QCOMPARE(w.session().mode(), positionsShown ? Mode::Positions : Mode::Result);
 
     QTest::mouseClick(w.ui.saveButton, Qt::LeftButton); // the dialog is cancelled
 

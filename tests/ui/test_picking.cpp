@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include <cstdlib>
+#include <optional>
 
 using namespace lacunex;
 using namespace lacunex::test;
@@ -209,26 +210,20 @@ void PickingTest::leftClickPicksTheNearestPositionFirstOnTies()
 
 void PickingTest::leftClickOutsideThePictureOnlyShowsThePositions_data()
 {
-    QTest::addColumn<Mode>("startMode");
     QTest::addColumn<QPoint>("click");
-    QTest::newRow("above, from a result") << Mode::Result << QPoint(550, 20);
-    QTest::newRow("below, from a result") << Mode::Result << QPoint(550, 766);
-    QTest::newRow("below, while idle") << Mode::Idle << QPoint(550, 790);
+    QTest::newRow("above, from a result") << QPoint(550, 20);
+    QTest::newRow("below, from a result") << QPoint(550, 766);
 }
 
 void PickingTest::leftClickOutsideThePictureOnlyShowsThePositions()
 {
-    QFETCH(Mode, startMode);
     QFETCH(QPoint, click);
     const Session &session = w.session();
     QVERIFY(openPositions(w, ThreePositions));
     clickPicture(Qt::LeftButton, QPoint(550, 399)); // picks (600, 200)
     QCOMPARE(session.selectedIndex(), 1);
     const Point marker = w.view().marker();
-    if (startMode == Mode::Result)
-        w.ui.searchButton->click();
-    else
-        forceMode(w, startMode);
+    w.ui.searchButton->click();
     walk(w, 2);
 
     clickPicture(Qt::LeftButton, click);
@@ -244,7 +239,6 @@ void PickingTest::otherButtonsDoNothing_data()
 {
     QTest::addColumn<Mode>("mode");
     QTest::addColumn<Qt::MouseButton>("button");
-    QTest::newRow("right, idle") << Mode::Idle << Qt::RightButton;
     QTest::newRow("right, positions") << Mode::Positions << Qt::RightButton;
     QTest::newRow("right, result") << Mode::Result << Qt::RightButton;
     QTest::newRow("right, demonstration") << Mode::Demo << Qt::RightButton;
@@ -257,19 +251,53 @@ void PickingTest::otherButtonsDoNothing()
     QFETCH(Qt::MouseButton, button);
     const Session &session = w.session();
     QVERIFY(openPositions(w, ThreePositions));
-    forceMode(w, mode);
+    if (mode == Mode::Result)
+        w.ui.searchButton->click();
     walk(w, 2);
-    const bool timerOn = w.ui.walkTimer->isActive();
-    const Point marker = w.view().marker();
 
+    // What the window shows just before and just after the click.
+    struct State {
+        Mode mode = Mode::Idle;
+        int walkIndex = -1;
+        bool timerOn = false;
+        int selected = -2;
+        Point marker;
+    };
+    const auto state = [&] {
+        return State{session.mode(), session.walkIndex(), w.ui.walkTimer->isActive(),
+                     session.selectedIndex(), w.view().marker()};
+    };
+    std::optional<State> before;
+    std::optional<State> after;
     // On a position and inside the picture: a left click there would pick it.
-    clickPicture(button, QPoint(550, 399));
+    const auto clickOnce = [&] {
+        before = state();
+        clickPicture(button, QPoint(550, 399));
+        after = state();
+    };
+    if (mode == Mode::Demo) {
+        // At the demonstration's first pause; it goes on to its end afterwards.
+        w.services->onPause = [&](int) {
+            if (!before)
+                clickOnce();
+        };
+        w.services->ctrlForEvent = true;
+        w.ui.searchButton->click();
+        QCOMPARE(session.mode(), Mode::Result);
+        QVERIFY(session.bestIsAnswer());
+    } else {
+        clickOnce();
+    }
 
-    QCOMPARE(session.mode(), mode);
-    QCOMPARE(session.walkIndex(), 2);
-    QCOMPARE(w.ui.walkTimer->isActive(), timerOn);
-    QCOMPARE(session.selectedIndex(), -1);
-    QCOMPARE(w.view().marker(), marker);
+    QVERIFY(before && after);
+    QCOMPARE(before->mode, mode);
+    QCOMPARE(before->walkIndex, 2);
+    QCOMPARE(before->selected, -1);
+    QCOMPARE(after->mode, before->mode);
+    QCOMPARE(after->walkIndex, before->walkIndex);
+    QCOMPARE(after->timerOn, before->timerOn);
+    QCOMPARE(after->selected, before->selected);
+    QCOMPARE(after->marker, before->marker);
 }
 
 void PickingTest::newSetKeepsTheSelectionWithinTheSet_data()

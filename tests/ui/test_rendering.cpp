@@ -191,7 +191,6 @@ void RenderingTest::windowsGreyShowsAroundThePicture()
 {
     // Positions away from the pixels read: a random set can put a mark on the border.
     QVERIFY(openPositions(w, PositionList{{300, 200, 0}, {900, 650, 1}}));
-    forceMode(w, Mode::Idle);
     const QImage window = w.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint view = w.ui.pictureView->pos();
     const QPoint bar = w.ui.controlBar->pos();
@@ -218,10 +217,11 @@ void RenderingTest::modesWithoutOverlayShowThePictureUnscaled_data()
 void RenderingTest::modesWithoutOverlayShowThePictureUnscaled()
 {
     QFETCH(Mode, mode);
-    QVERIFY(openPositions(w, ThreePositions));
-    QCOMPARE(w.session().best().area, 0);
-    forceMode(w, mode);
-    QCOMPARE(shown().copy(ShownLeft, ShownTop, 1200, 800), picture());
+    ViewRig rig(ThreePositions);
+    QCOMPARE(rig.session.best().area, 0);
+    rig.setMode(mode);
+    QCOMPARE(rig.shown().copy(ShownLeft, ShownTop, 1200, 800),
+             rig.view.picture().convertToFormat(QImage::Format_RGB32));
 }
 
 void RenderingTest::highlightWalksWithATrailOfOneSegment()
@@ -414,7 +414,7 @@ void RenderingTest::demonstrationStep()
     DemoStep step;
     BestRect bestShown;
     w.services->onPause = [&](int) {
-        const DemoStep &now = session.demoStep();
+        const DemoStep &now = session.shownStep();
         if (!image.isNull() || now.rect != examined || now.leftIndex != leftIndex)
             return;
         if (forgetBest)

@@ -6,6 +6,7 @@
 #include "controlbar.h"
 #include "exerciserun.h"
 #include "explanationwindow.h"
+#include "fakeservices.h"
 #include "filedialog.h"
 #include "imagebutton.h"
 #include "mainwindow.h"
@@ -299,6 +300,34 @@ inline constexpr QSize LargestWindow{1220, 878};
 inline constexpr int ShownLeft = 6;
 inline constexpr int ShownTop = 4;
 
+// A picture area of its own over a session of its own, outside any window: for what the
+// painter shows in the modes the window passes through only inside one of its commands
+// (idle while a new set is made, the fast search's own mode) or never (an unknown one).
+struct ViewRig {
+    FakeServices services;
+    Session session{services};
+    PictureView view{session};
+
+    // The view at the window's largest size, so the picture shows unscaled at
+    // (ShownLeft, ShownTop), over the given positions.
+    explicit ViewRig(const std::vector<Position> &positions);
+    void setMode(Mode mode) { SessionSteps::setMode(session, mode); }
+    // The view as it paints now.
+    QImage shown() { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+inline ViewRig::ViewRig(const std::vector<Position> &positions)
+{
+    // The window's services hand the same calls to its picture area.
+    services.logCalls = false;
+    services.onRedraw = [this] { view.redrawPicture(); };
+    services.onSelectionChanged = [this] { view.updateMarker(); };
+    view.preparePicture();
+    view.resize(ShownLeft * 2 + 1200, ShownTop * 2 + 800);
+    view.resetMarker();
+    session.load(positions);
+}
+
 // Three positions whose largest empty rectangle above 20 pixels is known:
 // (300, 200) to (1199, 600), found by both searches; the demonstration takes 13 steps
 // and pauses after 8 of them, the first two being (0, 0, 300, 799) and (0, 0, 600, 400).
@@ -357,15 +386,6 @@ inline QString writeFile(const QString &folder, const QString &name, const QByte
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return {};
     return path;
-}
-
-// Puts the window's session in a display mode no command leaves it in while the window
-// is in use (idle, the fast search's own mode, an unknown mode, a demonstration's mode
-// with none running), to show what the window does there.
-inline void forceMode(const TestWindow &w, Mode mode)
-{
-    // The window's session is its own, not a constant one: only the view reads it const.
-    SessionSteps::setMode(const_cast<Session &>(w.session()), mode);
 }
 
 // Opens a positions file holding the given positions with their numbers, as "Ouvrir"

@@ -138,9 +138,9 @@ public:
     {
         RepaintRecord r;
         if (session) {
-            r.rect = session->demoStep().rect;
-            r.better = session->demoStep().better;
-            r.leftIndex = session->demoStep().leftIndex;
+            r.rect = session->shownStep().rect;
+            r.better = session->shownStep().better;
+            r.leftIndex = session->shownStep().leftIndex;
             r.mode = session->mode();
             r.bestArea = session->best().area;
         }
