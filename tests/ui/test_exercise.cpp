@@ -121,14 +121,35 @@ void ExerciseTest::answersByClickEndAndKeyboardWithFeedbackAndScore()
 
 void ExerciseTest::f4AsksAndShowsTheIntervalOnlyWhileItRuns()
 {
+    // Shown and active, so that the picture shows its keyboard frame once it has the focus.
+    QVERIFY(showWindow(*w.window));
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
     const QImage outside = picture();
     QTest::keyClick(w.window.get(), Qt::Key_F2);
     const ExplanationWindow *panel = panelOf(*w.window);
     QVERIFY(panel != nullptr);
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
     QTest::keyClick(w.window.get(), Qt::Key_F4);
     QVERIFY(
         panel->text().contains(QStringLiteral("Quelle position arrête le rectangle à droite ?")));
     QVERIFY(panel->text().contains(QStringLiteral("G : le bord gauche, x = 0")));
+
+    // Question 1's interval is the whole height from the left border: its lines run along
+    // the picture's edges, over the keyboard's frame there.
+    QVERIFY(w.ui.pictureView->hasFocus());
+    const QImage first = picture();
+    // Each line two pixels wide, on its inner side.
+    for (const int along : {10, 400, 700}) {
+        const std::pair<QPoint, QPoint> lines[] = {
+            {pictureToViewPoint(w, along, 0), QPoint(0, 1)},
+            {pictureToViewPoint(w, along, PictureHeight - 1), QPoint(0, -1)},
+            {pictureToViewPoint(w, 0, along), QPoint(1, 0)}};
+        for (const auto &[onLine, inward] : lines) {
+            QCOMPARE(QColor(first.pixel(onLine)), QColor(Qt::magenta));
+            QCOMPARE(QColor(first.pixel(onLine + inward)), QColor(Qt::magenta));
+        }
+    }
 
     // Question 2's interval, 0..400: its bottom line in its own colour, from G to the
     // right border.

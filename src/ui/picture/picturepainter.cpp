@@ -224,14 +224,17 @@ void PicturePainter::drawExercise(Canvas &canvas, const Exercise &exercise, cons
             frameBest(canvas, best, dest);
         }
     }
-    // G, and the interval's two lines from G to the right border.
+    // G, and the interval's two lines from G to the right border, two pixels wide on
+    // their inner side so that they show on the picture's edges too.
     canvas.setPenColor(Magenta);
     const Point top = pictureToView(dest, q.leftX, q.top);
     const Point bottom = pictureToView(dest, q.leftX, q.bottom);
     const Point right = pictureToView(dest, PictureWidth - 1, q.top);
-    canvas.line(top.x, top.y, bottom.x, bottom.y + 1);
-    canvas.line(top.x, top.y, right.x + 1, top.y);
-    canvas.line(bottom.x, bottom.y, right.x + 1, bottom.y);
+    for (const int inward : {0, 1}) {
+        canvas.line(top.x + inward, top.y, bottom.x + inward, bottom.y + 1);
+        canvas.line(top.x, top.y + inward, right.x + 1, top.y + inward);
+        canvas.line(bottom.x, bottom.y - inward, right.x + 1, bottom.y - inward);
+    }
     if (q.leftIndex >= 0)
         ring({points[q.leftIndex].x, points[q.leftIndex].y}, HighlightRadius);
     if (exercise.hintShown()) {

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "colors.h"
+#include "exercise.h"
 #include "pictureaccessible.h"
 #include "picturecoords.h"
 #include "picturemarks.h"
@@ -103,6 +104,13 @@ void PictureView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     paintPicture(painter);
+    // An exercise's lines often run along the picture's edges (the first interval of
+    // every pass is the whole height), where the keyboard's frame would hide them: they
+    // are drawn over it.
+    const Exercise *exercise = painter_.exercise();
+    const bool exerciseOverFrame = exercise != nullptr && exercise->running();
+    if (hasFocus() && exerciseOverFrame)
+        paintKeyboardMarks(painter);
     const Rect dest = destination();
     if (isEnlarged(dest)) {
         // An enlarged picture's marks and labels grow with it, drawn in picture
@@ -122,7 +130,7 @@ void PictureView::paintEvent(QPaintEvent * /*event*/)
     } else {
         drawOverlayIn(painter, dest, marker_, width());
     }
-    if (hasFocus())
+    if (hasFocus() && !exerciseOverFrame)
         paintKeyboardMarks(painter);
     // What was just shown reaches screen readers too (nothing is done without one).
     PictureAccessible::changed(this);
