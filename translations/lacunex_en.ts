@@ -486,14 +486,6 @@ Without an option, opens the window (and FILE when given).</translation>
         <translation> dYmin rises from %1 to %2: %3 ÷ %4.</translation>
     </message>
     <message>
-        <source>Aussi grand que le meilleur jusqu&apos;ici (aire %1), pas plus : le premier trouvé reste (ligne 9).</source>
-        <translation>As large as the best so far (area %1), not larger: the first one found stays (line 9).</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Plus petit&lt;/b&gt; que le meilleur jusqu&apos;ici (aire %1) : il est écarté (ligne 9).</source>
-        <translation>&lt;b&gt;Smaller&lt;/b&gt; than the best so far (area %1): it is discarded (line 9).</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Compteurs&lt;/h3&gt;&lt;p&gt;Rectangles examinés : &lt;b&gt;%1&lt;/b&gt; ; itérations : &lt;b&gt;%2&lt;/b&gt;. %3&lt;/p&gt;&lt;p&gt;Meilleur jusqu&apos;ici : %4.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Counters&lt;/h3&gt;&lt;p&gt;Rectangles examined: &lt;b&gt;%1&lt;/b&gt;; iterations: &lt;b&gt;%2&lt;/b&gt;. %3&lt;/p&gt;&lt;p&gt;Best so far: %4.&lt;/p&gt;</translation>
     </message>
@@ -599,6 +591,14 @@ Without an option, opens the window (and FILE when given).</translation>
             <numerusform>&lt;p&gt;%n position strictly inside.&lt;/p&gt;</numerusform>
             <numerusform>&lt;p&gt;%n positions strictly inside.&lt;/p&gt;</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Aussi grand que le meilleur jusqu&apos;ici (aire %1), pas plus : le premier trouvé reste (ligne 10).</source>
+        <translation>As large as the best so far (area %1), not larger: the first one found stays (line 10).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Plus petit&lt;/b&gt; que le meilleur jusqu&apos;ici (aire %1) : il est écarté (ligne 10).</source>
+        <translation>&lt;b&gt;Smaller&lt;/b&gt; than the best so far (area %1): it is discarded (line 10).</translation>
     </message>
 </context>
 <context>

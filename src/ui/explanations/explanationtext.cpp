@@ -294,13 +294,13 @@ QString stepHtml(const PointSet &points, const StepExplanation &e)
         html +=
             QCoreApplication::translate(
                 "ExplanationText", "Aussi grand que le meilleur jusqu'ici (aire %1), pas plus : le "
-                                   "premier trouvé reste (ligne 9).")
+                                   "premier trouvé reste (ligne 10).")
                 .arg(num(e.previousBestArea));
     } else {
         html +=
             QCoreApplication::translate(
                 "ExplanationText", "<b>Plus petit</b> que le meilleur jusqu'ici (aire %1) : il est "
-                                   "écarté (ligne 9).")
+                                   "écarté (ligne 10).")
                 .arg(num(e.previousBestArea));
     }
     return html + QStringLiteral("</p>");
