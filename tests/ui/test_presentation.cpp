@@ -24,6 +24,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <random>
 
 using namespace lacunex;
 using namespace lacunex::test;
@@ -188,6 +189,7 @@ private slots:
     void animationOfTheRecordedSteps();
     void animationAfterTheDemonstrationEnded();
     void animationFramesAreCutToWhatChanged();
+    void animationDecodesToThePaintedFrames();
     void animationFramesSpeak();
     void lightAnimation();
     void handoutOfTheDemonstration();
@@ -352,6 +354,114 @@ void PresentationTest::animationFramesAreCutToWhatChanged()
     // Each later frame covers where the square left and where it came.
     for (int i = 1; i < 4; ++i)
         QCOMPARE(areaOf(gif->SavedImages[i]), QRect(100 + 10 * (i - 1), 200, 30, 20));
+}
+
+// Frame `index` of a stress animation for the encoder, painted over the frame before:
+// noise of the picture's own colours over the whole picture first (thousands of codes, the
+// table cleared again and again), then noise along one row, a little longer each time (so
+// that the frames end at every code count), then rows of runs of every length up to 300,
+// then the same frame again.
+constexpr int NoiseRows = 600;
+void paintStressFrame(int index, QImage &frame)
+{
+    static const QRgb colours[] = {qRgb(0, 0, 0),     qRgb(128, 128, 128), qRgb(255, 0, 0),
+                                   qRgb(255, 255, 0), qRgb(0, 255, 255),   qRgb(255, 255, 255)};
+    std::mt19937 random(static_cast<std::mt19937::result_type>(index));
+    std::uniform_int_distribution<int> colour(0, 5);
+    const auto row = [&](int y) { return reinterpret_cast<QRgb *>(frame.scanLine(y)); };
+    if (index == 0) {
+        for (int y = 0; y < PictureHeight; ++y)
+            for (int x = 0; x < PictureWidth; ++x)
+                row(y)[x] = colours[colour(random)];
+    } else if (index <= NoiseRows) {
+        const int length = 100 + index;
+        for (int x = 0; x < length; ++x)
+            row(index)[x] = colours[colour(random)];
+    } else if (index == NoiseRows + 1) {
+        for (int y = 100; y < 700; ++y) {
+            int x = 0;
+            for (int j = 0; x < PictureWidth; ++j) {
+                const int length = (y * 7 + j * 13) % 300 + 1;
+                for (int end = std::min(PictureWidth, x + length); x < end; ++x)
+                    row(y)[x] = colours[j % 6];
+            }
+        }
+    }
+}
+
+// Every frame giflib decodes from the encoder's output holds, pixel for pixel, the
+// palette index of the colour painted there, or the transparent index where the frame
+// before had the same colour; a cancel stops it at the frame reported.
+void PresentationTest::animationDecodesToThePaintedFrames()
+{
+    AnimationFrames frames;
+    frames.delaysMs.assign(NoiseRows + 3, 100);
+    frames.paint = paintStressFrame;
+    QByteArray bytes;
+    std::string error;
+    QCOMPARE(encodeGifAnimation(frames, nullptr, bytes, error), AnimationOutcome::Written);
+    QFile file(inFolder(QStringLiteral("bruit.gif")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    const GifFile gif = readGif(file.fileName());
+    QVERIFY2(gif, "giflib reads every frame");
+    QCOMPARE(gif->ImageCount, NoiseRows + 3);
+    const ColorMapObject *map = gif->SColorMap;
+    QVERIFY(map != nullptr && map->ColorCount == 256);
+    const auto indexOf = [&](QRgb c) {
+        for (int i = 0; i < map->ColorCount; ++i) {
+            const GifColorType &e = map->Colors[i];
+            if (qRgb(e.Red, e.Green, e.Blue) == (c | 0xFF000000))
+                return i;
+        }
+        return -1;
+    };
+    QImage before(PictureWidth, PictureHeight, QImage::Format_RGB32);
+    before.fill(Qt::black);
+    QImage now = before;
+    for (int i = 0; i < gif->ImageCount; ++i) {
+        paintStressFrame(i, now);
+        const SavedImage &image = gif->SavedImages[i];
+        const QRect area = areaOf(image);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb c = now.pixel(x, y);
+                const int expected = i > 0 && before.pixel(x, y) == c ? 255 : indexOf(c);
+                const int decoded =
+                    image.RasterBits[(y - area.top()) * area.width() + (x - area.left())];
+                if (decoded != expected)
+                    QFAIL(qPrintable(QStringLiteral("frame %1, pixel (%2, %3): index %4, not %5")
+                                         .arg(i)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(decoded)
+                                         .arg(expected)));
+            }
+        }
+        // Outside its area nothing changed.
+        if (i > 0) {
+            QImage outside = now;
+            QPainter(&outside).drawImage(area.topLeft(), before.copy(area));
+            QVERIFY2(outside == before, qPrintable(QStringLiteral("frame %1").arg(i)));
+        }
+        before = now.copy();
+    }
+
+    // Cancelled at a frame while the next ones are being compressed: nothing after it
+    // is reported.
+    QList<int> reported;
+    QCOMPARE(encodeGifAnimation(
+                 frames,
+                 [&](int done, int) {
+                     reported << done;
+                     return done < 40;
+                 },
+                 bytes, error),
+             AnimationOutcome::Cancelled);
+    QCOMPARE(reported.size(), 40);
+    QCOMPARE(reported.back(), 40);
 }
 
 // Each frame of the exported demonstration says which rectangle it shows, its size and its

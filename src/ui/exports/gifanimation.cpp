@@ -13,9 +13,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 namespace lacunex {
@@ -41,6 +44,8 @@ constexpr int ShortestDelayTicks = 2;
 constexpr std::string_view LoopApplication = "NETSCAPE2.0";
 constexpr std::array<GifByteType, 3> LoopForever{1, 0, 0};
 constexpr std::size_t GraphicsControlLength = 4;
+// Frames held as indices at a time, at most 1200 x 800 bytes each.
+constexpr int BatchFrames = 32;
 
 using Palette = std::array<QRgb, PaletteSize>;
 
@@ -94,6 +99,15 @@ Palette makePalette(PictureStyle style)
     // About 230 colours above: the last entry stays free for Unchanged.
     return palette;
 }
+
+// One frame ready for giflib: where it goes, how long it shows and its palette indices,
+// `area.width()` a row.
+struct IndexedFrame {
+    QRect area;
+    int delayMs = 0;
+    bool transparent = false; // the index Unchanged leaves the frame before's pixel
+    std::vector<GifPixelType> pixels;
+};
 
 // Maps colours to the index of the nearest palette entry, remembering each colour seen:
 // the frames hold few different colours.
@@ -165,6 +179,15 @@ QRect changedRect(const QImage &before, const QImage &after)
     return changed;
 }
 
+// Copies the rectangle `area` of `from` into `to`, an image of the same size and format.
+void copyArea(const QImage &from, QImage &to, const QRect &area)
+{
+    const auto bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(reinterpret_cast<QRgb *>(to.scanLine(y)) + area.left(),
+                    reinterpret_cast<const QRgb *>(from.constScanLine(y)) + area.left(), bytes);
+}
+
 int delayTicks(int milliseconds)
 {
     return std::max(ShortestDelayTicks,
@@ -204,7 +227,9 @@ public:
         return text != nullptr ? text : "GIF encoding error " + std::to_string(error_);
     }
 
-    bool start(const Palette &palette)
+    // The screen with the shared palette and, when `loop`, the extension that makes
+    // viewers loop forever.
+    bool start(const Palette &palette, bool loop)
     {
         std::array<GifColorType, PaletteSize> colours{};
         for (std::size_t i = 0; i < colours.size(); ++i)
@@ -218,27 +243,26 @@ public:
             return false;
         }
         EGifSetGifVersion(file_, true);
-        return check(EGifPutScreenDesc(file_, PictureWidth, PictureHeight, ColourBits, 0,
-                                       map.get())) &&
-               check(EGifPutExtensionLeader(file_, APPLICATION_EXT_FUNC_CODE)) &&
-               check(EGifPutExtensionBlock(file_, static_cast<int>(LoopApplication.size()),
-                                           LoopApplication.data())) &&
-               check(EGifPutExtensionBlock(file_, static_cast<int>(LoopForever.size()),
-                                           LoopForever.data())) &&
-               check(EGifPutExtensionTrailer(file_));
+        if (!check(EGifPutScreenDesc(file_, PictureWidth, PictureHeight, ColourBits, 0, map.get())))
+            return false;
+        return !loop ||
+               (check(EGifPutExtensionLeader(file_, APPLICATION_EXT_FUNC_CODE)) &&
+                check(EGifPutExtensionBlock(file_, static_cast<int>(LoopApplication.size()),
+                                            LoopApplication.data())) &&
+                check(EGifPutExtensionBlock(file_, static_cast<int>(LoopForever.size()),
+                                            LoopForever.data())) &&
+                check(EGifPutExtensionTrailer(file_)));
     }
 
-    // One frame: the rectangle `area` of `image`, left in place under the next frame; the
-    // pixels that are as in `previous` (when given) are transparent, which compresses to
-    // almost nothing.
-    bool putFrame(const QImage &image, const QImage *previous, const QRect &area, int delayMs,
-                  ColourMapper &mapper)
+    // One frame, left in place under the next one.
+    bool putFrame(const IndexedFrame &frame)
     {
+        const QRect &area = frame.area;
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
         control.UserInputFlag = false;
-        control.DelayTime = delayTicks(delayMs);
-        control.TransparentColor = previous != nullptr ? Unchanged : NO_TRANSPARENT_COLOR;
+        control.DelayTime = delayTicks(frame.delayMs);
+        control.TransparentColor = frame.transparent ? Unchanged : NO_TRANSPARENT_COLOR;
         std::array<GifByteType, GraphicsControlLength> controlBytes{};
         EGifGCBToExtension(&control, controlBytes.data());
         if (!check(EGifPutExtension(file_, GRAPHICS_EXT_FUNC_CODE,
@@ -246,20 +270,11 @@ public:
             !check(EGifPutImageDesc(file_, area.left(), area.top(), area.width(), area.height(),
                                     false, nullptr)))
             return false;
-        line_.resize(static_cast<std::size_t>(area.width()));
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y)) + area.left();
-            const auto *before =
-                previous != nullptr
-                    ? reinterpret_cast<const QRgb *>(previous->constScanLine(y)) + area.left()
-                    : nullptr;
-            for (int x = 0; x < area.width(); ++x)
-                line_[static_cast<std::size_t>(x)] = before != nullptr && before[x] == row[x]
-                                                         ? static_cast<GifPixelType>(Unchanged)
-                                                         : mapper.indexOf(row[x]);
-            if (!check(EGifPutLine(file_, line_.data(), area.width())))
+        // giflib takes lines it does not change through a pointer to non-const.
+        auto *line = const_cast<GifPixelType *>(frame.pixels.data());
+        for (int y = 0; y < area.height(); ++y, line += area.width())
+            if (!check(EGifPutLine(file_, line, area.width())))
                 return false;
-        }
         return true;
     }
 
@@ -286,8 +301,85 @@ private:
 
     GifFileType *file_ = nullptr;
     int error_ = 0;
-    std::vector<GifPixelType> line_;
 };
+
+// The frame `area` of `image` as palette indices; the pixels that are as in `previous`
+// (when given) are transparent, which compresses to almost nothing.
+void indexFrame(const QImage &image, const QImage *previous, const QRect &area,
+                ColourMapper &mapper, IndexedFrame &frame)
+{
+    frame.area = area;
+    frame.transparent = previous != nullptr;
+    const auto width = static_cast<std::size_t>(area.width());
+    frame.pixels.resize(width * static_cast<std::size_t>(area.height()));
+    GifPixelType *line = frame.pixels.data();
+    for (int y = area.top(); y <= area.bottom(); ++y, line += width) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y)) + area.left();
+        if (previous == nullptr) {
+            for (std::size_t x = 0; x < width; ++x)
+                line[x] = mapper.indexOf(row[x]);
+            continue;
+        }
+        const auto *before =
+            reinterpret_cast<const QRgb *>(previous->constScanLine(y)) + area.left();
+        for (std::size_t x = 0; x < width; ++x)
+            line[x] =
+                before[x] == row[x] ? static_cast<GifPixelType>(Unchanged) : mapper.indexOf(row[x]);
+    }
+}
+
+// Encodes the frames with giflib on up to `threads` threads, each a run of consecutive
+// frames into a GIF of its own, and appends their image blocks in order to `out`; false
+// with the reason when giflib fails.
+bool encodeFrames(const std::vector<IndexedFrame> &frames, const Palette &palette, int threads,
+                  QByteArray &out, std::string &error)
+{
+    const std::size_t parts = std::clamp<std::size_t>(static_cast<std::size_t>(threads), 1,
+                                                      std::max<std::size_t>(frames.size(), 1));
+    std::vector<QByteArray> blocks(parts);
+    std::vector<std::string> errors(parts);
+    const auto encodePart = [&](std::size_t part) {
+        QByteArray gif;
+        GifEncoder encoder(gif);
+        if (!encoder.ok() || !encoder.start(palette, false)) {
+            errors[part] = encoder.errorText();
+            return;
+        }
+        const qsizetype header = gif.size();
+        const std::size_t from = frames.size() * part / parts;
+        const std::size_t to = frames.size() * (part + 1) / parts;
+        for (std::size_t i = from; i < to; ++i) {
+            if (!encoder.putFrame(frames[i])) {
+                errors[part] = encoder.errorText();
+                return;
+            }
+        }
+        if (!encoder.finish()) {
+            errors[part] = encoder.errorText();
+            return;
+        }
+        // giflib ends the file with its trailer: between the screen and it lie the frames.
+        if (gif.size() <= header || gif.back() != ';') {
+            errors[part] = "giflib wrote an unexpected layout";
+            return;
+        }
+        blocks[part] = gif.mid(header, gif.size() - header - 1);
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t part = 1; part < parts; ++part)
+        workers.emplace_back(encodePart, part);
+    encodePart(0);
+    for (std::thread &worker : workers)
+        worker.join();
+    for (std::size_t part = 0; part < parts; ++part) {
+        if (!errors[part].empty()) {
+            error = errors[part];
+            return false;
+        }
+        out.append(blocks[part]);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -304,10 +396,43 @@ AnimationOutcome encodeGifAnimation(const AnimationFrames &frames,
     const Palette palette = makePalette(frames.style);
     ColourMapper mapper(palette);
     GifEncoder encoder(gif);
-    if (!encoder.ok() || !encoder.start(palette)) {
+    if (!encoder.ok() || !encoder.start(palette, true)) {
         error = encoder.errorText();
         return AnimationOutcome::Failed;
     }
+    // Frames are painted and indexed in order here, a batch at a time, while giflib
+    // compresses the batch before on the other cores: its compression takes most of the
+    // time. Two batches take turns; each batch's frames are appended in order.
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    const auto batchSize = static_cast<std::size_t>(std::min(count, BatchFrames));
+    std::array<std::vector<IndexedFrame>, 2> batches{std::vector<IndexedFrame>(batchSize),
+                                                     std::vector<IndexedFrame>(batchSize)};
+    struct Encoding {
+        std::future<bool> done;
+        QByteArray blocks;
+        std::string error;
+        int endFrame = 0; // the frames before it are done once it is
+    };
+    std::array<Encoding, 2> encodings;
+    int framesDone = 0;
+    // Waits for an encoding, appends its frames and reports them; an outcome ends the export.
+    const auto collect = [&](Encoding &e) -> std::optional<AnimationOutcome> {
+        if (!e.done.valid())
+            return std::nullopt;
+        if (!e.done.get()) {
+            error = e.error;
+            return AnimationOutcome::Failed;
+        }
+        gif.append(e.blocks);
+        while (framesDone < e.endFrame) {
+            ++framesDone;
+            if (progress && !progress(framesDone, count))
+                return AnimationOutcome::Cancelled;
+        }
+        return std::nullopt;
+    };
+    std::size_t current = 0;
+    std::size_t inBatch = 0;
     QImage previous(PictureWidth, PictureHeight, QImage::Format_RGB32);
     previous.fill(Qt::black);
     QImage frame = previous;
@@ -321,17 +446,34 @@ AnimationOutcome encodeGifAnimation(const AnimationFrames &frames,
         // A frame like the one before still takes its place and its time.
         if (area.isEmpty())
             area = QRect(0, 0, 1, 1);
-        const int delay =
+        std::vector<IndexedFrame> &batch = batches[current];
+        IndexedFrame &indexed = batch[inBatch++];
+        indexed.delayMs =
             i + 1 == count ? FinalFrameMs : frames.delaysMs[static_cast<std::size_t>(i)];
-        if (!encoder.putFrame(frame, i == 0 ? nullptr : &previous, area, delay, mapper)) {
-            error = encoder.errorText();
-            return AnimationOutcome::Failed;
-        }
-        if (progress && !progress(i + 1, count))
-            return AnimationOutcome::Cancelled;
-        // The next frame is painted over this one and compared with a copy of it.
-        previous = frame.copy();
+        indexFrame(frame, i == 0 ? nullptr : &previous, area, mapper, indexed);
+        // The next frame is painted over this one and compared with a copy of it, which
+        // differs from it only inside the area.
+        if (i == 0)
+            previous = frame.copy();
+        else
+            copyArea(frame, previous, area);
+        if (inBatch < batch.size() && i + 1 < count)
+            continue;
+        batch.resize(inBatch);
+        if (const auto outcome = collect(encodings[1 - current]))
+            return *outcome;
+        Encoding &e = encodings[current];
+        e.blocks.clear();
+        e.error.clear();
+        e.endFrame = i + 1;
+        e.done = std::async(std::launch::async, [&batch, &palette, threads, &e] {
+            return encodeFrames(batch, palette, threads, e.blocks, e.error);
+        });
+        current = 1 - current;
+        inBatch = 0;
     }
+    if (const auto outcome = collect(encodings[1 - current]))
+        return *outcome;
     if (!encoder.finish()) {
         error = encoder.errorText();
         return AnimationOutcome::Failed;

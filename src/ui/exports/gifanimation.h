@@ -37,8 +37,9 @@ enum class AnimationOutcome { Written, Cancelled, Failed };
 // of them (the picture's own colours, ramps of them into its background for smoothed text, and a
 // colour cube for anything else; each pixel takes the nearest), the first frame whole and
 // each later one cut to the rectangle that changed from the one before, its unchanged
-// pixels transparent. On a failure
-// `error` says why.
+// pixels transparent. giflib compresses batches of frames on up to four threads while
+// the next batch is painted; `progress` hears of each frame once its batch is written.
+// On a failure `error` says why.
 AnimationOutcome encodeGifAnimation(const AnimationFrames &frames,
                                     const AnimationProgress &progress, QByteArray &gif,
                                     std::string &error);
