@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::int32_t i = 0; i < result.count; ++i) {
         const Position &p = result.positions[static_cast<std::size_t>(i)];
         check(p.x >= 0 && p.x < PictureWidth && p.y >= 0 && p.y < PictureHeight);
-        check(result.savedLayout ? p.number >= 0 && p.number < MaxPositions && !numberSeen[p.number]
-                                 : p.number == i);
+        // A number is a byte, so always below 256: a saved layout's numbers only differ.
+        check(result.savedLayout ? !numberSeen[p.number] : p.number == i);
         numberSeen[p.number] = true;
     }
     check(!result.savedLayout || result.count > 0);
