@@ -562,10 +562,6 @@ Without an option, opens the window (and FILE when given).</translation>
         <translation>&lt;p&gt;The largest empty rectangle taller than &quot;Min height&quot; (%1).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Durée de la recherche : &lt;b&gt;%1 µs&lt;/b&gt; (médiane de recherches identiques sur ces %2 positions, mesurée par ce panneau ; la ligne d&apos;état compte en millisecondes).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Search time: &lt;b&gt;%1 µs&lt;/b&gt; (median of identical searches over these %2 positions, measured by this panel; the status line counts in milliseconds).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;La recherche rapide examine les mêmes rectangles que la démonstration, sans rien dessiner, mais dans un autre ordre : depuis le bord gauche elle cherche la partie du bas avant celle du haut. Parmi des rectangles d&apos;aire égale, chacune garde le premier qu&apos;elle rencontre : elles peuvent donc en garder deux différents, de même aire.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The fast search examines the same rectangles as the demonstration, without drawing anything, but in another order: from the left edge it searches the lower part before the upper one. Among rectangles of equal area, each keeps the first one it meets: so they may keep two different ones, of the same area.&lt;/p&gt;</translation>
     </message>
@@ -599,6 +595,10 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>&lt;b&gt;Plus petit&lt;/b&gt; que le meilleur jusqu&apos;ici (aire %1) : il est écarté (ligne 10).</source>
         <translation>&lt;b&gt;Smaller&lt;/b&gt; than the best so far (area %1): it is discarded (line 10).</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Durée de la recherche : &lt;b&gt;%1 µs&lt;/b&gt; (mesurée pendant la recherche sur ces %2 positions ; la ligne d&apos;état compte en millisecondes).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Search time: &lt;b&gt;%1 µs&lt;/b&gt; (measured during the search over these %2 positions; the status line counts in milliseconds).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -261,7 +261,14 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("largeur 899 × hauteur 400 = aire 359 600")));
         QVERIFY(text.contains(QStringLiteral("gauche x = 300 : la position 0 (300, 400)")));
         QVERIFY(text.contains(QStringLiteral("Aucune position n'est strictement à l'intérieur")));
-        QVERIFY(text.contains(QStringLiteral(" µs")));
+        // The time the session measured during that search, in whole microseconds, of
+        // which the status line shows the milliseconds.
+        const std::uint64_t microseconds = w.session().fastSearchTime().microseconds;
+        QVERIFY2(text.contains(QStringLiteral("Durée de la recherche : %1 µs (mesurée pendant la "
+                                              "recherche sur ces 3 positions")
+                                   .arg(QLocale().toString(static_cast<qulonglong>(microseconds)))),
+                 qPrintable(text));
+        QCOMPARE(w.status(), QStringLiteral("%1 ms").arg(microseconds / 1000));
     }
 
     // The figures follow the program's locale, whatever the words' language: the panel's

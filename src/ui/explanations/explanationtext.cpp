@@ -54,14 +54,6 @@ QString num(std::int64_t value)
     return QLocale().toString(static_cast<qlonglong>(value));
 }
 
-// Whole microseconds, or one decimal below 10, with the language's decimal separator.
-QString microsecondsText(double microseconds)
-{
-    if (microseconds >= 10)
-        return num(std::llround(microseconds));
-    return QLocale().toString(microseconds, 'f', 1);
-}
-
 QString escaped(const QString &text)
 {
     return text.toHtmlEscaped();
@@ -483,10 +475,10 @@ QString resultHtml(const Session &session, std::optional<double> microseconds)
     html += answerHtml(points, explainResult(points, session.best()));
     if (microseconds.has_value())
         html += QCoreApplication::translate(
-                    "ExplanationText", "<p>Durée de la recherche : <b>%1 µs</b> (médiane de "
-                                       "recherches identiques sur ces %2 positions, mesurée par ce "
-                                       "panneau ; la ligne d'état compte en millisecondes).</p>")
-                    .arg(microsecondsText(*microseconds))
+                    "ExplanationText", "<p>Durée de la recherche : <b>%1 µs</b> (mesurée pendant "
+                                       "la recherche sur ces %2 positions ; la ligne d'état "
+                                       "compte en millisecondes).</p>")
+                    .arg(num(static_cast<std::int64_t>(*microseconds)))
                     .arg(points.count());
     html += QCoreApplication::translate(
         "ExplanationText", "<p>La recherche rapide examine les mêmes rectangles que la "
