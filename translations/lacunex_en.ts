@@ -310,6 +310,14 @@ Without an option, opens the window (and FILE when given).</translation>
         <source>Espace ou → : question suivante ; Échap ou F4 : arrêter.</source>
         <translation>Space or →: next question; Escape or F4: stop.</translation>
     </message>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 questions manquées, la liste dans « Explications » (F2)</source>
+        <translation>%1 questions missed, listed in &quot;Explanations&quot; (F2)</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationText</name>

@@ -5,6 +5,7 @@
 
 #include "announcer.h"
 #include "exerciserun.h"
+#include "exercisetext.h"
 #include "explanationwindow.h"
 #include "uitest.h"
 
@@ -30,6 +31,7 @@ private slots:
     void theLastAnswerGivesTheSummaryInThePanel();
     void nouveauEndsItAndEditingWaits();
     void aScreenReaderHearsQuestionsFeedbackHintsAndSummary();
+    void longListsOfMissedQuestionsStayReadable();
 
 private:
     QString status() const { return w.status(); }
@@ -191,11 +193,9 @@ void ExerciseTest::theLastAnswerGivesTheSummaryInThePanel()
     }
     QCOMPARE(exercise().state(), ExerciseState::Finished);
     const ExerciseSummary s = exercise().summary();
-    QCOMPARE(status(), QStringLiteral("Exercice fini : 2 / 8\nQuestions manquées : 1, 2, 3, 4, 5 "
-                                      "et 7"));
+    QCOMPARE(status(), QStringLiteral("Exercice fini : 2 / 8\nQuestions manquées : 1 à 5 et 7"));
     const QString text = panelOf(*w.window)->text();
-    QVERIFY2(text.contains(QStringLiteral("Questions manquées : 1, 2, 3, 4, 5 et 7")),
-             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Questions manquées : 1 à 5 et 7")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("le bord droit au lieu d'une position : %1")
                                .arg(s.count(AnswerMistake::BorderTooFar))),
              qPrintable(text));
@@ -258,6 +258,42 @@ void ExerciseTest::aScreenReaderHearsQuestionsFeedbackHintsAndSummary()
     // A new exercise asks its first question again.
     QTest::keyClick(w.window.get(), Qt::Key_F4);
     QVERIFY(announcer->sentence().startsWith(QStringLiteral("Question 1 / 8 : ")));
+}
+
+// Runs of missed questions read "1 à 5"; a list of many groups leaves the status line
+// for the panel, which keeps it whole.
+void ExerciseTest::longListsOfMissedQuestionsStayReadable()
+{
+    std::vector<Position> grid;
+    for (std::uint8_t i = 0; i < 12; ++i)
+        grid.push_back({100 + 90 * i, 60 + (i * 290) % 700, i});
+    QVERIFY(openPositions(w, grid));
+    Exercise ex(w.session().points(), w.session().minHeight());
+    QVERIFY(ex.questionCount() >= 16);
+    // Questions 1 to 4 missed, then every other one.
+    for (std::int32_t n = 1; ex.running(); ++n) {
+        const std::int32_t expected = ex.question().expected;
+        const bool miss = n <= 4 || n % 2 == 0;
+        const std::int32_t wrong = expected == ex.rightBorder() ? 0 : ex.rightBorder();
+        QVERIFY(ex.answer(miss ? wrong : expected));
+        ex.next();
+    }
+    QStringList missed{QStringLiteral("1 à 4")};
+    for (std::int32_t n = 6; n <= ex.questionCount(); n += 2)
+        missed << QString::number(n);
+    const auto count = static_cast<qsizetype>(ex.summary().missed.size());
+    QCOMPARE(count, 4 + missed.size() - 1);
+
+    QCOMPARE(ExerciseText::endStatus(ex),
+             QStringLiteral("Exercice fini : %1 / %2\n%3 questions manquées, la liste dans "
+                            "« Explications » (F2)")
+                 .arg(ex.questionCount() - count)
+                 .arg(ex.questionCount())
+                 .arg(count));
+    const QString last = missed.takeLast();
+    QVERIFY2(ExerciseText::panelHtml(ex).contains(
+                 QStringLiteral("Questions manquées : %1 et %2").arg(missed.join(", "), last)),
+             qPrintable(ExerciseText::panelHtml(ex)));
 }
 
 QTEST_MAIN(ExerciseTest)

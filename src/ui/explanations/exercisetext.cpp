@@ -1,5 +1,6 @@
 #include "exercisetext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
@@ -8,17 +9,40 @@ namespace lacunex {
 
 namespace {
 
-// "3, 5 et 7".
+// The groups of a sorted list of question numbers: runs of three or more as "1 à 5",
+// the others one by one.
+QStringList numberGroups(const std::vector<std::int32_t> &numbers)
+{
+    QStringList groups;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t end = i + 1;
+        while (end < numbers.size() && numbers[end] == numbers[end - 1] + 1)
+            ++end;
+        if (end - i >= 3) {
+            groups << QCoreApplication::translate("ExerciseText", "%1 à %2")
+                          .arg(numbers[i])
+                          .arg(numbers[end - 1]);
+        } else {
+            for (; i < end; ++i)
+                groups << QString::number(numbers[i]);
+        }
+        i = end;
+    }
+    return groups;
+}
+
+// "1 à 5, 8 et 11".
 QString numberList(const std::vector<std::int32_t> &numbers, const QString &lastSeparator)
 {
-    QStringList parts;
-    for (const std::int32_t n : numbers)
-        parts << QString::number(n);
+    QStringList parts = numberGroups(numbers);
     if (parts.size() < 2)
         return parts.join(QString());
     const QString last = parts.takeLast();
     return parts.join(QStringLiteral(", ")) + lastSeparator + last;
 }
+
+// More groups than this make the status line too long to read: it gives their count.
+constexpr qsizetype StatusGroups = 6;
 
 // The lines of a status text as one line: each ended by a stop unless it has its own.
 QString oneLine(const QString &text)
@@ -140,7 +164,12 @@ QString ExerciseText::endStatus(const Exercise &exercise)
     const QString head =
         s.score.interrupted ? tr("Exercice arrêté : %1") : tr("Exercice fini : %1");
     QString text = head.arg(score(s.score));
-    if (!s.missed.empty())
+    if (numberGroups(s.missed).size() > StatusGroups)
+        // Seven groups or more: seven questions or more.
+        text +=
+            QLatin1Char('\n') +
+            tr("%1 questions manquées, la liste dans « Explications » (F2)").arg(s.missed.size());
+    else if (!s.missed.empty())
         text +=
             QLatin1Char('\n') + tr("Questions manquées : %1").arg(numberList(s.missed, tr(" et ")));
     else if (s.score.answered > 0)
