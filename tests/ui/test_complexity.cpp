@@ -81,6 +81,7 @@ private slots:
     void exportsTheTableAsCsvAndThePlotAsPngOrSvg();
     void clickingAPlottedPointOpensItsSet();
     void referenceLinesAndPalette();
+    void axesShowTheirNumbers();
 };
 
 void ComplexityTest::f3OpensAMeasuredNonModalWindowAndClosesIt()
@@ -241,6 +242,44 @@ void ComplexityTest::referenceLinesAndPalette()
     }
     QCOMPARE(dashes.size(), 3);
     QCOMPARE(colours.size(), static_cast<int>(AllSetKinds.size()));
+}
+
+// Both axes print their numbers, in the language's form: a band left of the plot and
+// one under it hold dark text (the axes' titles stand further out).
+void ComplexityTest::axesShowTheirNumbers()
+{
+    // In French, whose numbers Qt Charts writes with its own locale-aware formatting.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    TestWindow w = makeWindow();
+    ComplexityWindow *lab = openMeasured(w);
+    QLocale::setDefault(before);
+    QVERIFY(lab != nullptr);
+    QChartView *view = chartViewOf(lab);
+    const auto inked = [](const QImage &image, const QRect &band) {
+        int dark = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        return dark;
+    };
+    int left = 0;
+    int under = 0;
+    // The chart lays its axes out when the event loop next runs.
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect plot =
+                view->mapFromScene(view->chart()->mapToScene(view->chart()->plotArea()))
+                    .boundingRect();
+            left = inked(image, QRect(plot.left() - 40, plot.top(), 36, plot.height()));
+            under = inked(image, QRect(plot.left(), plot.bottom() + 3, plot.width(), 16));
+            return left > 50 && under > 50;
+        },
+        5000);
+    Q_UNUSED(shown); // the two checks below say which band stayed empty
+    QVERIFY2(left > 50, qPrintable(QStringLiteral("%1 dark pixels left of the plot").arg(left)));
+    QVERIFY2(under > 50, qPrintable(QStringLiteral("%1 dark pixels under the plot").arg(under)));
 }
 
 void ComplexityTest::clickingAPlottedPointOpensItsSet()

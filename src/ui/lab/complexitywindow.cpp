@@ -310,11 +310,11 @@ void ComplexityWindow::plot()
 
     auto *xAxis = new QLogValueAxis;
     xAxis->setBase(2);
-    xAxis->setLabelFormat(QStringLiteral("%g"));
+    xAxis->setLabelFormat(QStringLiteral("%.6g"));
     xAxis->setTitleText(tr("n (positions)"));
     auto *yAxis = new QLogValueAxis;
     yAxis->setBase(10);
-    yAxis->setLabelFormat(QStringLiteral("%g"));
+    yAxis->setLabelFormat(QStringLiteral("%.6g"));
     yAxis->setTitleText(measureLabel(measure));
     yAxis->setMinorTickCount(-1);
     c->addAxis(xAxis, Qt::AlignBottom);
