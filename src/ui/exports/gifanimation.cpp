@@ -254,8 +254,9 @@ public:
                 check(EGifPutExtensionTrailer(file_)));
     }
 
-    // One frame, left in place under the next one.
-    bool putFrame(const IndexedFrame &frame)
+    // One frame, left in place under the next one. giflib masks the indices in place to
+    // the palette's bits, which leaves 8-bit indices as they are.
+    bool putFrame(IndexedFrame &frame)
     {
         const QRect &area = frame.area;
         GraphicsControlBlock control{};
@@ -270,8 +271,7 @@ public:
             !check(EGifPutImageDesc(file_, area.left(), area.top(), area.width(), area.height(),
                                     false, nullptr)))
             return false;
-        // giflib takes lines it does not change through a pointer to non-const.
-        auto *line = const_cast<GifPixelType *>(frame.pixels.data());
+        GifPixelType *line = frame.pixels.data();
         for (int y = 0; y < area.height(); ++y, line += area.width())
             if (!check(EGifPutLine(file_, line, area.width())))
                 return false;
@@ -331,7 +331,7 @@ void indexFrame(const QImage &image, const QImage *previous, const QRect &area,
 // Encodes the frames with giflib on up to `threads` threads, each a run of consecutive
 // frames into a GIF of its own, and appends their image blocks in order to `out`; false
 // with the reason when giflib fails.
-bool encodeFrames(const std::vector<IndexedFrame> &frames, const Palette &palette, int threads,
+bool encodeFrames(std::vector<IndexedFrame> &frames, const Palette &palette, int threads,
                   QByteArray &out, std::string &error)
 {
     const std::size_t parts = std::clamp<std::size_t>(static_cast<std::size_t>(threads), 1,
