@@ -205,6 +205,22 @@ private slots:
 
 private:
     QString inFolder(const QString &name) const { return QDir(folder->path()).filePath(name); }
+    // Opens the three positions and runs their demonstration to its end: 8 steps recorded.
+    void demonstrateThreePositions()
+    {
+        QVERIFY(openPositions(w, ThreePositions));
+        w.services->ctrlForEvent = true;
+        w.ui.searchButton->click();
+        QCOMPARE(w.session().mode(), Mode::Result);
+    }
+    // Exports the recorded demonstration (Ctrl+Shift+E) to `path`, the options dialog
+    // answered with `options`.
+    void exportAnimation(const QString &path, AnimationOptions options = {})
+    {
+        w.services->chooser = answer(path);
+        w.services->animationOptions = options;
+        QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    }
 
     TestWindow w;
     std::unique_ptr<QTemporaryDir> folder;
@@ -300,14 +316,10 @@ void PresentationTest::animationOfTheRecordedSteps()
 // positions' demonstration and the closing frame; a new set has none to export.
 void PresentationTest::animationAfterTheDemonstrationEnded()
 {
-    QVERIFY(openPositions(w, ThreePositions));
-    w.services->ctrlForEvent = true;
-    w.ui.searchButton->click();
-    QCOMPARE(w.session().mode(), Mode::Result);
+    demonstrateThreePositions();
     const QString path = inFolder(QStringLiteral("fin.gif"));
-    w.services->chooser = answer(path);
 
-    QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    exportAnimation(path);
 
     const GifFile gif = readGif(path);
     QVERIFY(gif);
@@ -469,17 +481,12 @@ void PresentationTest::animationDecodesToThePaintedFrames()
 // is the one chosen.
 void PresentationTest::animationFramesSpeak()
 {
-    QVERIFY(openPositions(w, ThreePositions));
-    w.services->ctrlForEvent = true;
-    w.ui.searchButton->click();
-    QCOMPARE(w.session().mode(), Mode::Result);
+    demonstrateThreePositions();
     const std::vector<DemoFrame> history = w.session().player().history();
     QCOMPARE(history.size(), std::size_t{8});
     const QString path = inFolder(QStringLiteral("parle.gif"));
-    w.services->chooser = answer(path);
-    w.services->animationOptions = AnimationOptions{120, false};
 
-    QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    exportAnimation(path, AnimationOptions{120, false});
 
     const GifFile gif = readGif(path);
     QVERIFY(gif);
@@ -522,14 +529,10 @@ void PresentationTest::animationFramesSpeak()
 // each frame for the demonstration's pause when no time was chosen.
 void PresentationTest::lightAnimation()
 {
-    QVERIFY(openPositions(w, ThreePositions));
-    w.services->ctrlForEvent = true;
-    w.ui.searchButton->click();
+    demonstrateThreePositions();
     const QString path = inFolder(QStringLiteral("clair.gif"));
-    w.services->chooser = answer(path);
-    w.services->animationOptions = AnimationOptions{0, true};
 
-    QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    exportAnimation(path, AnimationOptions{0, true});
 
     const GifFile gif = readGif(path);
     QVERIFY(gif);
