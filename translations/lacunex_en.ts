@@ -255,10 +255,6 @@ Without an option, opens the window (and FILE when given).</translation>
         <translation>Exercise finished</translation>
     </message>
     <message>
-        <source>Score : %1 (%2 questions en tout)</source>
-        <translation>Score: %1 (%2 questions in all)</translation>
-    </message>
-    <message>
         <source>Questions manquées : aucune</source>
         <translation>Questions missed: none</translation>
     </message>
@@ -317,6 +313,10 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>%1 questions manquées, la liste dans « Explications » (F2)</source>
         <translation>%1 questions missed, listed in &quot;Explanations&quot; (F2)</translation>
+    </message>
+    <message>
+        <source>Score : %1 · %2 questions en tout</source>
+        <translation>Score: %1 · %2 questions in all</translation>
     </message>
 </context>
 <context>
@@ -848,6 +848,14 @@ The program reading this file is not taking the rest yet.</translation>
             <numerusform>%Ln iteration</numerusform>
             <numerusform>%Ln iterations</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>« %1 » va de %2 à %3 : %4 est devenu %5</source>
+        <translation>&quot;%1&quot; runs from %2 to %3: %4 became %5</translation>
+    </message>
+    <message>
+        <source>Les positions ne changent pas pendant l&apos;exercice (Échap ou F4 le termine).</source>
+        <translation>The positions do not change during the exercise (Escape or F4 ends it).</translation>
     </message>
 </context>
 <context>
@@ -1471,20 +1479,12 @@ Click: open this set</translation>
         <translation>Hint: rings the positions inside the interval after G; the question counts apart (&quot;3 / 4, 1 hint&quot;).</translation>
     </message>
     <message>
-        <source>Espace ou Flèche droite</source>
-        <translation>Space or Right arrow</translation>
-    </message>
-    <message>
         <source>Après la réponse et sa correction : question suivante.</source>
         <translation>After the answer and its grading: the next question.</translation>
     </message>
     <message>
         <source>Échap ou F4</source>
         <translation>Escape or F4</translation>
-    </message>
-    <message>
-        <source>Arrête l&apos;exercice ; le score « juste / posées » est marqué « (interrompu) ». « Nouveau », « Chercher », « Ouvrir », « Nb de points » et « Hauteur mini » l&apos;arrêtent aussi ; Ctrl+Z attend sa fin.</source>
-        <translation>Stops the exercise; the score &quot;right / asked&quot; is marked &quot;(interrupted)&quot;. &quot;New&quot;, &quot;Search&quot;, &quot;Open&quot;, &quot;Points&quot; and &quot;Min height&quot; stop it too; Ctrl+Z waits for its end.</translation>
     </message>
     <message>
         <source>Clavier sur l&apos;image (hors démonstration)</source>
@@ -1537,6 +1537,14 @@ Click: open this set</translation>
     <message>
         <source>« Exporter le polycopié… » : écrit la démonstration enregistrée en PDF, en version claire : l&apos;ensemble et sa réponse en première page, puis chaque rectangle examiné en petite image avec son numéro, son verdict et la phrase du panneau « Explications », quatre par page, et le pseudo-code en dernière page.</source>
         <translation>&quot;Export the handout…&quot;: writes the recorded demonstration as a PDF, in the light version: the set and its answer on the first page, then every examined rectangle as a small picture with its number, its verdict and the sentence of the &quot;Explanations&quot; panel, four to a page, and the pseudocode on the last page.</translation>
+    </message>
+    <message>
+        <source>Espace, Flèche droite ou Page suivante</source>
+        <translation>Space, Right arrow or Page Down</translation>
+    </message>
+    <message>
+        <source>Arrête l&apos;exercice ; le score « juste / posées » est marqué « (interrompu) ». « Nouveau », « Chercher », « Ouvrir », « Nb de points » et « Hauteur mini » l&apos;arrêtent aussi ; Ctrl+Z, Suppr et Inser attendent sa fin, la ligne d&apos;état le rappelle.</source>
+        <translation>Stops the exercise; the score &quot;right / asked&quot; is marked &quot;(interrupted)&quot;. &quot;New&quot;, &quot;Search&quot;, &quot;Open&quot;, &quot;Points&quot; and &quot;Min height&quot; stop it too; Ctrl+Z, Delete and Insert wait for its end, as the status line reminds.</translation>
     </message>
 </context>
 <context>

@@ -17,8 +17,8 @@ using namespace lacunex::test;
 
 namespace {
 
-// How a modal dialog is answered.
-enum class Answer { Escape, Discard };
+// How a modal dialog is answered: Save presses the question's Save, then Escape.
+enum class Answer { Escape, Discard, Save };
 
 // What the test saw of a modal dialog that opened.
 struct Seen {
@@ -48,6 +48,8 @@ private:
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (answer_ == Answer::Discard && box != nullptr && box->button(QMessageBox::Discard))
             QTest::mouseClick(box->button(QMessageBox::Discard), Qt::LeftButton);
+        else if (answer_ == Answer::Save && box != nullptr && box->button(QMessageBox::Save))
+            QTest::mouseClick(box->button(QMessageBox::Save), Qt::LeftButton);
         else
             QTest::keyClick(modal, Qt::Key_Escape);
         s.closed = !modal->isVisible();
@@ -156,6 +158,10 @@ void DialogsDuringDemoTest::dialogOpensAfterThePauseAndAnswers_data()
     QTest::newRow("Nouveau over an edited set: discarded, the demonstration stops")
         << true << Command([](TestWindow &t, const QString &) { t.ui.newButton->animateClick(); })
         << Answer::Discard << QStringList{QStringLiteral("QMessageBox")} << false;
+    QTest::newRow("Nouveau over an edited set: Save, its file dialog cancelled")
+        << true << Command([](TestWindow &t, const QString &) { t.ui.newButton->animateClick(); })
+        << Answer::Save << QStringList{QStringLiteral("QMessageBox"), QStringLiteral("QFileDialog")}
+        << true;
     QTest::newRow("Nb de points over an edited set: cancelled")
         << true << Command([](TestWindow &t, const QString &) { t.ui.countSpin->setValue(9); })
         << Answer::Escape << QStringList{QStringLiteral("QMessageBox")} << true;
@@ -221,7 +227,7 @@ void DialogsDuringDemoTest::dialogOpensAfterThePauseAndAnswers()
     }
     QCOMPARE(shown, kinds);
     QCOMPARE(demoAtSecondPause, goesOn);
-    if (answer == Answer::Escape && edited) {
+    if (answer != Answer::Discard && edited) {
         // Cancelled: the edited set, its count and its mark stay.
         QCOMPARE(positionsOf(s), before);
         QCOMPARE(w.ui.countSpin->value(), countBefore);

@@ -164,13 +164,18 @@ void ExerciseTest::f4AsksAndShowsTheIntervalOnlyWhileItRuns()
         QVERIFY(QColor(outside.pixel(onBottom)) != QColor(Qt::magenta));
     }
 
-    // F4 again ends it: the keyboard goes back to "Chercher", the picture is what it was.
+    // F4 again ends it: the keyboard goes back to "Chercher", the interval's marks go and
+    // the picture shows the answer.
     QTest::keyClick(w.window.get(), Qt::Key_F4);
     QCOMPARE(QApplication::focusWidget(), w.ui.searchButton);
     QVERIFY(!exerciseOf(*w.window).running());
     QVERIFY(status().contains(QStringLiteral("(interrompu)")));
     QVERIFY(panel->text().contains(QStringLiteral("Exercice arrêté")));
-    QCOMPARE(picture(), outside);
+    QCOMPARE(w.session().mode(), Mode::Result);
+    QCOMPARE(w.session().best(), ThreePositionsBest);
+    const QImage ended = picture();
+    for (const int x : {10, 700, PictureWidth - 10})
+        QVERIFY(QColor(ended.pixel(pictureToViewPoint(w, x, 400))) != QColor(Qt::magenta));
     // The next command gives the panel back to the session.
     clickPosition(1);
     QVERIFY(exerciseOf(*w.window).exercise() == nullptr);

@@ -218,8 +218,9 @@ void FileActionsTest::saveSearchesFirstWithoutAnAnswer_data()
     QTest::newRow("result") << true << false;
 }
 
-// Outside a demonstration "Sauvegarder" always offers to save the answer for the set on
-// screen: without one on screen, the fast search runs first.
+// Outside a demonstration "Sauvegarder" always saves the answer for the set on screen:
+// without one on screen, the fast search runs once a file is chosen; a cancelled dialog
+// changes nothing.
 void FileActionsTest::saveSearchesFirstWithoutAnAnswer()
 {
     QFETCH(bool, searched);
@@ -232,15 +233,22 @@ void FileActionsTest::saveSearchesFirstWithoutAnAnswer()
         QCOMPARE(w.view().viewToPicture(beside.x(), beside.y()).x, -1);
         QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier, beside);
     }
-    QCOMPARE(w.session().mode(), positionsShown ? Mode::Positions : Mode::Result);
+    const Mode shown = positionsShown ? Mode::Positions : Mode::Result;
+    QCOMPARE(w.session().mode(), shown);
 
     QTest::mouseClick(w.ui.saveButton, Qt::LeftButton); // the dialog is cancelled
 
     QCOMPARE(w.services->dialogs.size(), 1);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(w.session().mode(), shown);
+
+    const QString path = folder->filePath(QStringLiteral("answer.csv"));
+    w.services->chooser = answer(path);
+    QTest::mouseClick(w.ui.saveButton, Qt::LeftButton);
     QCOMPARE(w.session().mode(), Mode::Result);
     QCOMPARE(w.session().best(), ThreePositionsBest);
     QVERIFY(w.session().bestIsAnswer());
+    QVERIFY(QFile::exists(path));
 }
 
 // The contents of a saved file, as a list of its lines.

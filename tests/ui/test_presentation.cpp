@@ -24,10 +24,13 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 
 using namespace lacunex;
 using namespace lacunex::test;
+
+Q_DECLARE_METATYPE(std::optional<QPoint>)
 
 using PositionList = std::vector<Position>;
 
@@ -201,6 +204,8 @@ private slots:
 
     void placementFitsTheScreen_data();
     void placementFitsTheScreen();
+    void childWindowsStandBesideWhenThereIsRoom_data();
+    void childWindowsStandBesideWhenThereIsRoom();
     void windowOpensInsideItsScreen();
 
 private:
@@ -752,6 +757,38 @@ void PresentationTest::placementFitsTheScreen()
 
     QCOMPARE(result, placed);
     QVERIFY(available.contains(QRect(result.topLeft(), result.size().grownBy(frame))));
+}
+
+void PresentationTest::childWindowsStandBesideWhenThereIsRoom_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("window"); // the main window's frame
+    QTest::addColumn<std::optional<QPoint>>("beside");
+    // A panel of 420 x 600 with its frame.
+    QTest::newRow("room on the right") << QRect(0, 0, 1920, 1080) << QRect(100, 50, 1116, 906)
+                                       << std::optional<QPoint>(QPoint(1216, 50));
+    QTest::newRow("room on the left only") << QRect(0, 0, 1920, 1080) << QRect(700, 50, 1116, 906)
+                                           << std::optional<QPoint>(QPoint(280, 50));
+    QTest::newRow("kept inside the screen's height")
+        << QRect(0, 0, 1920, 1080) << QRect(100, 700, 1116, 906)
+        << std::optional<QPoint>(QPoint(1216, 480));
+    QTest::newRow("no room: left where it is")
+        << QRect(0, 0, 1280, 800) << QRect(80, 0, 1116, 800) << std::optional<QPoint>();
+}
+
+void PresentationTest::childWindowsStandBesideWhenThereIsRoom()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, window);
+    QFETCH(std::optional<QPoint>, beside);
+    const QSize panel(420, 600);
+    const std::optional<QPoint> placed = placeBeside(window, panel, available);
+    QCOMPARE(placed, beside);
+    if (placed) {
+        const QRect frame(*placed, panel);
+        QVERIFY(available.contains(frame));
+        QVERIFY(!frame.intersects(window));
+    }
 }
 
 void PresentationTest::windowOpensInsideItsScreen()

@@ -19,9 +19,16 @@ void ExerciseRun::start()
 
 void ExerciseRun::stop()
 {
+    end(false);
+}
+
+void ExerciseRun::end(bool quietly)
+{
     if (!running())
         return;
     exercise_->end();
+    if (!quietly)
+        emit ended();
     afterChange();
 }
 
@@ -29,7 +36,7 @@ void ExerciseRun::dismiss()
 {
     if (!exercise_)
         return;
-    stop();
+    end(true);
     exercise_.reset();
     afterChange();
 }
@@ -54,7 +61,8 @@ bool ExerciseRun::next()
 {
     if (!running() || exercise_->state() != ExerciseState::Answered)
         return false;
-    exercise_->next();
+    if (!exercise_->next())
+        emit ended();
     afterChange();
     return true;
 }

@@ -53,9 +53,14 @@ public:
 signals:
     // The exercise, its state or its marks changed, or it was dismissed.
     void changed();
+    // The student ended the exercise, or answered its last question; emitted before the
+    // change that shows its summary. Not when another command dismisses it.
+    void ended();
 
 private:
     void afterChange();
+    // Ends the running exercise: ended() unless `quietly`, then changed().
+    void end(bool quietly);
 
     const Session &session_;
     PictureView &view_;

@@ -243,7 +243,7 @@ QString ExerciseText::panelHtml(const Exercise &exercise)
         QString html = QStringLiteral("<h3>%1</h3>")
                            .arg(s.score.interrupted ? tr("Exercice arrêté") : tr("Exercice fini"));
         html += paragraph(
-            tr("Score : %1 (%2 questions en tout)").arg(score(s.score)).arg(s.questionCount));
+            tr("Score : %1 · %2 questions en tout").arg(score(s.score)).arg(s.questionCount));
         html += paragraph(
             s.missed.empty() ? tr("Questions manquées : aucune")
                              : tr("Questions manquées : %1").arg(numberList(s.missed, tr(" et "))));

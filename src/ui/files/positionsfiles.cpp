@@ -94,18 +94,19 @@ bool PositionsFiles::save()
 
 bool PositionsFiles::saveAnswer()
 {
-    // What is saved is always the answer for the set on screen: without one (after an
-    // edit, a new set, an interrupted demonstration), the fast search runs first, as
-    // "Chercher" does.
-    if (session_.mode() != Mode::Result || !session_.bestIsAnswer())
-        session_.search(false);
     const FileDialogSettings settings{
         FileDialogSettings::Kind::Save,
         QCoreApplication::translate("PositionsFiles", "Enregistrer position et résultat"),
         QString(), proposedSaveName(), QString()};
     const std::optional<QString> chosen = chooser_.choose(settings);
+    // A cancelled dialog changes nothing: a running demonstration goes on.
     if (!chosen)
         return false;
+    // What is saved is always the answer for the set on screen: without one (after an
+    // edit, a new set, an interrupted demonstration), the fast search runs first, as
+    // "Chercher" does.
+    if (session_.mode() != Mode::Result || !session_.bestIsAnswer())
+        session_.search(false);
     const std::string content = posfile::formatPositions(session_.points(), session_.best());
     const std::optional<std::string> systemName =
         systemNameOrReport(window_, MessageTitle, *chosen);

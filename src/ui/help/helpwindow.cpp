@@ -180,14 +180,15 @@ constexpr KeyLine KeyLines[] = {
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "Indice : cercle les positions dans l'intervalle après G ; la "
                        "question compte à part (« 3 / 4, 1 indice »).")},
-    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Espace ou Flèche droite"),
+    {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Espace, Flèche droite ou Page suivante"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "Après la réponse et sa correction : question suivante.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Échap ou F4"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "Arrête l'exercice ; le score « juste / posées » est marqué "
                        "« (interrompu) ». « Nouveau », « Chercher », « Ouvrir », « Nb de "
-                       "points » et « Hauteur mini » l'arrêtent aussi ; Ctrl+Z attend sa fin.")},
+                       "points » et « Hauteur mini » l'arrêtent aussi ; Ctrl+Z, Suppr et Inser "
+                       "attendent sa fin, la ligne d'état le rappelle.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Télécommande de présentation"), nullptr},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Page suivante / Page précédente"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Un rectangle en avant / en arrière, comme les "

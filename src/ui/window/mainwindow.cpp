@@ -4,15 +4,17 @@
 #include "canvas.h"
 #include "complexitywindow.h"
 #include "controlbar.h"
+#include "edithistory.h"
 #include "exerciserun.h"
 #include "explanationwindow.h"
 #include "helpwindow.h"
 #include "imagebutton.h"
 #include "pictureexports.h"
 #include "pictureview.h"
-#include "pointsetedit.h"
 #include "positionsfiles.h"
 #include "qtservices.h"
+#include "rangespinbox.h"
+#include "statustext.h"
 #include "windowplacement.h"
 
 #include <QAbstractSpinBox>
@@ -87,20 +89,13 @@ constexpr int SaveSpacing = 6;
 constexpr int CaptionGap = 6;
 // Room the largest window leaves around the picture.
 constexpr int MaxSizeSlack = 20;
-// Edits and replaced sets the undo stack keeps.
-constexpr int UndoLimit = 200;
 // The window manager's frame around the window, as commonly drawn, before the window
 // shows and the real one is known.
 constexpr QMargins AssumedFrame{4, 32, 4, 4};
 
-QSpinBox *makeSpin(QWidget *parent, int min, int max, int value, const QFont &font)
+RangeSpinBox *makeSpin(QWidget *parent, int min, int max, int value, const QFont &font)
 {
-    auto *spin = new QSpinBox(parent);
-    spin->setRange(min, max);
-    spin->setValue(value);
-    spin->setSingleStep(1);
-    spin->setAlignment(Qt::AlignCenter);
-    spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    auto *spin = new RangeSpinBox(min, max, value, parent);
     spin->setFont(font);
     return spin;
 }
@@ -116,9 +111,8 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
 {
     // The title marks a set edited since it was last saved, opened or made.
     setWindowTitle(QStringLiteral("Lacunex[*]"));
-    undoStack_.setUndoLimit(UndoLimit);
-    connect(&undoStack_, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { setWindowModified(!clean); });
+    editHistory_ = new EditHistory(session_, this);
+    connect(editHistory_, &EditHistory::unsavedChanged, this, &QWidget::setWindowModified);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(WindowColor));
     setPalette(pal);
@@ -135,7 +129,7 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
                 announcer_->announceFileRead(session_.count());
             return replaced;
         },
-        [this] { return askToSaveBeforeReplacing(); }, [this] { undoStack_.setClean(); }, this);
+        [this] { return askToSaveBeforeReplacing(); }, [this] { editHistory_->markSaved(); }, this);
     pictureExports_ = std::make_unique<PictureExports>(
         session_, *pictureView_,
         [this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
@@ -186,6 +180,11 @@ void MainWindow::toggleFullScreen()
         setMaximumSize(maximumBeforeFullScreen_);
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         restoreGeometry(geometryBeforeFullScreen_);
+        // A panel or lab opened over the full screen would now cover the picture.
+        for (QWidget *child : {static_cast<QWidget *>(explanationWindow_),
+                               static_cast<QWidget *>(complexityWindow_)})
+            if (child != nullptr && child->isVisible())
+                keepBeside(child);
     } else {
         maximumBeforeFullScreen_ = maximumSize();
         geometryBeforeFullScreen_ = saveGeometry();
@@ -193,6 +192,22 @@ void MainWindow::toggleFullScreen()
         setWindowState(windowState() | Qt::WindowFullScreen);
         embedExplanationPanel();
     }
+}
+
+void MainWindow::keepBeside(QWidget *child)
+{
+    if (isFullScreen())
+        return;
+    // Before its first showing a window has no frame yet: the usual one is assumed.
+    const QRect childFrame = child->isVisible() || child->testAttribute(Qt::WA_WState_Created)
+                                 ? child->frameGeometry()
+                                 : QRect(child->pos(), child->size().grownBy(AssumedFrame));
+    const QRect ownFrame = frameGeometry();
+    if (!childFrame.intersects(ownFrame) && child->testAttribute(Qt::WA_Moved))
+        return;
+    if (const std::optional<QPoint> at =
+            placeBeside(ownFrame, childFrame.size(), screen()->availableGeometry()))
+        child->move(*at);
 }
 
 void MainWindow::embedExplanationPanel()
@@ -351,6 +366,9 @@ void MainWindow::connectControls()
             [this] { services_->runOutsidePause([this] { positionsFiles_->save(); }); });
     connect(countSpin_, &QSpinBox::valueChanged, this, [this](int n) {
         services_->runOutsidePause([this, n] {
+            // Return in the field gives its value again: only another count makes a set.
+            if (n == session_.countSetting())
+                return;
             // Kept, the edited set shows its own count again.
             if (!askToSaveBeforeReplacing()) {
                 services_->showCount(session_.countSetting());
@@ -363,10 +381,21 @@ void MainWindow::connectControls()
         });
     });
     connect(minHeightSpin_, &QSpinBox::valueChanged, this, [this](int n) {
+        // Return in the field gives its value again: the result and the recorded
+        // demonstration stay unless the height changes.
+        if (n == session_.minHeight())
+            return;
         // The exercise's questions were those of the minimum height it started with.
         exerciseRun_->dismiss();
         session_.setMinHeight(n);
     });
+    for (auto [spin, label] :
+         {std::pair{countSpin_, countLabel_}, {minHeightSpin_, minHeightLabel_}})
+        connect(spin, &RangeSpinBox::broughtIntoRange, this,
+                [this, spin, label](qlonglong typed, int value) {
+                    controlBar_->setCaption(statustext::broughtIntoRange(
+                        label->text(), typed, value, spin->minimum(), spin->maximum()));
+                });
     connect(walkTimer_, &QTimer::timeout, this, [this] { session_.tick(); });
     connect(pictureView_, &PictureView::clicked, this, &MainWindow::onPictureClicked);
     connect(pictureView_, &PictureView::dragged, this, &MainWindow::onPictureDragged);
@@ -376,6 +405,13 @@ void MainWindow::connectControls()
     connect(pictureView_, &PictureView::painted, announcer_, &Announcer::follow);
     connect(pictureView_, &PictureView::selectionChosen, this, &MainWindow::onSelectionChosen);
     connect(exerciseRun_, &ExerciseRun::changed, this, &MainWindow::showExercise);
+    // The exercise ends on the sweep's answer for its set, whatever the picture showed
+    // before it (an interrupted demonstration's best, or no result at all).
+    connect(exerciseRun_, &ExerciseRun::ended, this, [this] {
+        if (session_.mode() != Mode::Result || !session_.bestIsAnswer() ||
+            session_.lastSearch().demonstration)
+            session_.search(false);
+    });
 }
 
 void MainWindow::placeControls()
@@ -470,13 +506,16 @@ bool MainWindow::askToSave(const QString &question)
 
 bool MainWindow::replaceSet(const QString &text, const std::function<bool()> &command)
 {
-    // A new set ends the exercise, as it ends a demonstration.
-    exerciseRun_->dismiss();
+    // A drag under way ends where it is, as an edit of the set being replaced.
+    endDrag();
     EditState before = session_.editState();
     if (!command())
         return false;
-    undoStack_.push(new PointSetEdit(session_, std::move(before), session_.editState(), text));
-    undoStack_.setClean();
+    // A new set ends the exercise, as it ends a demonstration; a command that replaced
+    // nothing (a file without positions) leaves it running.
+    exerciseRun_->dismiss();
+    editHistory_->push(std::move(before), session_.editState(), text);
+    editHistory_->markSaved();
     return true;
 }
 
@@ -512,21 +551,43 @@ void MainWindow::createActions()
     // Window-wide keys; a numeric field with the focus keeps them for its own text.
     addKey(tr("Exercice"), {QKeySequence(Qt::Key_F4)}, &MainWindow::toggleExercise);
 
-    // Undo and redo wait while a demonstration or an exercise runs.
-    addKey(tr("Annuler"), {QKeySequence::Undo}, [this] {
-        if (!session_.demonstrationRunning() && !exerciseRun_->running()) {
-            exerciseRun_->dismiss();
-            keepKeySelection([this] { undoStack_.undo(); });
-        }
-    });
-    addKey(tr("Rétablir"),
-           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-           [this] {
-               if (!session_.demonstrationRunning() && !exerciseRun_->running()) {
-                   exerciseRun_->dismiss();
-                   keepKeySelection([this] { undoStack_.redo(); });
-               }
-           });
+    // Undo and redo wait while a demonstration runs; the exercise says they wait.
+    addKey(tr("Annuler"), {QKeySequence::Undo}, [this] { undoOrRedo(true); });
+    addKey(tr("Rétablir"), redoKeys(), [this] { undoOrRedo(false); });
+}
+
+QList<QKeySequence> MainWindow::redoKeys()
+{
+    return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
+}
+
+void MainWindow::undoOrRedo(bool undo)
+{
+    if (session_.demonstrationRunning())
+        return;
+    if (exerciseRun_->running()) {
+        sayEditWaitsForExercise();
+        return;
+    }
+    // A drag under way ends first, as an edit of its own that this undo then takes back.
+    endDrag();
+    exerciseRun_->dismiss();
+    keepKeySelection([this, undo] { undo ? editHistory_->undo() : editHistory_->redo(); });
+}
+
+void MainWindow::sayEditWaitsForExercise()
+{
+    // Below the question, which stays; the next change of the exercise shows it alone.
+    if (const Exercise *exercise = exerciseRun_->exercise(); exercise != nullptr)
+        controlBar_->setCaption(exerciseRun_->statusText() + QLatin1Char('\n') +
+                                statustext::editWaitsForExercise());
+}
+
+void MainWindow::endDrag()
+{
+    if (drag_.moving && session_.editState() != drag_.before)
+        recordEdit(std::move(drag_.before), tr("Déplacer le point"));
+    drag_ = Drag{};
 }
 
 void MainWindow::showHelp()
@@ -542,7 +603,9 @@ void MainWindow::showHelp()
 
 void MainWindow::search(bool demonstration)
 {
-    // An ended exercise's summary gives way to the search; its result is announced.
+    // A drag under way ends where it is; an ended exercise's summary gives way to the
+    // search; its result is announced.
+    endDrag();
     exerciseRun_->dismiss();
     session_.search(demonstration);
     announcer_->announceResult();
@@ -578,6 +641,7 @@ void MainWindow::toggleComplexityWindow()
         complexityWindow_->close();
         return;
     }
+    keepBeside(complexityWindow_);
     complexityWindow_->show();
     complexityWindow_->raise();
     complexityWindow_->activateWindow();
@@ -611,6 +675,8 @@ void MainWindow::toggleExplanationWindow()
         panel->close();
         return;
     }
+    if (teachingSplitter_ == nullptr)
+        keepBeside(panel);
     panel->show();
     if (teachingSplitter_ != nullptr) {
         applyPanelShare();
@@ -657,7 +723,7 @@ void MainWindow::onPictureClicked(Qt::MouseButton button, QPoint viewPoint)
 
 void MainWindow::onPictureDragged(QPoint viewPoint)
 {
-    if (!drag_.armed || session_.demonstrationRunning())
+    if (!drag_.armed || session_.demonstrationRunning() || exerciseRun_->running())
         return;
     if (!drag_.moving &&
         (viewPoint - drag_.start).manhattanLength() < QApplication::startDragDistance())
@@ -668,9 +734,7 @@ void MainWindow::onPictureDragged(QPoint viewPoint)
 
 void MainWindow::onPictureReleased()
 {
-    if (drag_.moving && session_.editState() != drag_.before)
-        recordEdit(std::move(drag_.before), tr("Déplacer le point"));
-    drag_ = Drag{};
+    endDrag();
 }
 
 void MainWindow::onPictureDoubleClicked(QPoint viewPoint)
@@ -693,7 +757,9 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     // Reaches the window only when the focused control does not use the key.
     if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
         event->modifiers() == Qt::NoModifier) {
-        if (!exerciseRun_->running())
+        if (exerciseRun_->running())
+            sayEditWaitsForExercise();
+        else
             removeByKey();
         return;
     }
@@ -728,6 +794,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     bool inNumericField = false;
     for (QObject *o = watched; o != nullptr && o != this; o = o->parent())
         inNumericField = inNumericField || qobject_cast<QAbstractSpinBox *>(o) != nullptr;
+    // Undo and redo typed in a field undo the set, as from anywhere else in the window,
+    // not the field's own text.
+    if (inNumericField && window == this && takesUndoKey(keyEvent))
+        return true;
     if (exercise) {
         // In the panel Escape closes the panel.
         if (keyEvent.key() == Qt::Key_Escape && window != this)
@@ -777,6 +847,18 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         else
             reviewEndedDemonstration(keyEvent);
     }
+    return true;
+}
+
+bool MainWindow::takesUndoKey(const QKeyEvent &key)
+{
+    const bool undo = key.matches(QKeySequence::Undo);
+    const QKeySequence typed(key.keyCombination());
+    const QList<QKeySequence> redo = redoKeys();
+    if (!undo && !redo.contains(typed))
+        return false;
+    if (key.type() == QEvent::KeyPress)
+        undoOrRedo(undo);
     return true;
 }
 
@@ -937,6 +1019,9 @@ void MainWindow::toggleExercise()
         exerciseRun_->stop();
         return;
     }
+    // A drag under way ends where it is: the exercise asks about the set as drawn, and
+    // editing waits for its end.
+    endDrag();
     const auto start = [this] {
         focusBeforeExercise_ = QApplication::focusWidget();
         exerciseRun_->start();
@@ -968,11 +1053,21 @@ bool MainWindow::takesExerciseKey(const QKeyEvent &key, bool inNumericField)
             exerciseRun_->next();
         return true;
     case Qt::Key_Right:
-        // While asking, the arrow moves the picture's selection.
+    case Qt::Key_PageDown:
+        // While asking, the arrow moves the picture's selection; a remote's "next" (Page
+        // Down) goes on as → does.
         if (!answered || inNumericField)
             return false;
         if (press)
             exerciseRun_->next();
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+    case Qt::Key_Insert:
+        if (inNumericField)
+            return false;
+        if (press)
+            sayEditWaitsForExercise();
         return true;
     case Qt::Key_End:
         if (inNumericField)
@@ -1027,7 +1122,7 @@ void MainWindow::onSelectionChosen(std::int32_t index)
 
 void MainWindow::recordEdit(EditState before, const QString &text)
 {
-    undoStack_.push(new PointSetEdit(session_, std::move(before), session_.editState(), text));
+    editHistory_->push(std::move(before), session_.editState(), text);
 }
 
 void MainWindow::openFile(const QString &fileName)

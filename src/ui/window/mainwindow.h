@@ -7,10 +7,11 @@
 #include "session.h"
 
 #include <QByteArray>
+#include <QKeySequence>
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
-#include <QUndoStack>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,7 @@ namespace lacunex {
 class Announcer;
 class ComplexityWindow;
 class ControlBar;
+class EditHistory;
 class ExerciseRun;
 class ExplanationWindow;
 class HelpWindow;
@@ -34,6 +36,7 @@ class ImageButton;
 class PictureExports;
 class PictureView;
 class PositionsFiles;
+class RangeSpinBox;
 
 // The program's main window: the picture area above a bar with the four buttons, the two
 // numeric fields and the status line. It owns the session and turns every Qt event into
@@ -86,6 +89,9 @@ private:
     void embedExplanationPanel();
     // Gives the panel back its own window, where it was, shown as it was in the window.
     void releaseExplanationPanel();
+    // Moves a child window (the panel, the lab) beside this one when it would cover it
+    // and the screen has room on either side; nothing in full screen.
+    void keepBeside(QWidget *child);
     // Sets the splitter's sizes from the panel's remembered share of its width.
     void applyPanelShare();
     // The ExplanationWindow made at its first use, with its connections.
@@ -134,6 +140,17 @@ private:
     void onPictureDoubleClicked(QPoint viewPoint);
     // Puts an edit that has just been made on the undo stack.
     void recordEdit(EditState before, const QString &text);
+    // Ctrl+Z (true) or Ctrl+Shift+Z, Ctrl+Y: undoes or redoes an edit of the set; nothing
+    // during a demonstration, and during an exercise the status line says it waits.
+    void undoOrRedo(bool undo);
+    // The keys that redo.
+    static QList<QKeySequence> redoKeys();
+    // Undo and redo keys typed in a numeric field act on the set; true when taken.
+    bool takesUndoKey(const QKeyEvent &key);
+    // Below the exercise's question: editing waits for the exercise's end.
+    void sayEditWaitsForExercise();
+    // Ends a drag under way where the position stands, as an edit of its own.
+    void endDrag();
     // Runs a command that replaces the point set (a new set, another count, an opened
     // file, a set of the complexity window) and puts it on the undo stack; the set it
     // leaves has nothing unsaved of the user's. The command says whether it replaced it.
@@ -156,8 +173,8 @@ private:
     ImageButton *searchButton_ = nullptr;
     ImageButton *openButton_ = nullptr;
     ImageButton *saveButton_ = nullptr;
-    QSpinBox *countSpin_ = nullptr;
-    QSpinBox *minHeightSpin_ = nullptr;
+    RangeSpinBox *countSpin_ = nullptr;
+    RangeSpinBox *minHeightSpin_ = nullptr;
     QLabel *countLabel_ = nullptr;
     QLabel *minHeightLabel_ = nullptr;
     QTimer *walkTimer_ = nullptr;
@@ -177,7 +194,7 @@ private:
     QByteArray panelGeometry_;
 
     // Edits of the point set, undone and redone with Ctrl+Z and Ctrl+Shift+Z.
-    QUndoStack undoStack_;
+    EditHistory *editHistory_ = nullptr;
     // A press that picked a position may become a drag of it.
     struct Drag {
         bool armed = false;  // the left button is down on a picked position

@@ -15,6 +15,11 @@ public:
     void undo() override;
     void redo() override;
 
+    // Whether the states before and after the edit hold nothing unsaved of the user's: marks
+    // the history sets on the commands its undo stack holds, which it reads as const.
+    mutable bool savedBefore = false;
+    mutable bool savedAfter = false;
+
 private:
     Session &session_;
     EditState before_;

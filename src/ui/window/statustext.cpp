@@ -27,4 +27,18 @@ QString iterations(std::int32_t count, bool interrupted, std::optional<std::int3
     return text;
 }
 
+QString broughtIntoRange(const QString &field, long long typed, int value, int minimum, int maximum)
+{
+    const QLocale locale;
+    return QCoreApplication::translate("StatusText", "« %1 » va de %2 à %3 : %4 est devenu %5")
+        .arg(field, locale.toString(minimum), locale.toString(maximum), locale.toString(typed),
+             locale.toString(value));
+}
+
+QString editWaitsForExercise()
+{
+    return QCoreApplication::translate(
+        "StatusText", "Les positions ne changent pas pendant l'exercice (Échap ou F4 le termine).");
+}
+
 } // namespace lacunex::statustext

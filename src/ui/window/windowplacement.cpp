@@ -23,4 +23,17 @@ QRect placeWindow(const QRect &designed, const QRect &available, const QMargins 
     return {left, top, width, height};
 }
 
+std::optional<QPoint> placeBeside(const QRect &beside, const QSize &outer, const QRect &available)
+{
+    if (outer.height() > available.height())
+        return std::nullopt;
+    const int top =
+        std::clamp(beside.top(), available.top(), available.bottom() + 1 - outer.height());
+    if (beside.right() + 1 + outer.width() <= available.right() + 1)
+        return QPoint(beside.right() + 1, top);
+    if (beside.left() - outer.width() >= available.left())
+        return QPoint(beside.left() - outer.width(), top);
+    return std::nullopt;
+}
+
 } // namespace lacunex

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
+
+#include <optional>
 
 namespace lacunex {
 
@@ -10,5 +14,11 @@ namespace lacunex {
 // QWidget::move and QWidget::resize take them) when the window with its `frame` fits
 // there; otherwise moved, and shrunk where it must be, so that all of it lies inside.
 QRect placeWindow(const QRect &designed, const QRect &available, const QMargins &frame);
+
+// Where a window of outer size `outer` stands beside another whose frame is `beside`
+// without covering it: the top-left corner of its frame on the right of that frame, or else
+// on its left, at the same height as far as `available` allows; nothing when neither
+// side has room on the screen.
+std::optional<QPoint> placeBeside(const QRect &beside, const QSize &outer, const QRect &available);
 
 } // namespace lacunex
