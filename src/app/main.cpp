@@ -207,7 +207,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
     setApplicationNames();
-    QApplication::setApplicationDisplayName(QStringLiteral("Lacunex"));
+    // No display name: Qt would add it to every window title, and the main window's
+    // "Lacunex*" would read "Lacunex* — Lacunex".
     QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lacunex.lacunex"));
     startInLanguage(translations);
