@@ -1054,6 +1054,63 @@ Click: open this set</translation>
     </message>
 </context>
 <context>
+    <name>lacunex::ControlBar</name>
+    <message>
+        <source>&amp;Nouveau</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Chercher</source>
+        <translation>Sea&amp;rch</translation>
+    </message>
+    <message>
+        <source>Recherche de solution
++ CTRL =&gt; Mode DEMO</source>
+        <translation>Search for the solution
++ CTRL =&gt; DEMO mode</translation>
+    </message>
+    <message>
+        <source>Nouvelles positions au hasard
++ CTRL =&gt; recherche aussitôt</source>
+        <translation>New random positions
++ CTRL =&gt; search at once</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Sauvegarder</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Nb de points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Hauteur mini</source>
+        <translation>Min height</translation>
+    </message>
+    <message>
+        <source>Ouvrir un fichier de positions (une ligne X;Y par position)</source>
+        <translation>Open a positions file (one X;Y line per position)</translation>
+    </message>
+    <message>
+        <source>Enregistrer les positions et le rectangle trouvé
+(après une recherche)</source>
+        <translation>Save the positions and the rectangle found
+(after a search)</translation>
+    </message>
+    <message>
+        <source>Nombre de positions d&apos;un nouveau jeu, de 2 à 256</source>
+        <translation>Number of positions in a new set, 2 to 256</translation>
+    </message>
+    <message>
+        <source>Hauteur minimale du rectangle cherché, de 4 à 255</source>
+        <translation>Minimum height of the rectangle searched for, 4 to 255</translation>
+    </message>
+</context>
+<context>
     <name>lacunex::ExplanationWindow</name>
     <message>
         <source>Explications</source>
@@ -1589,60 +1646,6 @@ Click: open this set</translation>
 <context>
     <name>lacunex::MainWindow</name>
     <message>
-        <source>&amp;Nouveau</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>&amp;Chercher</source>
-        <translation>Sea&amp;rch</translation>
-    </message>
-    <message>
-        <source>Recherche de solution
-+ CTRL =&gt; Mode DEMO</source>
-        <translation>Search for the solution
-+ CTRL =&gt; DEMO mode</translation>
-    </message>
-    <message>
-        <source>Nouvelles positions au hasard
-+ CTRL =&gt; recherche aussitôt</source>
-        <translation>New random positions
-+ CTRL =&gt; search at once</translation>
-    </message>
-    <message>
-        <source>&amp;Ouvrir</source>
-        <translation>&amp;Open</translation>
-    </message>
-    <message>
-        <source>&amp;Sauvegarder</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Nb de points</source>
-        <translation>Points</translation>
-    </message>
-    <message>
-        <source>Hauteur mini</source>
-        <translation>Min height</translation>
-    </message>
-    <message>
-        <source>Ouvrir un fichier de positions (une ligne X;Y par position)</source>
-        <translation>Open a positions file (one X;Y line per position)</translation>
-    </message>
-    <message>
-        <source>Enregistrer les positions et le rectangle trouvé
-(après une recherche)</source>
-        <translation>Save the positions and the rectangle found
-(after a search)</translation>
-    </message>
-    <message>
-        <source>Nombre de positions d&apos;un nouveau jeu, de 2 à 256</source>
-        <translation>Number of positions in a new set, 2 to 256</translation>
-    </message>
-    <message>
-        <source>Hauteur minimale du rectangle cherché, de 4 à 255</source>
-        <translation>Minimum height of the rectangle searched for, 4 to 255</translation>
-    </message>
-    <message>
         <source>Clic : choisir une position · glisser : la déplacer
 double-clic : ajouter une position · Suppr : la supprimer
 F1 : aide</source>
@@ -1707,18 +1710,6 @@ F1: help</translation>
         <translation>Set from the lab</translation>
     </message>
     <message>
-        <source>Déplacer le point</source>
-        <translation>Move the point</translation>
-    </message>
-    <message>
-        <source>Ajouter un point</source>
-        <translation>Add a point</translation>
-    </message>
-    <message>
-        <source>Supprimer le point</source>
-        <translation>Delete the point</translation>
-    </message>
-    <message>
         <source>Les enregistrer avant de les remplacer ?</source>
         <translation>Save them before replacing them?</translation>
     </message>
@@ -1737,6 +1728,21 @@ F1: help</translation>
     <message>
         <source>Exporter le polycopié…</source>
         <translation>Export the handout…</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::PointSetEditor</name>
+    <message>
+        <source>Déplacer le point</source>
+        <translation>Move the point</translation>
+    </message>
+    <message>
+        <source>Ajouter un point</source>
+        <translation>Add a point</translation>
+    </message>
+    <message>
+        <source>Supprimer le point</source>
+        <translation>Delete the point</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,7 @@ void EnglishTest::initTestCase()
     english = std::make_unique<Translations>(Language::English);
     english->install();
     // The translation is really there, not the French source passed through.
-    QCOMPARE(QCoreApplication::translate("lacunex::MainWindow", "&Nouveau"),
+    QCOMPARE(QCoreApplication::translate("lacunex::ControlBar", "&Nouveau"),
              QStringLiteral("&New"));
 }
 

@@ -1,13 +1,12 @@
 #include "exerciserun.h"
 
 #include "exercisetext.h"
-#include "pictureview.h"
 #include "session.h"
 
 namespace lacunex {
 
-ExerciseRun::ExerciseRun(const Session &session, PictureView &view, QObject *parent)
-    : QObject(parent), session_(session), view_(view)
+ExerciseRun::ExerciseRun(const Session &session, QObject *parent)
+    : QObject(parent), session_(session)
 {
 }
 
@@ -98,8 +97,6 @@ QString ExerciseRun::panelHtml() const
 
 void ExerciseRun::afterChange()
 {
-    // The picture shows the exercise's marks only while it runs.
-    view_.setExercise(running() ? &*exercise_ : nullptr);
     emit changed();
 }
 

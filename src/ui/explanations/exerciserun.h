@@ -10,18 +10,16 @@
 
 namespace lacunex {
 
-class PictureView;
 class Session;
 
 // The exercise as the window runs it (F4): made over the set on screen, it waits for
-// the student's answers between events, with no loop of its own, and shows its marks
-// on the picture while it runs. An ended exercise is kept, for its summary, until
-// dismissed by the next command.
+// the student's answers between events, with no loop of its own. An ended exercise is
+// kept, for its summary, until dismissed by the next command.
 class ExerciseRun : public QObject {
     Q_OBJECT
 
 public:
-    ExerciseRun(const Session &session, PictureView &view, QObject *parent = nullptr);
+    explicit ExerciseRun(const Session &session, QObject *parent = nullptr);
 
     // A new exercise over the session's set and minimum height, in place of any other.
     void start();
@@ -63,7 +61,6 @@ private:
     void end(bool quietly);
 
     const Session &session_;
-    PictureView &view_;
     std::optional<Exercise> exercise_;
 };
 

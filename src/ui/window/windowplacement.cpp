@@ -1,5 +1,8 @@
 #include "windowplacement.h"
 
+#include <QScreen>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace lacunex {
@@ -21,6 +24,16 @@ QRect placeWindow(const QRect &designed, const QRect &available, const QMargins 
     const int top = std::clamp(designed.top(), available.top(),
                                std::max(available.top(), available.bottom() + 1 - outerHeight));
     return {left, top, width, height};
+}
+
+void placeOnItsScreen(QWidget &window, const QRect &designed)
+{
+    const QRect placed =
+        placeWindow(designed, window.screen()->availableGeometry(), AssumedWindowFrame);
+    window.setMinimumSize(std::min(window.minimumWidth(), placed.width()),
+                          std::min(window.minimumHeight(), placed.height()));
+    window.resize(placed.size());
+    window.move(placed.topLeft());
 }
 
 std::optional<QPoint> placeBeside(const QRect &beside, const QSize &outer, const QRect &available)

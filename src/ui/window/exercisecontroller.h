@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace lacunex {
+
+class Announcer;
+class ControlBar;
+class ExerciseRun;
+class PictureView;
+class QtServices;
+class Session;
+
+// The exercise as the window runs it (F4): starts and ends it, hands the picture the
+// keyboard for its answers and gives it back after, shows its marks on the picture, its
+// state in the status line, the panel and the announcer, and answers its questions from
+// the mouse and the keys. Once it ends, the picture shows the answer for its set.
+class ExerciseController : public QObject {
+    Q_OBJECT
+
+public:
+    ExerciseController(Session &session, QtServices &services, PictureView &view, ControlBar &bar,
+                       Announcer &announcer, QObject *parent = nullptr);
+
+    ExerciseRun &run() const { return *run_; }
+    bool running() const;
+
+    // F4: starts the exercise on the set on screen, or ends the running one; a running
+    // demonstration stops first. `beforeStart` runs first (a drag under way ends).
+    void toggle(const std::function<void()> &beforeStart);
+    // Where the panel, once made, shows the exercise's text.
+    void setPanelText(std::function<void(const QString &html)> show);
+
+    // Answers: a click at a view point (true when the exercise took it), a position the
+    // picture's keyboard selection chose, the right border (End), the keyboard selection
+    // (Enter; false without one).
+    bool takeClick(Qt::MouseButton button, QPoint viewPoint);
+    void answerChosen(std::int32_t index);
+    void answerBorder();
+    bool answerSelection();
+    // Escape; Space, → and Page Down after the feedback; H.
+    void stop();
+    void next();
+    void hint();
+    // Below the question: the positions do not change during the exercise.
+    void sayEditWaits();
+
+private:
+    // The status line, the picture, the announcer and the panel say the exercise's state.
+    void show();
+
+    Session &session_;
+    QtServices &services_;
+    PictureView &view_;
+    ControlBar &bar_;
+    Announcer &announcer_;
+    ExerciseRun *run_ = nullptr;
+    std::function<void(const QString &html)> showInPanel_;
+    // Where the keyboard was before the exercise gave it to the picture; back there after.
+    QPointer<QWidget> focusBefore_;
+};
+
+} // namespace lacunex
