@@ -327,7 +327,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>pour G = le bord gauche (x = 0), puis chaque position par x croissant :</source>
-        <translation>for G = the left edge (x = 0), then each position by increasing x:</translation>
+        <translation>for G = the left border (x = 0), then each position by increasing x:</translation>
     </message>
     <message>
         <source>  si (1200 − xG) × (dYmin + 1) ≤ meilleure aire : dYmin ← meilleure aire ÷ (1200 − xG)</source>
@@ -351,7 +351,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>  D ← 1re position après G (par x) où haut &lt; y &lt; bas, sinon le bord droit</source>
-        <translation>  D ← 1st position after G (by x) with top &lt; y &lt; bottom, else the right edge</translation>
+        <translation>  D ← 1st position after G (by x) with top &lt; y &lt; bottom, else the right border</translation>
     </message>
     <message>
         <source>  examiner le rectangle G…D × haut…bas : aire = largeur × hauteur</source>
@@ -363,15 +363,15 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>  si D est le bord droit : fini</source>
-        <translation>  if D is the right edge: done</translation>
+        <translation>  if D is the right border: done</translation>
     </message>
     <message>
         <source>  si yD &gt; yG ou G = bord : balayer(G, haut, yD)   ← la partie du haut d&apos;abord</source>
-        <translation>  if yD &gt; yG or G = edge: sweep(G, top, yD)   ← the upper part first</translation>
+        <translation>  if yD &gt; yG or G = border: sweep(G, top, yD)   ← the upper part first</translation>
     </message>
     <message>
         <source>  si yD &lt; yG ou G = bord : haut ← yD ; reprendre en 7   ← puis celle du bas</source>
-        <translation>  if yD &lt; yG or G = edge: top ← yD; resume at 7   ← then the lower part</translation>
+        <translation>  if yD &lt; yG or G = border: top ← yD; resume at 7   ← then the lower part</translation>
     </message>
     <message>
         <source>  sinon : fini (la partie qui contient G est faite)</source>
@@ -395,7 +395,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>le bord de l&apos;image</source>
-        <translation>the edge of the picture</translation>
+        <translation>the border of the picture</translation>
     </message>
     <message>
         <source>rien</source>
@@ -411,7 +411,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>le bord gauche de l&apos;image (x = 0)</source>
-        <translation>the left edge of the picture (x = 0)</translation>
+        <translation>the left border of the picture (x = 0)</translation>
     </message>
     <message>
         <source>largeur %1 × hauteur %2 = aire %3</source>
@@ -471,7 +471,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>le bord droit (x = 1199)</source>
-        <translation>the right edge (x = 1199)</translation>
+        <translation>the right border (x = 1199)</translation>
     </message>
     <message>
         <source>&lt;p&gt;La position %1, entre G et D dans l&apos;ordre des x, ne l&apos;arrête pas : son y n&apos;est pas strictement entre %2 et %3 (au-dessus, au-dessous ou sur un côté).&lt;/p&gt;</source>
@@ -499,7 +499,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>&lt;p&gt;Une recherche naïve essaierait chaque choix de gauche et de droite parmi les %1 x distincts (positions et bords) et de haut et de bas parmi les %2 y distincts : &lt;b&gt;%3&lt;/b&gt; rectangles, chacun à vérifier contre les %4 positions.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;A naive search would try every choice of left and right among the %1 distinct x values (positions and edges) and of top and bottom among the %2 distinct y values: &lt;b&gt;%3&lt;/b&gt; rectangles, each to be checked against the %4 positions.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;A naive search would try every choice of left and right among the %1 distinct x values (positions and borders) and of top and bottom among the %2 distinct y values: &lt;b&gt;%3&lt;/b&gt; rectangles, each to be checked against the %4 positions.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Ce qui borne chaque côté (une position sur le côté l&apos;empêche de s&apos;agrandir) :&lt;/p&gt;</source>
@@ -535,7 +535,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>&lt;p&gt;Le balayage s&apos;arrête quand tous les passages sont faits : celui du bord gauche et un par position, %1 en tout.%2&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The sweep stops when all passes are done: the one from the left edge and one per position, %1 in all.%2&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;The sweep stops when all passes are done: the one from the left border and one per position, %1 in all.%2&lt;/p&gt;</translation>
     </message>
     <message>
         <source> dYmin (%1) a atteint ou dépassé 799, la hauteur du plus haut intervalle possible : aucun intervalle ne pouvait plus être assez haut, les derniers passages se sont arrêtés dès leur première itération.</source>
@@ -571,7 +571,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>&lt;p&gt;La recherche rapide examine les mêmes rectangles que la démonstration, sans rien dessiner, mais dans un autre ordre : depuis le bord gauche elle cherche la partie du bas avant celle du haut. Parmi des rectangles d&apos;aire égale, chacune garde le premier qu&apos;elle rencontre : elles peuvent donc en garder deux différents, de même aire.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The fast search examines the same rectangles as the demonstration, without drawing anything, but in another order: from the left edge it searches the lower part before the upper one. Among rectangles of equal area, each keeps the first one it meets: so they may keep two different ones, of the same area.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;The fast search examines the same rectangles as the demonstration, without drawing anything, but in another order: from the left border it searches the lower part before the upper one. Among rectangles of equal area, each keeps the first one it meets: so they may keep two different ones, of the same area.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;La démonstration commence (ou l&apos;ensemble vient de changer) : le prochain rectangle examiné s&apos;affichera ici.&lt;/p&gt;</source>
@@ -1064,7 +1064,7 @@ Click: open this set</translation>
     <name>lacunex::HelpWindow</name>
     <message>
         <source>Lacunex place jusqu&apos;à 256 positions sur une image de 1200 × 800 pixels et y cherche le plus grand rectangle vide : celui d&apos;aire maximale, aux côtés parallèles aux bords de l&apos;image, qui ne contient aucune position. La recherche donne son résultat d&apos;un coup, ou se déroule en démonstration animée qui montre un à un les rectangles examinés. Les positions se tirent au hasard, se modifient à la souris, et se lisent ou s&apos;écrivent dans des fichiers texte.</source>
-        <translation>Lacunex places up to 256 positions on a picture of 1200 × 800 pixels and searches it for the largest empty rectangle: the one of greatest area, with sides parallel to the picture&apos;s edges, that contains no position. The search gives its result at once, or runs as an animated demonstration that shows the examined rectangles one by one. Positions are drawn at random, edited with the mouse, and read from or written to text files.</translation>
+        <translation>Lacunex places up to 256 positions on a picture of 1200 × 800 pixels and searches it for the largest empty rectangle: the one of greatest area, with sides parallel to the picture&apos;s borders, that contains no position. The search gives its result at once, or runs as an animated demonstration that shows the examined rectangles one by one. Positions are drawn at random, edited with the mouse, and read from or written to text files.</translation>
     </message>
     <message>
         <source>Boutons et clavier</source>
@@ -1571,7 +1571,7 @@ Click: open this set</translation>
     </message>
     <message>
         <source>Démonstration : ligne verte de la position de gauche du passage au bord droit.</source>
-        <translation>Demonstration: green line from the pass&apos;s left position to the right edge.</translation>
+        <translation>Demonstration: green line from the pass&apos;s left position to the right border.</translation>
     </message>
     <message>
         <source>Légende de l&apos;image</source>

@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(w.status(), QStringLiteral("dYmin = %1").arg(history[6].workingMinHeight));
         w.ui.pictureView->repaint();
         QVERIFY2(panel->text().contains(QStringLiteral("Démonstration finie : rectangle n° 7 sur "
-                                                       "8 enregistrés")),
+                                                       "8 examinés")),
                  qPrintable(panel->text()));
         QVERIFY(panel->text().contains(
             QStringLiteral("Rectangle examiné n° 7 (itération %1)").arg(history[6].stepCount)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <QString>
 
@@ -21,6 +22,11 @@ public:
     // every caption stands; without, the bar's whole height, a short caption centred in
     // the bar.
     void setCaptionSpace(int left, int right, int top = 0, int height = 0);
+    // The caption's text height in pixels, never shrunk below it (larger text); 0: the
+    // bar's own font.
+    void setCaptionPixels(int pixels);
+    // The caption's font as the bar paints it.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,7 +36,8 @@ private:
     int spaceLeft_ = 0;
     int spaceRight_ = 0;
     int spaceTop_ = 0;
-    int spaceHeight_ = 0; // 0: the bar's whole height
+    int spaceHeight_ = 0;   // 0: the bar's whole height
+    int captionPixels_ = 0; // 0: the bar's font
 };
 
 } // namespace lacunex

@@ -8,6 +8,7 @@
 #include "explanationwindow.h"
 #include "helpwindow.h"
 #include "imagebutton.h"
+#include "largetext.h"
 #include "pictureexports.h"
 #include "pictureview.h"
 #include "pointsetedit.h"
@@ -265,6 +266,7 @@ void MainWindow::createControls()
 
     pictureView_ = new PictureView(session_, this);
     controlBar_ = new ControlBar(this);
+    controlBar_->setCaptionPixels(largeTextStored() ? LargeTextPixels : 0);
     exerciseRun_ = new ExerciseRun(session_, *pictureView_, this);
 
     newButton_ = new ImageButton(tr("&Nouveau"), QStringLiteral(":/resources/btn-new.svg"),
@@ -593,6 +595,8 @@ ExplanationWindow *MainWindow::explanationPanel()
         explanationWindow_->setExerciseHtml(exerciseRun_->panelHtml());
         connect(explanationWindow_, &ExplanationWindow::visibilityChanged, pictureView_,
                 &PictureView::setBoundingMarks);
+        connect(explanationWindow_, &ExplanationWindow::largeTextChanged, controlBar_,
+                [this](bool on) { controlBar_->setCaptionPixels(on ? LargeTextPixels : 0); });
         // The panel says what each paint of the picture shows.
         connect(pictureView_, &PictureView::painted, explanationWindow_, [this] {
             if (explanationWindow_->isVisible())
