@@ -505,7 +505,7 @@ void PresentationTest::animationFramesSpeak()
                                 : e.area == e.previousBestArea ? QStringLiteral("égal")
                                                                : QStringLiteral("plus petit");
         verdicts << verdict;
-        const QString caption = QStringLiteral("rectangle %1 / 8 · %2 × %3 = %4 · %5")
+        const QString caption = QStringLiteral("rectangle n° %1 / 8 · %2 × %3 = %4 · %5")
                                     .arg(i + 1)
                                     .arg(e.width)
                                     .arg(e.height)

@@ -87,10 +87,10 @@ void ExplanationWindow::follow()
     if (html == html_)
         return;
     html_ = html;
-    // A new text keeps the place the reader scrolled to, as long as the lit line shows.
-    const int scrolled = browser_->verticalScrollBar()->value();
+    // A new text shows from its top, where the shown step's words (or the answer) stand,
+    // and scrolls on only as far as the lit line needs, in a small panel or large text.
     browser_->setHtml(html_);
-    browser_->verticalScrollBar()->setValue(scrolled);
+    browser_->verticalScrollBar()->setValue(0);
     keepLitLineInView();
 }
 
