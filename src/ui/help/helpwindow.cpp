@@ -78,7 +78,7 @@ constexpr KeyLine KeyLines[] = {
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "Exporte la démonstration en GIF animé : une image par rectangle "
                        "enregistré (démonstration en cours, en pause ou finie), légendée "
-                       "« rectangle k / n · largeur × hauteur = aire · nouveau meilleur / plus "
+                       "« rectangle n° k / n · largeur × hauteur = aire · nouveau meilleur / plus "
                        "petit / égal », ses positions bornantes cerclées, puis le meilleur "
                        "rectangle, tenu 5 s ; une démonstration inachevée finit plutôt sur son "
                        "dernier rectangle marqué « démonstration interrompue ». L'animation "
@@ -88,10 +88,13 @@ constexpr KeyLine KeyLines[] = {
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+P"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "« Exporter le polycopié… » : écrit la démonstration enregistrée en PDF, "
-                       "en version claire : l'ensemble et sa réponse en première page, puis "
-                       "chaque rectangle examiné en petite image avec son numéro, son verdict "
-                       "et la phrase du panneau « Explications », quatre par page, et le "
-                       "pseudo-code en dernière page.")},
+                       "en version claire lisible en noir et blanc : l'ensemble et sa réponse "
+                       "(ou le meilleur rectangle montré, s'il n'est pas la réponse) en première "
+                       "page, puis chaque rectangle examiné en petite image avec son numéro "
+                       "dans la démonstration, son verdict (uni : nouveau meilleur ; hachuré : "
+                       "plus petit ou égal) et la phrase du panneau « Explications », quatre "
+                       "par page, et en dernière page la fin (pourquoi le balayage s'arrête, "
+                       "les itérations, le compte naïf) et le pseudo-code.")},
     {QT_TRANSLATE_NOOP("lacunex::HelpWindow", "F11"),
      QT_TRANSLATE_NOOP("lacunex::HelpWindow",
                        "Plein écran : l'image le remplit, le panneau « Explications » (F2) à "
