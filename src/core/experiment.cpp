@@ -102,20 +102,21 @@ CallTiming timeCalls(const std::function<void()> &run, const MicrosecondClock &c
     };
     CallTiming timing;
     timing.callsPerBatch = 1;
-    while (batchTime(timing.callsPerBatch) < shortestBatch && timing.callsPerBatch < mostCalls)
+    for (;;) {
+        // Measurable once a batch lasts the shortest time; the batches timed after it may
+        // come out a little shorter, which the median absorbs.
+        timing.measurable = batchTime(timing.callsPerBatch) >= shortestBatch;
+        if (timing.measurable || timing.callsPerBatch >= mostCalls)
+            break;
         timing.callsPerBatch = std::min(timing.callsPerBatch * 2, mostCalls);
-    std::vector<double> perCall;
-    std::vector<double> whole;
-    for (int i = 0; i < std::max(batches, 1); ++i) {
-        const double t = batchTime(timing.callsPerBatch);
-        whole.push_back(t);
-        perCall.push_back(t / static_cast<double>(timing.callsPerBatch));
     }
+    std::vector<double> perCall;
+    for (int i = 0; i < std::max(batches, 1); ++i)
+        perCall.push_back(batchTime(timing.callsPerBatch) /
+                          static_cast<double>(timing.callsPerBatch));
     const auto middle = static_cast<std::ptrdiff_t>(perCall.size() / 2);
     std::nth_element(perCall.begin(), perCall.begin() + middle, perCall.end());
-    std::nth_element(whole.begin(), whole.begin() + middle, whole.end());
     timing.microseconds = perCall[perCall.size() / 2];
-    timing.measurable = whole[whole.size() / 2] >= shortestBatch;
     return timing;
 }
 
