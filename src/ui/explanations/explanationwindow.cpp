@@ -163,6 +163,8 @@ void ExplanationWindow::applyFont()
     font.setPointSize(points);
     browser_->setFont(font);
     browser_->document()->setDefaultFont(font);
+    // Larger text moves the lit line further down.
+    keepLitLineInView();
 }
 
 bool ExplanationWindow::eventFilter(QObject *watched, QEvent *event)
