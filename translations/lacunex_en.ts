@@ -136,12 +136,12 @@ Without an option, opens the window (and FILE when given).</translation>
         <translation>smaller</translation>
     </message>
     <message>
-        <source>rectangle %1 / %2 · %3 · %4</source>
-        <translation>rectangle %1 / %2 · %3 · %4</translation>
-    </message>
-    <message>
         <source>réponse · %1</source>
         <translation>answer · %1</translation>
+    </message>
+    <message>
+        <source>rectangle n° %1 / %2 · %3 · %4</source>
+        <translation>rectangle no. %1 / %2 · %3 · %4</translation>
     </message>
 </context>
 <context>
@@ -327,7 +327,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>pour G = le bord gauche (x = 0), puis chaque position par x croissant :</source>
-        <translation>for G = the left edge (x = 0), then each position by increasing x:</translation>
+        <translation>for G = the left border (x = 0), then each position by increasing x:</translation>
     </message>
     <message>
         <source>  si (1200 − xG) × (dYmin + 1) ≤ meilleure aire : dYmin ← meilleure aire ÷ (1200 − xG)</source>
@@ -351,7 +351,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>  D ← 1re position après G (par x) où haut &lt; y &lt; bas, sinon le bord droit</source>
-        <translation>  D ← 1st position after G (by x) with top &lt; y &lt; bottom, else the right edge</translation>
+        <translation>  D ← 1st position after G (by x) with top &lt; y &lt; bottom, else the right border</translation>
     </message>
     <message>
         <source>  examiner le rectangle G…D × haut…bas : aire = largeur × hauteur</source>
@@ -363,15 +363,15 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>  si D est le bord droit : fini</source>
-        <translation>  if D is the right edge: done</translation>
+        <translation>  if D is the right border: done</translation>
     </message>
     <message>
         <source>  si yD &gt; yG ou G = bord : balayer(G, haut, yD)   ← la partie du haut d&apos;abord</source>
-        <translation>  if yD &gt; yG or G = edge: sweep(G, top, yD)   ← the upper part first</translation>
+        <translation>  if yD &gt; yG or G = border: sweep(G, top, yD)   ← the upper part first</translation>
     </message>
     <message>
         <source>  si yD &lt; yG ou G = bord : haut ← yD ; reprendre en 7   ← puis celle du bas</source>
-        <translation>  if yD &lt; yG or G = edge: top ← yD; resume at 7   ← then the lower part</translation>
+        <translation>  if yD &lt; yG or G = border: top ← yD; resume at 7   ← then the lower part</translation>
     </message>
     <message>
         <source>  sinon : fini (la partie qui contient G est faite)</source>
@@ -395,7 +395,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>le bord de l&apos;image</source>
-        <translation>the edge of the picture</translation>
+        <translation>the border of the picture</translation>
     </message>
     <message>
         <source>rien</source>
@@ -411,7 +411,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>le bord gauche de l&apos;image (x = 0)</source>
-        <translation>the left edge of the picture (x = 0)</translation>
+        <translation>the left border of the picture (x = 0)</translation>
     </message>
     <message>
         <source>largeur %1 × hauteur %2 = aire %3</source>
@@ -424,10 +424,6 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>aire %1, de x = %2 à %3 et de y = %4 à %5</source>
         <translation>area %1, from x = %2 to %3 and from y = %4 to %5</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;dYmin = %1&lt;/b&gt; : la hauteur qu&apos;un intervalle doit dépasser pour être examiné, la moindre hauteur qui puisse encore battre le meilleur sur la largeur qui reste. Il part de « Hauteur mini » et ne fait que monter : quand un meilleur rectangle est trouvé, ou qu&apos;un passage commence plus à droite : un rectangle qui part de G a moins de 1200 − xG de large, il ne peut battre la meilleure aire qu&apos;en étant plus haut que meilleure aire ÷ (1200 − xG).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;dYmin = %1&lt;/b&gt;: the height an interval must exceed to be examined, the least height that could still beat the best over the width that remains. It starts at &quot;Min height&quot; and only ever rises: when a better rectangle is found, or when a pass starts further right: a rectangle that starts at G is less than 1200 − xG wide, so it can beat the best area only by being taller than best area ÷ (1200 − xG).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Une itération est un passage à la ligne 7, le test de hauteur : une fois à chaque appel de balayer et une fois à chaque « reprendre en 7 ». Chacune regarde un intervalle, qui est examiné ou abandonné parce que trop bas. C&apos;est le nombre que montre « itération » dans l&apos;image et, à la fin, la ligne d&apos;état (« itérations »).</source>
@@ -471,7 +467,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>le bord droit (x = 1199)</source>
-        <translation>the right edge (x = 1199)</translation>
+        <translation>the right border (x = 1199)</translation>
     </message>
     <message>
         <source>&lt;p&gt;La position %1, entre G et D dans l&apos;ordre des x, ne l&apos;arrête pas : son y n&apos;est pas strictement entre %2 et %3 (au-dessus, au-dessous ou sur un côté).&lt;/p&gt;</source>
@@ -499,7 +495,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>&lt;p&gt;Une recherche naïve essaierait chaque choix de gauche et de droite parmi les %1 x distincts (positions et bords) et de haut et de bas parmi les %2 y distincts : &lt;b&gt;%3&lt;/b&gt; rectangles, chacun à vérifier contre les %4 positions.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;A naive search would try every choice of left and right among the %1 distinct x values (positions and edges) and of top and bottom among the %2 distinct y values: &lt;b&gt;%3&lt;/b&gt; rectangles, each to be checked against the %4 positions.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;A naive search would try every choice of left and right among the %1 distinct x values (positions and borders) and of top and bottom among the %2 distinct y values: &lt;b&gt;%3&lt;/b&gt; rectangles, each to be checked against the %4 positions.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Ce qui borne chaque côté (une position sur le côté l&apos;empêche de s&apos;agrandir) :&lt;/p&gt;</source>
@@ -535,7 +531,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>&lt;p&gt;Le balayage s&apos;arrête quand tous les passages sont faits : celui du bord gauche et un par position, %1 en tout.%2&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The sweep stops when all passes are done: the one from the left edge and one per position, %1 in all.%2&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;The sweep stops when all passes are done: the one from the left border and one per position, %1 in all.%2&lt;/p&gt;</translation>
     </message>
     <message>
         <source> dYmin (%1) a atteint ou dépassé 799, la hauteur du plus haut intervalle possible : aucun intervalle ne pouvait plus être assez haut, les derniers passages se sont arrêtés dès leur première itération.</source>
@@ -544,10 +540,6 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>&lt;p&gt;Total : &lt;b&gt;%1&lt;/b&gt; rectangles examinés, &lt;b&gt;%2&lt;/b&gt; itérations. %3&lt;/p&gt;</source>
         <translation>&lt;p&gt;Total: &lt;b&gt;%1&lt;/b&gt; rectangles examined, &lt;b&gt;%2&lt;/b&gt; iterations. %3&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;dYmin à la fin : %1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;dYmin at the end: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Aucun rectangle plus haut que « Hauteur mini » (%1) n&apos;a été trouvé.&lt;/p&gt;</source>
@@ -571,7 +563,7 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
     <message>
         <source>&lt;p&gt;La recherche rapide examine les mêmes rectangles que la démonstration, sans rien dessiner, mais dans un autre ordre : depuis le bord gauche elle cherche la partie du bas avant celle du haut. Parmi des rectangles d&apos;aire égale, chacune garde le premier qu&apos;elle rencontre : elles peuvent donc en garder deux différents, de même aire.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The fast search examines the same rectangles as the demonstration, without drawing anything, but in another order: from the left edge it searches the lower part before the upper one. Among rectangles of equal area, each keeps the first one it meets: so they may keep two different ones, of the same area.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;The fast search examines the same rectangles as the demonstration, without drawing anything, but in another order: from the left border it searches the lower part before the upper one. Among rectangles of equal area, each keeps the first one it meets: so they may keep two different ones, of the same area.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;La démonstration commence (ou l&apos;ensemble vient de changer) : le prochain rectangle examiné s&apos;affichera ici.&lt;/p&gt;</source>
@@ -580,10 +572,6 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>&lt;p&gt;&lt;i&gt;Rectangle n° %1 sur %2 examinés jusqu&apos;ici (← / → pour parcourir).&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;i&gt;Rectangle no. %1 of %2 examined so far (← / → to browse).&lt;/i&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;i&gt;Démonstration finie : rectangle n° %1 sur %2 enregistrés (← / → pour parcourir ; → après le dernier revient à la fin).&lt;/i&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;i&gt;Demonstration finished: rectangle no. %1 of %2 recorded (← / → to browse; → after the last one returns to the end).&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;« Chercher » trouve le plus grand rectangle vide d&apos;un coup ; Ctrl + « Chercher » lance la démonstration, que ce panneau explique pas à pas.&lt;/p&gt;</source>
@@ -607,6 +595,26 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>&lt;p&gt;Durée de la recherche : &lt;b&gt;%1 µs&lt;/b&gt; (mesurée pendant la recherche sur ces %2 positions ; la ligne d&apos;état compte en millisecondes).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Search time: &lt;b&gt;%1 µs&lt;/b&gt; (measured during the search over these %2 positions; the status line counts in milliseconds).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;dYmin = %1&lt;/b&gt; : un intervalle de hauteur au plus dYmin est abandonné sans être examiné ; seul un intervalle plus haut est examiné, sans être sûr de battre le meilleur. dYmin part de « Hauteur mini » et ne fait que monter (lignes 3 et 10) : un rectangle qui part de G a moins de 1200 − xG de large ; s&apos;il n&apos;est pas plus haut que meilleure aire ÷ (1200 − xG), son aire ne dépasse pas la meilleure et il ne peut pas la battre. dYmin garantit cela seulement : un rectangle à peine plus haut peut encore être plus petit.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;dYmin = %1&lt;/b&gt;: an interval at most dYmin high is given up without being examined; only a taller interval is examined, with no certainty of beating the best. dYmin starts at &quot;Min height&quot; and only rises (lines 3 and 10): a rectangle starting at G is less than 1200 − xG wide; if it is no taller than best area ÷ (1200 − xG), its area does not exceed the best one and it cannot beat it. dYmin guarantees that much only: a rectangle just taller may still be smaller.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;dYmin à l&apos;arrêt : %1 (après le rectangle n° %2, le dernier montré).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;dYmin when stopped: %1 (after rectangle no. %2, the last one shown).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;dYmin à la fin : %1. Chaque hausse (ligne 3 au début d&apos;un passage, ligne 10 après un nouveau meilleur) le met à meilleure aire ÷ (1200 − xG) ; les derniers passages partent près du bord droit, où cette largeur est petite : dYmin y dépasse souvent 799, la hauteur du plus haut intervalle. Ce n&apos;est pas une hauteur de rectangle, seulement la limite sous laquelle les derniers passages abandonnent tout intervalle.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;dYmin at the end: %1. Each rise (line 3 at the start of a pass, line 10 after a new best) sets it to best area ÷ (1200 − xG); the last passes start near the right border, where that width is small: there dYmin often exceeds 799, the height of the tallest interval. It is no rectangle&apos;s height, only the limit below which the last passes give up every interval.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Totaux&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Totals&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;Démonstration finie : rectangle n° %1 sur %2 examinés (← / → pour parcourir ; → après le dernier revient à la fin).&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;Demonstration finished: rectangle no. %1 of %2 examined (← / → to browse; → after the last one returns to the end).&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -704,20 +712,8 @@ The program reading this file is not taking the rest yet.</translation>
         <translation>Lacunex — the largest empty rectangle</translation>
     </message>
     <message>
-        <source>%1 positions · « Hauteur mini » %2 · %3 rectangles examinés par la démonstration</source>
-        <translation>%1 positions · &quot;Min height&quot; %2 · %3 rectangles examined by the demonstration</translation>
-    </message>
-    <message>
         <source>Aucun rectangle plus haut que « Hauteur mini » n&apos;a été trouvé.</source>
         <translation>No rectangle taller than &quot;Min height&quot; was found.</translation>
-    </message>
-    <message>
-        <source>Réponse : largeur %1 × hauteur %2 = aire %3, de x = %4 à %5 et de y = %6 à %7.</source>
-        <translation>Answer: width %1 × height %2 = area %3, from x = %4 to %5 and from y = %6 to %7.</translation>
-    </message>
-    <message>
-        <source>Pas forcément la réponse (%1). </source>
-        <translation>Not necessarily the answer (%1). </translation>
     </message>
     <message>
         <source>Le balayage</source>
@@ -732,12 +728,44 @@ The program reading this file is not taking the rest yet.</translation>
         <translation>the PDF could not be started</translation>
     </message>
     <message>
-        <source>Rectangles examinés %1 à %2 sur %3</source>
-        <translation>Examined rectangles %1 to %2 of %3</translation>
-    </message>
-    <message>
         <source>le PDF n&apos;a pas pu être terminé</source>
         <translation>the PDF could not be finished</translation>
+    </message>
+    <message>
+        <source>rectangles examinés n° %1 à %2</source>
+        <translation>rectangles examined no. %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 positions · « Hauteur mini » %2 · %3, un par case dans les pages suivantes</source>
+        <translation>%1 positions · &quot;Min height&quot; %2 · %3, one per box in the following pages</translation>
+    </message>
+    <message>
+        <source>largeur %1 × hauteur %2 = aire %3, de x = %4 à %5 et de y = %6 à %7.</source>
+        <translation>width %1 × height %2 = area %3, from x = %4 to %5 and from y = %6 to %7.</translation>
+    </message>
+    <message>
+        <source>Réponse : %1</source>
+        <translation>Answer: %1</translation>
+    </message>
+    <message>
+        <source>Meilleur rectangle montré, pas forcément le plus grand (%1) : %2</source>
+        <translation>Best rectangle shown, not necessarily the largest (%1): %2</translation>
+    </message>
+    <message>
+        <source>Dans chaque case : le rectangle examiné est uni quand il est le nouveau meilleur, hachuré quand il est plus petit que le meilleur ou égal ; le cadre gris est le meilleur jusqu&apos;ici ; la ligne en tirets part de G, le côté gauche du passage ; les positions entourées bornent le rectangle examiné.</source>
+        <translation>In each box: the examined rectangle is plain when it is the new best, hatched when it is smaller than the best or equal; the grey frame is the best so far; the dashed line starts at G, the pass&apos;s left side; the ringed positions bound the examined rectangle.</translation>
+    </message>
+    <message>
+        <source>Fin de la démonstration</source>
+        <translation>End of the demonstration</translation>
+    </message>
+    <message>
+        <source>aucune étape enregistrée</source>
+        <translation>no step recorded</translation>
+    </message>
+    <message>
+        <source>Rectangles examinés n° %1 à %2 sur %3</source>
+        <translation>Rectangles examined no. %1 to %2 of %3</translation>
     </message>
 </context>
 <context>
@@ -971,10 +999,6 @@ The program reading this file is not taking the rest yet.</translation>
         <translation>Measurement cancelled: %1 sets of %2.</translation>
     </message>
     <message>
-        <source>Graine %1, hauteur mini %2. Exposants ajustés sur n = %3 … %4, image 1200 × 800, où la croissance s&apos;aplatit. « Pire ensemble trouvé » : le plus coûteux qu&apos;une recherche locale a trouvé pour cette image et « Hauteur mini » %2, pas le pire cas de l&apos;algorithme. Survol : valeurs ; clic : ouvre l&apos;ensemble dans la fenêtre principale.</source>
-        <translation>Seed %1, min height %2. Exponents fitted over n = %3 … %4, picture 1200 × 800, where growth flattens. &quot;Worst set found&quot;: the costliest one a local search found for this picture and &quot;Min height&quot; %2, not the algorithm&apos;s worst case. Hover: values; click: opens the set in the main window.</translation>
-    </message>
-    <message>
         <source> en fonction de n</source>
         <translation> as a function of n</translation>
     </message>
@@ -1001,20 +1025,6 @@ The program reading this file is not taking the rest yet.</translation>
     <message>
         <source> (%1 demandées)</source>
         <translation> (%1 requested)</translation>
-    </message>
-    <message>
-        <source>%1, n = %2%3
-Rectangles examinés : %4
-Itérations : %5
-Rectangles vides maximaux : %6
-Recherche rapide : %7 µs
-Clic : ouvrir cet ensemble</source>
-        <translation>%1, n = %2%3
-Rectangles examined: %4
-Iterations: %5
-Maximal empty rectangles: %6
-Fast search: %7 µs
-Click: open this set</translation>
     </message>
     <message>
         <source>Exporter les mesures</source>
@@ -1051,6 +1061,32 @@ Click: open this set</translation>
     <message>
         <source>État de la mesure</source>
         <translation>Measurement status</translation>
+    </message>
+    <message>
+        <source>Graine %1, hauteur mini %2. Exposants ajustés sur n = %3 … %4 dans l&apos;image 1200 × 800 : ils valent pour ces tailles, pas au-delà. Temps : chaque recherche répétée jusqu&apos;à durer au moins %5 µs en tout, médiane de %6 séries. « Pire ensemble trouvé » : le plus coûteux qu&apos;une recherche locale a trouvé pour cette image et « Hauteur mini » %2, pas le pire cas de l&apos;algorithme. Survol : valeurs ; clic : ouvre l&apos;ensemble dans la fenêtre principale.</source>
+        <translation>Seed %1, min height %2. Exponents fitted over n = %3 … %4 in the 1200 × 800 picture: they hold for these sizes, not beyond. Times: each search repeated until it lasts at least %5 µs in all, median of %6 series. &quot;Worst set found&quot;: the costliest one a local search found for this picture and &quot;Min height&quot; %2, not the algorithm&apos;s worst case. Hover: values; click: opens the set in the main window.</translation>
+    </message>
+    <message>
+        <source>%1, n = %2%3
+Rectangles examinés : %4
+Itérations : %5
+Rectangles vides maximaux : %6
+Recherche rapide : %7
+Clic : ouvrir cet ensemble</source>
+        <translation>%1, n = %2%3
+Rectangles examined: %4
+Iterations: %5
+Maximal empty rectangles: %6
+Fast search: %7
+Click: open this set</translation>
+    </message>
+    <message>
+        <source> µs</source>
+        <translation> µs</translation>
+    </message>
+    <message>
+        <source>trop court pour être mesuré</source>
+        <translation>too short to measure</translation>
     </message>
 </context>
 <context>
@@ -1124,12 +1160,16 @@ Click: open this set</translation>
         <source>Ce que fait la recherche à l&apos;étape montrée</source>
         <translation>What the search does at the step shown</translation>
     </message>
+    <message>
+        <source>Texte &amp;agrandi (panneau et ligne d&apos;état)</source>
+        <translation>&amp;Larger text (panel and status line)</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::HelpWindow</name>
     <message>
         <source>Lacunex place jusqu&apos;à 256 positions sur une image de 1200 × 800 pixels et y cherche le plus grand rectangle vide : celui d&apos;aire maximale, aux côtés parallèles aux bords de l&apos;image, qui ne contient aucune position. La recherche donne son résultat d&apos;un coup, ou se déroule en démonstration animée qui montre un à un les rectangles examinés. Les positions se tirent au hasard, se modifient à la souris, et se lisent ou s&apos;écrivent dans des fichiers texte.</source>
-        <translation>Lacunex places up to 256 positions on a picture of 1200 × 800 pixels and searches it for the largest empty rectangle: the one of greatest area, with sides parallel to the picture&apos;s edges, that contains no position. The search gives its result at once, or runs as an animated demonstration that shows the examined rectangles one by one. Positions are drawn at random, edited with the mouse, and read from or written to text files.</translation>
+        <translation>Lacunex places up to 256 positions on a picture of 1200 × 800 pixels and searches it for the largest empty rectangle: the one of greatest area, with sides parallel to the picture&apos;s borders, that contains no position. The search gives its result at once, or runs as an animated demonstration that shows the examined rectangles one by one. Positions are drawn at random, edited with the mouse, and read from or written to text files.</translation>
     </message>
     <message>
         <source>Boutons et clavier</source>
@@ -1584,16 +1624,16 @@ Click: open this set</translation>
         <translation>Full screen: the picture fills it, the &quot;Explanations&quot; panel (F2) beside it, its share set with the mouse; F11 or Esc (outside a demonstration) restores the previous size.</translation>
     </message>
     <message>
-        <source>Exporte la démonstration en GIF animé : une image par rectangle enregistré (démonstration en cours, en pause ou finie), légendée « rectangle k / n · largeur × hauteur = aire · nouveau meilleur / plus petit / égal », ses positions bornantes cerclées, puis le meilleur rectangle, tenu 5 s ; une démonstration inachevée finit plutôt sur son dernier rectangle marqué « démonstration interrompue ». L&apos;animation tourne en boucle. Une petite fenêtre demande d&apos;abord la durée de chaque image et propose une version claire (fond blanc, traits de 2 pixels) pour diapositives et impression ; ces choix sont retenus.</source>
-        <translation>Exports the demonstration as an animated GIF: one frame per recorded rectangle (demonstration running, paused or finished), captioned &quot;rectangle k / n · width × height = area · new best / smaller / equal&quot;, the positions that bound it ringed, then the best rectangle, held for 5 s; an unfinished demonstration ends instead on its last rectangle marked &quot;demonstration interrupted&quot;. The animation loops. A small window first asks for the time of each frame and offers a light version (white background, 2-pixel lines) for slides and print; these choices are remembered.</translation>
-    </message>
-    <message>
         <source>Ctrl+Maj+P</source>
         <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
-        <source>« Exporter le polycopié… » : écrit la démonstration enregistrée en PDF, en version claire : l&apos;ensemble et sa réponse en première page, puis chaque rectangle examiné en petite image avec son numéro, son verdict et la phrase du panneau « Explications », quatre par page, et le pseudo-code en dernière page.</source>
-        <translation>&quot;Export the handout…&quot;: writes the recorded demonstration as a PDF, in the light version: the set and its answer on the first page, then every examined rectangle as a small picture with its number, its verdict and the sentence of the &quot;Explanations&quot; panel, four to a page, and the pseudocode on the last page.</translation>
+        <source>Exporte la démonstration en GIF animé : une image par rectangle enregistré (démonstration en cours, en pause ou finie), légendée « rectangle n° k / n · largeur × hauteur = aire · nouveau meilleur / plus petit / égal », ses positions bornantes cerclées, puis le meilleur rectangle, tenu 5 s ; une démonstration inachevée finit plutôt sur son dernier rectangle marqué « démonstration interrompue ». L&apos;animation tourne en boucle. Une petite fenêtre demande d&apos;abord la durée de chaque image et propose une version claire (fond blanc, traits de 2 pixels) pour diapositives et impression ; ces choix sont retenus.</source>
+        <translation>Exports the demonstration as an animated GIF: one frame per recorded rectangle (demonstration running, paused or finished), captioned &quot;rectangle no. k / n · width × height = area · new best / smaller / equal&quot;, the positions that bound it ringed, then the best rectangle, held for 5 s; an unfinished demonstration ends instead on its last rectangle marked &quot;demonstration interrupted&quot;. The animation loops. A small window first asks for the time of each frame and offers a light version (white background, 2-pixel lines) for slides and print; these choices are remembered.</translation>
+    </message>
+    <message>
+        <source>« Exporter le polycopié… » : écrit la démonstration enregistrée en PDF, en version claire lisible en noir et blanc : l&apos;ensemble et sa réponse (ou le meilleur rectangle montré, s&apos;il n&apos;est pas la réponse) en première page, puis chaque rectangle examiné en petite image avec son numéro dans la démonstration, son verdict (uni : nouveau meilleur ; hachuré : plus petit ou égal) et la phrase du panneau « Explications », quatre par page, et en dernière page la fin (pourquoi le balayage s&apos;arrête, les itérations, le compte naïf) et le pseudo-code.</source>
+        <translation>&quot;Export the handout…&quot;: writes the recorded demonstration as a PDF, in the light version, readable in black and white: the set and its answer (or the best rectangle shown, when it is not the answer) on the first page, then every examined rectangle as a small picture with its number in the demonstration, its verdict (plain: new best; hatched: smaller or equal) and the sentence of the &quot;Explanations&quot; panel, four to a page, and on the last page the end (why the sweep stops, the iterations, the naive count) and the pseudocode.</translation>
     </message>
     <message>
         <source>Espace, Flèche droite ou Page suivante</source>
@@ -1636,7 +1676,7 @@ Click: open this set</translation>
     </message>
     <message>
         <source>Démonstration : ligne verte de la position de gauche du passage au bord droit.</source>
-        <translation>Demonstration: green line from the pass&apos;s left position to the right edge.</translation>
+        <translation>Demonstration: green line from the pass&apos;s left position to the right border.</translation>
     </message>
     <message>
         <source>Légende de l&apos;image</source>

@@ -58,31 +58,66 @@ families::Points pointsOf(SetKind kind, std::int32_t size, std::uint32_t seed)
     return {};
 }
 
-// The fast search's time on the points, in microseconds: the median of the runs.
-double medianSearchMicroseconds(std::span<const Point> points, std::int32_t minHeight, int runs)
+// The fast search's time on the points, by timeCalls on the monotonic clock.
+CallTiming searchTiming(std::span<const Point> points, std::int32_t minHeight, int batches)
 {
-    Rect found;
-    const double median =
-        medianMicroseconds(runs, [&] { found = findLargestEmptyRect(points, minHeight); });
-    // The result is read so that the runs are not optimised away.
-    return found.right < found.left ? -1 : median;
+    const double shortest =
+        std::max(ShortestBatchMicroseconds, 1000 * clockResolutionMicroseconds(steadyMicroseconds));
+    volatile std::int32_t sink = 0;
+    // The result is read so that the calls are not optimised away.
+    return timeCalls([&] { sink = sink + findLargestEmptyRect(points, minHeight).right; },
+                     steadyMicroseconds, shortest, batches);
 }
 
 } // namespace
 
-double medianMicroseconds(int runs, const std::function<void()> &run)
+double steadyMicroseconds()
 {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> times;
-    for (int i = 0; i < std::max(runs, 1); ++i) {
-        const Clock::time_point start = Clock::now();
-        run();
-        const Clock::time_point end = Clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    return std::chrono::duration<double, std::micro>(Clock::now().time_since_epoch()).count();
+}
+
+double clockResolutionMicroseconds(const MicrosecondClock &clock)
+{
+    constexpr int Steps = 16;
+    double smallest = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < Steps; ++i) {
+        const double start = clock();
+        double next = clock();
+        while (next == start)
+            next = clock();
+        smallest = std::min(smallest, next - start);
     }
-    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
-                     times.end());
-    return times[times.size() / 2];
+    return smallest;
+}
+
+CallTiming timeCalls(const std::function<void()> &run, const MicrosecondClock &clock,
+                     double shortestBatch, int batches, std::int64_t mostCalls)
+{
+    const auto batchTime = [&](std::int64_t calls) {
+        const double start = clock();
+        for (std::int64_t i = 0; i < calls; ++i)
+            run();
+        return clock() - start;
+    };
+    CallTiming timing;
+    timing.callsPerBatch = 1;
+    for (;;) {
+        // Measurable once a batch lasts the shortest time; the batches timed after it may
+        // come out a little shorter, which the median absorbs.
+        timing.measurable = batchTime(timing.callsPerBatch) >= shortestBatch;
+        if (timing.measurable || timing.callsPerBatch >= mostCalls)
+            break;
+        timing.callsPerBatch = std::min(timing.callsPerBatch * 2, mostCalls);
+    }
+    std::vector<double> perCall;
+    for (int i = 0; i < std::max(batches, 1); ++i)
+        perCall.push_back(batchTime(timing.callsPerBatch) /
+                          static_cast<double>(timing.callsPerBatch));
+    const auto middle = static_cast<std::ptrdiff_t>(perCall.size() / 2);
+    std::nth_element(perCall.begin(), perCall.begin() + middle, perCall.end());
+    timing.microseconds = perCall[perCall.size() / 2];
+    return timing;
 }
 
 std::vector<Position> experimentPositions(SetKind kind, std::int32_t size, std::uint32_t seed)
@@ -103,13 +138,14 @@ double Measurement::value(Measure measure) const
     case Measure::MaximalRectangles:
         return static_cast<double>(maximalRectangles);
     case Measure::SearchMicroseconds:
-        return searchMicroseconds;
+        // A time too small to measure is no point of the curve.
+        return searchTimeMeasurable ? searchMicroseconds : 0;
     }
     return 0;
 }
 
 Measurement measureSet(SetKind kind, std::int32_t size, std::uint32_t seed, std::int32_t minHeight,
-                       int timedRuns)
+                       int timedBatches)
 {
     const families::Points points = pointsOf(kind, size, seed);
     const PointSet prepared = preparedPointSet(points);
@@ -119,8 +155,16 @@ Measurement measureSet(SetKind kind, std::int32_t size, std::uint32_t seed, std:
     m.count = prepared.count();
     m.demonstration = countDemonstrationWork(prepared, minHeight);
     m.maximalRectangles = countMaximalEmptyRectangles(prepared);
-    m.searchMicroseconds = medianSearchMicroseconds(points, minHeight, timedRuns);
+    const CallTiming timing = searchTiming(points, minHeight, timedBatches);
+    m.searchMicroseconds = timing.microseconds;
+    m.searchTimeMeasurable = timing.measurable;
     return m;
+}
+
+bool measuredAlready(const std::vector<Measurement> &table, SetKind kind, std::int32_t count)
+{
+    return std::any_of(table.begin(), table.end(),
+                       [&](const Measurement &m) { return m.kind == kind && m.count == count; });
 }
 
 double fitExponent(std::span<const double> xs, std::span<const double> ys)

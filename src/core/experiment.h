@@ -44,11 +44,38 @@ inline constexpr std::array<Measure, 4> AllMeasures{Measure::Rectangles, Measure
 
 // The seed of an experiment when none is chosen: the benchmarks' own sets.
 inline constexpr std::uint32_t DefaultExperimentSeed = 0;
-// Runs of the fast search whose median time is kept.
-inline constexpr int TimedRuns = 7;
+// How the fast search is timed. A single search of a small set takes well under a
+// microsecond, near the clock's resolution, so the calls are timed in batches: the calls of
+// a batch double until one batch lasts at least ShortestBatchMicroseconds (and a thousand
+// times the clock's resolution), then TimedBatches such batches are timed and the median
+// of their time per call kept.
+inline constexpr int TimedBatches = 7;
+inline constexpr double ShortestBatchMicroseconds = 500;
+inline constexpr std::int64_t MostCallsPerBatch = std::int64_t{1} << 24;
 
-// The median time of `runs` calls of `run` (at least one), in microseconds.
-double medianMicroseconds(int runs, const std::function<void()> &run);
+// A reading of a clock in microseconds.
+using MicrosecondClock = std::function<double()>;
+
+// The time one call takes, as timeCalls measured it.
+struct CallTiming {
+    double microseconds = 0;        // the median over the batches of a batch's time per call
+    std::int64_t callsPerBatch = 0; // calls in each timed batch
+    // False: even MostCallsPerBatch calls did not last the shortest batch; the time is too
+    // small to measure and `microseconds` is only an upper bound.
+    bool measurable = false;
+};
+
+// The smallest step between two different readings of the clock, over a few readings.
+double clockResolutionMicroseconds(const MicrosecondClock &clock);
+
+// Times `run` by the rule above with `shortestBatch` microseconds as the shortest batch;
+// `batches` at least one.
+CallTiming timeCalls(const std::function<void()> &run, const MicrosecondClock &clock,
+                     double shortestBatch, int batches = TimedBatches,
+                     std::int64_t mostCalls = MostCallsPerBatch);
+
+// The monotonic clock, in microseconds.
+double steadyMicroseconds();
 
 // The sizes asked for: the powers of two from 8 to 256 and, between two of them, one and
 // a half times the smaller.
@@ -65,15 +92,20 @@ struct Measurement {
     std::int32_t count = 0; // positions in the set
     DemonstrationWork demonstration;
     std::int64_t maximalRectangles = 0;
-    double searchMicroseconds = 0;
+    double searchMicroseconds = 0; // one search's time, by timeCalls
+    bool searchTimeMeasurable = true;
 
     double value(Measure measure) const;
 };
 
 // Measures the set of a kind and size made from the seed, the demonstration's work at
-// the given minimum height and the fast search's time as the median of `timedRuns` runs.
+// the given minimum height and the fast search's time over `timedBatches` batches.
 Measurement measureSet(SetKind kind, std::int32_t size, std::uint32_t seed,
-                       std::int32_t minHeight = StartMinHeight, int timedRuns = TimedRuns);
+                       std::int32_t minHeight = StartMinHeight, int timedBatches = TimedBatches);
+
+// Whether the table already holds a set of this kind with this many positions (a grid
+// asked for 24 holds 16, as one asked for 16): each kind has one point per n.
+bool measuredAlready(const std::vector<Measurement> &table, SetKind kind, std::int32_t count);
 
 // The slope of the least-squares line through (log x, log y): the exponent k of the
 // power law y = c x^k that fits the points best. Points with a zero or negative

@@ -177,6 +177,65 @@ TEST(Experiment, TheSameSeedGivesTheSameTable)
                   random[i]);
 }
 
+// ---------------------------------------------------------------- timing rule
+
+// A clock that reads in whole steps of `resolution` microseconds, over a virtual time that
+// each call of the timed work advances by `callTime`.
+struct CoarseClock {
+    double resolution;
+    double callTime;
+    double now = 0;
+    double read() const { return std::floor(now / resolution) * resolution; }
+};
+
+TEST(TimingRule, BatchesStandWellAboveTheClocksResolution)
+{
+    // A 0.3 µs search on a clock that ticks every 1 µs: one call reads 0 or 1 µs, never its
+    // time; batches of at least 1000 ticks give it within a tick per batch.
+    CoarseClock clock{1.0, 0.3};
+    const CallTiming t = timeCalls([&] { clock.now += clock.callTime; },
+                                   [&] { return clock.read(); }, 1000 * clock.resolution);
+    EXPECT_TRUE(t.measurable);
+    EXPECT_GE(static_cast<double>(t.callsPerBatch) * clock.callTime, 1000 * clock.resolution);
+    EXPECT_NEAR(t.microseconds, clock.callTime, clock.callTime * 0.01);
+
+    // When even the most calls allowed stay below the shortest batch, the time is too small
+    // to measure: no point of the curve.
+    CoarseClock slow{1000.0, 0.3};
+    const CallTiming tooSmall =
+        timeCalls([&] { slow.now += slow.callTime; }, [&] { return slow.read(); },
+                  1000 * slow.resolution, TimedBatches, 1024);
+    EXPECT_FALSE(tooSmall.measurable);
+    Measurement m;
+    m.searchMicroseconds = tooSmall.microseconds;
+    m.searchTimeMeasurable = tooSmall.measurable;
+    EXPECT_EQ(m.value(Measure::SearchMicroseconds), 0);
+
+    // The resolution of that clock is its tick, and the real clock's is well under the
+    // shortest batch.
+    EXPECT_EQ(clockResolutionMicroseconds([&] {
+                  clock.now += 0.25;
+                  return clock.read();
+              }),
+              1.0);
+    EXPECT_LT(1000 * clockResolutionMicroseconds(steadyMicroseconds),
+              100 * ShortestBatchMicroseconds);
+}
+
+TEST(TimingRule, EachKindHasOnePointPerSize)
+{
+    // A grid asked for 24 holds 16 positions, as the one asked for 16.
+    std::vector<Measurement> table{measureSet(SetKind::Grid, 16, 0, 20, 1)};
+    const Measurement grid24 = measureSet(SetKind::Grid, 24, 0, 20, 1);
+    EXPECT_EQ(grid24.count, 16);
+    EXPECT_TRUE(measuredAlready(table, SetKind::Grid, grid24.count));
+    EXPECT_FALSE(measuredAlready(table, SetKind::Random, grid24.count));
+    // A whole set of 256 is timed well above the clock: measurable, below a second.
+    const Measurement worst = measureSet(SetKind::WorstFound, 256, 0, 20, 1);
+    EXPECT_TRUE(worst.searchTimeMeasurable);
+    EXPECT_GT(worst.searchMicroseconds, 0);
+}
+
 TEST(Experiment, SizesAndCsv)
 {
     EXPECT_EQ(experimentSizes(),

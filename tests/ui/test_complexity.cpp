@@ -20,6 +20,7 @@
 #include <QXYSeries>
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 using namespace lacunex;
@@ -28,9 +29,15 @@ using namespace lacunex::test;
 namespace {
 
 // Every measurement the window makes: each kind at each size.
+// One measurement per kind and number of positions: a grid asked for 24 holds the 16 of
+// the one asked for 16, and is not measured twice.
 std::size_t fullTableSize()
 {
-    return AllSetKinds.size() * experimentSizes().size();
+    std::set<std::pair<SetKind, std::size_t>> distinct;
+    for (const SetKind kind : AllSetKinds)
+        for (const std::int32_t size : experimentSizes())
+            distinct.emplace(kind, experimentPositions(kind, size, DefaultExperimentSeed).size());
+    return distinct.size();
 }
 
 // Opens the complexity window with F3 and waits until its measuring ended.
@@ -99,7 +106,11 @@ void ComplexityTest::f3OpensAMeasuredNonModalWindowAndClosesIt()
     for (const SetKind kind : AllSetKinds) {
         QXYSeries *series = seriesOf(lab, kind);
         QVERIFY(series != nullptr);
-        QCOMPARE(series->count(), static_cast<int>(experimentSizes().size()));
+        // One point per n.
+        std::set<std::size_t> counts;
+        for (const std::int32_t size : experimentSizes())
+            counts.insert(experimentPositions(kind, size, DefaultExperimentSeed).size());
+        QCOMPARE(series->count(), static_cast<int>(counts.size()));
         QVERIFY2(series->name().contains(QStringLiteral("n^")), qPrintable(series->name()));
     }
     // The exponents as the program's locale writes them, plotted again for each.

@@ -46,12 +46,15 @@ QString withoutMarkup(QString text)
 }
 
 // Every text a window shows: its title and tooltip, and those of its widgets, their
-// labels, buttons, text views, lists, actions, and a chart's title, axes and legend.
+// names and descriptions for screen readers, labels, buttons, text views, lists,
+// actions, and a chart's title, axes and legend.
 QStringList shownTexts(const QWidget *root)
 {
     QStringList texts{root->windowTitle(), root->toolTip()};
     for (const QWidget *w : root->findChildren<QWidget *>()) {
-        texts << w->toolTip() << w->windowTitle();
+        // What a screen reader says of it too, the help's legend described included.
+        texts << w->toolTip() << w->windowTitle() << w->accessibleName()
+              << w->accessibleDescription();
         if (const auto *label = qobject_cast<const QLabel *>(w))
             texts << label->text();
         else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
@@ -74,12 +77,15 @@ QStringList shownTexts(const QWidget *root)
     return texts;
 }
 
-// The texts that read French, for the failure message; empty when none does.
+// The texts that read French, or call the picture's border an "edge" (the glossary's one
+// word is "border"), for the failure message; empty when none does.
 QString frenchAmong(const QStringList &texts)
 {
+    static const QRegularExpression Edge(QStringLiteral("\\bedges?\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
     QStringList french;
     for (const QString &text : texts)
-        if (withoutMarkup(text).contains(French))
+        if (withoutMarkup(text).contains(French) || text.contains(Edge))
             french << text;
     return french.join(QStringLiteral("\n---\n"));
 }

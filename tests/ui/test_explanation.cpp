@@ -6,7 +6,13 @@
 #include "statustext.h"
 #include "uitest.h"
 
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QScrollBar>
+#include <QSettings>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace lacunex;
 using namespace lacunex::test;
@@ -182,6 +188,88 @@ private slots:
             QVERIFY2(text.contains(says), qPrintable(says + QStringLiteral("\n\n") + said));
         for (const QString &never : panelNeverSays)
             QVERIFY2(!text.contains(never), qPrintable(never + QStringLiteral("\n\n") + said));
+        if (situation == QLatin1String("tie"))
+            return;
+        // Line 5, the answer's, is lit only for an answer; a stopped demonstration gives
+        // dYmin as it was at its last rectangle, not as the passes it skipped would raise it.
+        const bool answer = situation == QLatin1String("end");
+        const QString html = panel->findChild<QTextBrowser *>()->toHtml();
+        QCOMPARE(html.contains(QStringLiteral("#ffe066")), answer);
+        if (situation == QLatin1String("interrupted")) {
+            QVERIFY(text.contains(QStringLiteral("dYmin à l'arrêt : %1 (après le rectangle n° 3")
+                                      .arg(s.player().history().back().workingMinHeight)));
+            QVERIFY(!text.contains(QStringLiteral("dYmin à la fin")));
+        }
+        // The picture frames the best so far in the demonstration's grey, the answer in
+        // white.
+        const QImage picture =
+            w.ui.pictureView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const BestRect &best = s.best();
+        const QColor edge =
+            picture.pixelColor(ShownLeft + best.x, ShownTop + best.y + best.height / 4);
+        QCOMPARE(edge, answer ? QColor(Qt::white) : QColor(0x60, 0x60, 0x60));
+    }
+
+    // At the panel's size when it opens, the shown step's words, the lit line and, at the
+    // end, the answer show without scrolling; the lit line stays in view after the reader
+    // scrolled away.
+    void thePanelShowsWhatMattersWithoutScrolling()
+    {
+        QTest::keyClick(w.window.get(), Qt::Key_F2);
+        ExplanationWindow *panel = panelOf(*w.window);
+        QCOMPARE(panel->size(), QSize(760, 760));
+        auto *browser = panel->findChild<QTextBrowser *>();
+        const auto visible = [&](const QString &words) {
+            const QTextCursor found = browser->document()->find(words);
+            return !found.isNull() &&
+                   browser->viewport()->rect().contains(browser->cursorRect(found));
+        };
+        QStringList hidden;
+        w.services->onPause = [&](int) {
+            w.ui.pictureView->repaint();
+            const int n = static_cast<int>(w.services->pauses.size());
+            for (const QString &words :
+                 {QStringLiteral("Rectangle examiné n° %1").arg(n), QStringLiteral("largeur ")})
+                if (!visible(words))
+                    hidden << words;
+            // The reader scrolls to the bottom: the next step brings the lit line back.
+            browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+        };
+        w.services->ctrlForEvent = true;
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char('\n'))));
+        w.ui.pictureView->repaint();
+        QVERIFY(visible(QStringLiteral("largeur 899 × hauteur 400 = aire 359 600")));
+        browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+        QTest::keyClick(w.ui.searchButton, Qt::Key_Left);
+        w.ui.pictureView->repaint();
+        QVERIFY(visible(QStringLiteral("nouveau meilleur ; relever dYmin comme en 3")));
+    }
+
+    // "Texte agrandi" makes the panel's and the status line's text 24 pixels high and
+    // more, and is remembered.
+    void largerTextForTheRoom()
+    {
+        QSettings().remove(QStringLiteral("explanations/largeText"));
+        QTest::keyClick(w.window.get(), Qt::Key_F2);
+        ExplanationWindow *panel = panelOf(*w.window);
+        auto *browser = panel->findChild<QTextBrowser *>();
+        auto *box = panel->findChild<QCheckBox *>(QStringLiteral("largeTextBox"));
+        QVERIFY(box != nullptr && !box->isChecked());
+        QVERIFY(QFontInfo(browser->font()).pixelSize() < 24);
+        QVERIFY(QFontInfo(w.ui.controlBar->captionFont()).pixelSize() < 24);
+        box->click();
+        QVERIFY(panel->largeText());
+        QVERIFY2(QFontInfo(browser->font()).pixelSize() >= 24,
+                 qPrintable(QString::number(QFontInfo(browser->font()).pixelSize())));
+        QVERIFY(QFontInfo(w.ui.controlBar->captionFont()).pixelSize() >= 24);
+        // The next run starts with it.
+        w = TestWindow{};
+        QVERIFY(openOverThreePositions(w));
+        QVERIFY(QFontInfo(w.ui.controlBar->captionFont()).pixelSize() >= 24);
+        QTest::keyClick(w.window.get(), Qt::Key_F2);
+        QVERIFY(panelOf(*w.window)->largeText());
+        QSettings().remove(QStringLiteral("explanations/largeText"));
     }
 
     // After the end, ← and Page Up walk back through the recorded steps and → forward to
@@ -207,7 +295,7 @@ private slots:
         QCOMPARE(w.status(), QStringLiteral("dYmin = %1").arg(history[6].workingMinHeight));
         w.ui.pictureView->repaint();
         QVERIFY2(panel->text().contains(QStringLiteral("Démonstration finie : rectangle n° 7 sur "
-                                                       "8 enregistrés")),
+                                                       "8 examinés")),
                  qPrintable(panel->text()));
         QVERIFY(panel->text().contains(
             QStringLiteral("Rectangle examiné n° 7 (itération %1)").arg(history[6].stepCount)));

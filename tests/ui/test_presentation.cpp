@@ -8,6 +8,7 @@
 #include "explanationwindow.h"
 #include "gifanimation.h"
 #include "picturepainter.h"
+#include "search.h"
 #include "stepexplanation.h"
 #include "windowplacement.h"
 
@@ -196,6 +197,8 @@ private slots:
     void animationFramesSpeak();
     void lightAnimation();
     void handoutOfTheDemonstration();
+    void handoutOfAnUnfinishedDemonstration();
+    void labelsKeepClearOfNumbers();
 
     void f11TogglesFullScreen_data();
     void f11TogglesFullScreen();
@@ -507,7 +510,7 @@ void PresentationTest::animationFramesSpeak()
                                 : e.area == e.previousBestArea ? QStringLiteral("égal")
                                                                : QStringLiteral("plus petit");
         verdicts << verdict;
-        const QString caption = QStringLiteral("rectangle %1 / 8 · %2 × %3 = %4 · %5")
+        const QString caption = QStringLiteral("rectangle n° %1 / 8 · %2 × %3 = %4 · %5")
                                     .arg(i + 1)
                                     .arg(e.width)
                                     .arg(e.height)
@@ -604,10 +607,10 @@ void PresentationTest::handoutOfTheDemonstration()
             QStringLiteral("Réponse : largeur %1 × hauteur %2").arg(best.width).arg(best.height)),
         qPrintable(first));
     const QString second = pdfText(path, 2);
-    QVERIFY2(second.contains(QStringLiteral("Rectangles examinés 1 à 4 sur %1").arg(steps)),
+    QVERIFY2(second.contains(QStringLiteral("Rectangles examinés n° 1 à 4 sur %1").arg(steps)),
              qPrintable(second));
-    QVERIFY2(second.contains(QStringLiteral("rectangle 1 / %1").arg(steps)), qPrintable(second));
-    QVERIFY2(second.contains(QStringLiteral("rectangle 4 / %1").arg(steps)), qPrintable(second));
+    QVERIFY2(second.contains(QStringLiteral("rectangle n° 1 / %1").arg(steps)), qPrintable(second));
+    QVERIFY2(second.contains(QStringLiteral("rectangle n° 4 / %1").arg(steps)), qPrintable(second));
     QVERIFY2(second.contains(QStringLiteral("Rectangle examiné n° 1")), qPrintable(second));
     QVERIFY2(second.contains(QStringLiteral("Passage depuis le bord gauche de l'image (x = 0).")),
              qPrintable(second));
@@ -615,11 +618,146 @@ void PresentationTest::handoutOfTheDemonstration()
              qPrintable(second));
     // Every examined rectangle is in, with its verdict.
     for (int i = 1; i <= steps; ++i)
-        QVERIFY(whole.contains(QStringLiteral("rectangle %1 / %2 · ").arg(i).arg(steps)));
+        QVERIFY(whole.contains(QStringLiteral("rectangle n° %1 / %2 · ").arg(i).arg(steps)));
     QVERIFY(whole.contains(QStringLiteral("plus petit")));
+    // The answer's four coordinates read as words of their own, never run into a number.
+    const QStringList words = first.split(QLatin1Char(' '));
+    for (const std::int64_t side : {std::int64_t{best.x}, std::int64_t{best.x} + best.width,
+                                    std::int64_t{best.y}, std::int64_t{best.y} + best.height})
+        QVERIFY2(words.contains(QString::number(side)), qPrintable(QString::number(side)));
     const QString last = pdfText(path, pages);
+    // The end: why the sweep stopped, its iterations and the naive count.
+    QVERIFY2(last.contains(QStringLiteral("Fin de la démonstration")), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("tous les passages sont faits")), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("itérations")), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("Une recherche naïve")), qPrintable(last));
     QVERIFY2(last.contains(QStringLiteral("Le balayage")), qPrintable(last));
     QVERIFY2(last.contains(QStringLiteral("balayer(G, haut = 0, bas = 799)")), qPrintable(last));
+}
+
+// The handout of a demonstration whose "Hauteur mini" changed after its second rectangle
+// and that was then stopped: its recorded steps start at the demonstration's n° 3, and the
+// header, the captions and the panel's words all count them so; the best shown is never
+// called the answer.
+void PresentationTest::handoutOfAnUnfinishedDemonstration()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("pdftotext (poppler-utils) is needed");
+        QSKIP("pdftotext (poppler-utils) is missing");
+    }
+    w.services->onPause = [&](int) {
+        if (w.services->pauses.size() == 2)
+            w.ui.minHeightSpin->stepUp();
+        if (w.services->pauses.size() == 6)
+            QTest::keyClick(w.ui.searchButton, Qt::Key_Escape);
+    };
+    w.services->ctrlForEvent = true;
+    w.ui.searchButton->click();
+    w.services->onPause = nullptr;
+    QCOMPARE(w.session().mode(), Mode::Result);
+    QVERIFY(w.session().lastSearch().interrupted);
+    const auto &history = w.session().player().history();
+    QCOMPARE(history.size(), std::size_t{4});
+    QCOMPARE(history.front().examinedCount, 3);
+    const int lastNumber = history.back().examinedCount;
+    const QString chosen = inFolder(QStringLiteral("interrompu"));
+    w.services->chooser = answer(chosen);
+    QTest::keyClick(w.window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString path = chosen + QStringLiteral(".pdf");
+    QVERIFY(QFileInfo::exists(path));
+
+    const QString first = pdfText(path, 1);
+    QVERIFY2(!first.contains(QStringLiteral("Réponse")), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("Meilleur rectangle montré, pas forcément le plus "
+                                           "grand (rectangle n° %1 — démonstration interrompue)")
+                                .arg(lastNumber)),
+             qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("rectangles examinés n° 3 à %1").arg(lastNumber)),
+             qPrintable(first));
+    const QString second = pdfText(path, 2);
+    QVERIFY2(
+        second.contains(QStringLiteral("Rectangles examinés n° 3 à %1 sur %1").arg(lastNumber)),
+        qPrintable(second));
+    for (int n = 3; n <= lastNumber; ++n) {
+        QVERIFY2(second.contains(QStringLiteral("rectangle n° %1 / %2 · ").arg(n).arg(lastNumber)),
+                 qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("Rectangle examiné n° %1 ").arg(n)),
+                 qPrintable(second));
+    }
+    const QString last = pdfText(path, 3);
+    QVERIFY2(
+        last.contains(QStringLiteral("dYmin à l'arrêt : %1").arg(history.back().workingMinHeight)),
+        qPrintable(last));
+}
+
+// The answer's coordinates keep at least two clear pixels from every position's number,
+// in the screen's style (the picture, its PNG and SVG) and the light one (the GIF, the
+// handout): over random sets, where a coordinate often falls beside a number, the labels
+// drawn alone and the numbers drawn alone are laid over each other pixel by pixel.
+void PresentationTest::labelsKeepClearOfNumbers()
+{
+    constexpr int Gap = 2;
+    constexpr Rect Whole{0, 0, PictureWidth, PictureHeight};
+    std::mt19937 random(34);
+    int checked = 0;
+    for (const PictureStyle style : {PictureStyle::Screen, PictureStyle::Light}) {
+        for (int trial = 0; trial < 80; ++trial) {
+            std::vector<Position> positions;
+            const int count = 6 + trial % 20;
+            for (int i = 0; i < count; ++i)
+                positions.push_back({static_cast<std::int32_t>(random() % PictureWidth),
+                                     static_cast<std::int32_t>(random() % PictureHeight),
+                                     static_cast<std::uint8_t>(i)});
+            const PointSet points = preparedPointSet(positions);
+            const BestRect best = sweepFast(points, 20);
+            if (best.area <= 0)
+                continue;
+            const QImage numbers = positionsPicture(points, style);
+            const QRgb background = toQColor(styledColor(0x000000, style)).rgb();
+            QImage labels(PictureWidth, PictureHeight, QImage::Format_RGB32);
+            labels.fill(background);
+            {
+                QPainter painter(&labels);
+                PicturePainter::drawResult(painter, best, points, Whole, style);
+            }
+            // A number's ink: off the marks and the picture's border.
+            const auto isNumber = [&](int x, int y) {
+                if (x < 3 || y < 3 || x >= PictureWidth - 3 || y >= PictureHeight - 3 ||
+                    numbers.pixel(x, y) == background)
+                    return false;
+                for (std::int32_t i = 0; i < points.count(); ++i)
+                    if (std::abs(points[i].x - x) <= 6 && std::abs(points[i].y - y) <= 6)
+                        return false;
+                return true;
+            };
+            // A label's ink: off the frame's sides.
+            const int left = best.x;
+            const int right = best.x + best.width;
+            const int top = best.y;
+            const int bottom = best.y + best.height;
+            const auto nearSide = [](int v, int side) { return std::abs(v - side) <= 3; };
+            for (int y = 0; y < PictureHeight; ++y)
+                for (int x = 0; x < PictureWidth; ++x) {
+                    if (labels.pixel(x, y) == background || nearSide(x, left) ||
+                        nearSide(x, right) || nearSide(y, top) || nearSide(y, bottom))
+                        continue;
+                    ++checked;
+                    for (int dy = -Gap; dy <= Gap; ++dy)
+                        for (int dx = -Gap; dx <= Gap; ++dx)
+                            QVERIFY2(!isNumber(x + dx, y + dy),
+                                     qPrintable(QStringLiteral("trial %1, style %2: label at "
+                                                               "(%3, %4), number at (%5, %6)")
+                                                    .arg(trial)
+                                                    .arg(static_cast<int>(style))
+                                                    .arg(x)
+                                                    .arg(y)
+                                                    .arg(x + dx)
+                                                    .arg(y + dy)));
+                }
+        }
+    }
+    QVERIFY(checked > 1000);
 }
 
 void PresentationTest::f11TogglesFullScreen_data()

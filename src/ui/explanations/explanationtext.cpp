@@ -71,10 +71,12 @@ QString pseudocodeHtml(std::optional<SweepLine> lit)
         for (qsizetype k = 0; k < code.size() && code[k] == QLatin1Char(' '); ++k)
             code[k] = QChar(0xA0);
         const QString row =
-            on ? QStringLiteral("<tr style=\"background-color:#ffe066\"><td><b>%1</b></td>"
+            on ? QStringLiteral("<tr style=\"background-color:#ffe066\"><td><a name=\"%3\"><b>%1"
+                                "</b></a></td>"
                                 "<td><b><tt>%2</tt></b></td></tr>")
                : QStringLiteral("<tr><td>%1</td><td><tt>%2</tt></td></tr>");
-        html += row.arg(i + 1).arg(code);
+        html +=
+            on ? row.arg(i + 1).arg(code, QLatin1String(LitLineAnchor)) : row.arg(i + 1).arg(code);
     }
     return html + QStringLiteral("</table>");
 }
@@ -165,14 +167,17 @@ QString bestText(const BestRect &best)
 
 QString minHeightMeaning(std::int32_t minHeight)
 {
+    // Line 3 divides by 1200 − xG while a rectangle from G is at most 1199 − xG wide: the
+    // words say what that guarantees, no more.
     return QCoreApplication::translate(
                "ExplanationText",
-               "<p><b>dYmin = %1</b> : la hauteur qu'un intervalle doit dépasser pour être "
-               "examiné, la moindre hauteur qui puisse encore battre le meilleur sur la largeur "
-               "qui reste. Il part de « Hauteur mini » et ne fait que monter : quand un "
-               "meilleur rectangle est trouvé, ou qu'un passage commence plus à droite : un "
-               "rectangle qui part de G a moins de 1200 − xG de large, il ne peut battre la "
-               "meilleure aire qu'en étant plus haut que meilleure aire ÷ (1200 − xG).</p>")
+               "<p><b>dYmin = %1</b> : un intervalle de hauteur au plus dYmin est abandonné "
+               "sans être examiné ; seul un intervalle plus haut est examiné, sans être sûr "
+               "de battre le meilleur. dYmin part de « Hauteur mini » et ne fait que monter "
+               "(lignes 3 et 10) : un rectangle qui part de G a moins de 1200 − xG de large ; "
+               "s'il n'est pas plus haut que meilleure aire ÷ (1200 − xG), son aire ne dépasse "
+               "pas la meilleure et il ne peut pas la battre. dYmin garantit cela seulement : "
+               "un rectangle à peine plus haut peut encore être plus petit.</p>")
         .arg(minHeight);
 }
 
@@ -369,6 +374,33 @@ QString endBestHtml(const EndExplanation &e)
                                          "cherche avant d'écrire.</p>");
 }
 
+// dYmin as the demonstration left it: when stopped, the value at the last rectangle shown
+// (the passes a stopped sweep still runs through raise it without examining anything);
+// at the end, the last raise, explained beside the running values the status line showed.
+QString endMinHeightHtml(const EndExplanation &e, const std::vector<DemoFrame> &history)
+{
+    if (e.interrupted) {
+        if (history.empty())
+            return QString();
+        return QCoreApplication::translate(
+                   "ExplanationText",
+                   "<p>dYmin à l'arrêt : %1 (après le rectangle n° %2, le dernier montré).</p>")
+            .arg(history.back().workingMinHeight)
+            .arg(num(history.back().examinedCount));
+    }
+    return QCoreApplication::translate(
+               "ExplanationText",
+               "<p>dYmin à la fin : %1. Chaque hausse (ligne 3 au début d'un passage, ligne 10 "
+               "après un nouveau meilleur) le met à meilleure aire ÷ (1200 − xG) ; les derniers "
+               "passages partent près du bord droit, où cette largeur est petite : dYmin y "
+               "dépasse souvent 799, la hauteur du plus haut intervalle. Ce n'est pas une "
+               "hauteur de rectangle, seulement la limite sous laquelle les derniers passages "
+               "abandonnent tout intervalle.</p>")
+        .arg(num(e.workingMinHeight));
+}
+
+// The end of a demonstration: what it found first (the answer, or the best rectangle
+// shown), then the pseudocode, why it stopped, its totals, dYmin and the naive count.
 QString endHtml(const Session &session)
 {
     const PointSet &points = session.points();
@@ -382,40 +414,20 @@ QString endHtml(const Session &session)
                                    "l'itération %1 : le meilleur rectangle trouvé jusque-là n'est "
                                    "pas forcément le plus grand.</p>")
                 .arg(num(e.stepCount));
+    html += endBestHtml(e);
+    if (e.found)
+        html += answerHtml(points, e.answer);
     else
         html +=
             QCoreApplication::translate(
-                "ExplanationText", "<p>Le balayage s'arrête quand tous les passages sont faits : "
-                                   "celui du bord gauche et un par position, %1 en tout.%2</p>")
-                .arg(e.passCount)
-                .arg(e.heightExhausted
-                         ? QCoreApplication::translate(
-                               "ExplanationText",
-                               " dYmin (%1) a atteint ou dépassé 799, la hauteur "
-                               "du plus haut intervalle possible : aucun intervalle ne "
-                               "pouvait plus être assez haut, les derniers "
-                               "passages se sont arrêtés dès leur première "
-                               "itération.")
-                               .arg(e.workingMinHeight)
-                         : QString());
+                "ExplanationText", "<p>Aucun rectangle plus haut que « Hauteur mini » (%1) n'a été "
+                                   "trouvé.</p>")
+                .arg(session.minHeight());
+    // Line 5 is the answer's: a demonstration that did not end on it lights no line.
     html +=
-        QCoreApplication::translate(
-            "ExplanationText", "<p>Total : <b>%1</b> rectangles examinés, <b>%2</b> itérations. %3"
-                               "</p>")
-            .arg(num(e.examinedCount))
-            .arg(num(e.stepCount))
-            .arg(iterationMeaning());
-    html += QCoreApplication::translate("ExplanationText", "<p>dYmin à la fin : %1.</p>")
-                .arg(e.workingMinHeight);
-    html += naiveHtml(e.naive, points.count());
-    if (!e.found)
-        return html + endBestHtml(e) +
-               QCoreApplication::translate(
-                   "ExplanationText",
-                   "<p>Aucun rectangle plus haut que « Hauteur mini » (%1) n'a été "
-                   "trouvé.</p>")
-                   .arg(session.minHeight());
-    html += endBestHtml(e) + answerHtml(points, e.answer);
+        pseudocodeHtml(e.interrupted || e.restarted ? std::nullopt : std::optional(SweepLine::End));
+    html += QCoreApplication::translate("ExplanationText", "<h3>Totaux</h3>");
+    html += demonstrationTotalsHtml(points, e, session.player().history());
     return html;
 }
 
@@ -447,6 +459,13 @@ QString tieHtml(const Session &session)
         .arg(num(fast.area));
 }
 
+// The recorded step the player shows (the history must not be empty).
+const DemoFrame &shownFrame(const Session &session)
+{
+    const auto &history = session.player().history();
+    return history[std::min(session.player().shownIndex(), history.size() - 1)];
+}
+
 // The recorded step the player shows, explained, with the pseudocode and the counters.
 QString recordedStepHtml(const Session &session)
 {
@@ -454,7 +473,8 @@ QString recordedStepHtml(const Session &session)
     const std::size_t shown = std::min(session.player().shownIndex(), history.size() - 1);
     const StepExplanation e =
         explainStep(session.points(), history[shown], shown > 0 ? &history[shown - 1] : nullptr);
-    return pseudocodeHtml(e.line) + stepHtml(session.points(), e) + countersHtml(e);
+    // The step's words first, where the panel opens, then the pseudocode with its line lit.
+    return stepHtml(session.points(), e) + pseudocodeHtml(e.line) + countersHtml(e);
 }
 
 QString resultHtml(const Session &session, std::optional<double> microseconds)
@@ -500,19 +520,18 @@ QString explanationHtml(const Session &session, std::optional<double> searchMicr
     case Mode::Demo: {
         const auto &history = session.player().history();
         if (history.empty())
-            return pseudocodeHtml(SweepLine::Pass) +
-                   QCoreApplication::translate(
+            return QCoreApplication::translate(
                        "ExplanationText", "<p>La démonstration commence (ou l'ensemble vient de "
                                           "changer) : le prochain rectangle examiné s'affichera "
                                           "ici.</p>") +
-                   minHeightMeaning(session.demoMinHeight());
+                   pseudocodeHtml(SweepLine::Pass) + minHeightMeaning(session.demoMinHeight());
         QString html = recordedStepHtml(session);
         if (session.player().reviewing())
             html += QCoreApplication::translate(
                         "ExplanationText", "<p><i>Rectangle n° %1 sur %2 examinés jusqu'ici (← / → "
                                            "pour parcourir).</i></p>")
-                        .arg(session.player().shownIndex() + 1)
-                        .arg(history.size());
+                        .arg(num(shownFrame(session).examinedCount))
+                        .arg(num(history.back().examinedCount));
         return html;
     }
     case Mode::Result:
@@ -520,23 +539,23 @@ QString explanationHtml(const Session &session, std::optional<double> searchMicr
             return recordedStepHtml(session) +
                    QCoreApplication::translate(
                        "ExplanationText", "<p><i>Démonstration finie : rectangle n° %1 sur %2 "
-                                          "enregistrés (← / → pour parcourir ; → après le dernier "
+                                          "examinés (← / → pour parcourir ; → après le dernier "
                                           "revient à la fin).</i></p>")
-                       .arg(session.player().shownIndex() + 1)
-                       .arg(session.player().history().size());
+                       .arg(num(shownFrame(session).examinedCount))
+                       .arg(num(session.player().history().back().examinedCount));
         if (session.lastSearch().demonstration)
-            return pseudocodeHtml(SweepLine::End) + endHtml(session);
-        return pseudocodeHtml(std::nullopt) + resultHtml(session, searchMicroseconds);
+            return endHtml(session);
+        return resultHtml(session, searchMicroseconds) + pseudocodeHtml(std::nullopt);
     case Mode::Idle:
     case Mode::Positions:
     case Mode::Search:
         break;
     }
-    return pseudocodeHtml(std::nullopt) +
-           QCoreApplication::translate(
+    return QCoreApplication::translate(
                "ExplanationText", "<p>« Chercher » trouve le plus grand rectangle vide d'un coup ; "
                                   "Ctrl + « Chercher » lance la démonstration, que ce panneau "
-                                  "explique pas à pas.</p>");
+                                  "explique pas à pas.</p>") +
+           pseudocodeHtml(std::nullopt);
 }
 
 QString examinedStepHtml(const PointSet &points, const std::vector<DemoFrame> &history,
@@ -544,6 +563,38 @@ QString examinedStepHtml(const PointSet &points, const std::vector<DemoFrame> &h
 {
     return stepHtml(points,
                     explainStep(points, history[index], index > 0 ? &history[index - 1] : nullptr));
+}
+
+QString demonstrationTotalsHtml(const PointSet &points, const EndExplanation &e,
+                                const std::vector<DemoFrame> &history)
+{
+    QString html;
+    if (!e.interrupted)
+        html +=
+            QCoreApplication::translate(
+                "ExplanationText", "<p>Le balayage s'arrête quand tous les passages sont faits : "
+                                   "celui du bord gauche et un par position, %1 en tout.%2</p>")
+                .arg(e.passCount)
+                .arg(e.heightExhausted
+                         ? QCoreApplication::translate(
+                               "ExplanationText",
+                               " dYmin (%1) a atteint ou dépassé 799, la hauteur "
+                               "du plus haut intervalle possible : aucun intervalle ne "
+                               "pouvait plus être assez haut, les derniers "
+                               "passages se sont arrêtés dès leur première "
+                               "itération.")
+                               .arg(num(e.workingMinHeight))
+                         : QString());
+    html +=
+        QCoreApplication::translate(
+            "ExplanationText", "<p>Total : <b>%1</b> rectangles examinés, <b>%2</b> itérations. %3"
+                               "</p>")
+            .arg(num(e.examinedCount))
+            .arg(num(e.stepCount))
+            .arg(iterationMeaning());
+    html += endMinHeightHtml(e, history);
+    html += naiveHtml(e.naive, points.count());
+    return html;
 }
 
 QStringList pseudocodeLines()

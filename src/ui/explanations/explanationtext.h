@@ -13,17 +13,26 @@ namespace lacunex {
 class PointSet;
 class Session;
 struct DemoFrame;
+struct EndExplanation;
 
-// The explanation panel's text, in French, as HTML: the sweep's pseudocode with the line
-// of the shown step lit, then what the picture shows explained: the demonstration's
-// shown step with its counters, its end, or the fast search's result. `searchMicroseconds`
-// is the fast search's time on the session's set, when it was measured.
+// The explanation panel's text, in French, as HTML: what the picture shows explained (the
+// demonstration's shown step, its end with the answer first, or the fast search's
+// result), the sweep's pseudocode with the line of the shown step lit, then the counters.
+// `searchMicroseconds` is the fast search's time on the session's set, when it was measured.
 QString explanationHtml(const Session &session, std::optional<double> searchMicroseconds);
 
 // What the panel says about the recorded step `index` of `history` (its heading, the pass,
 // what bounds each side and the verdict), as HTML, without the pseudocode and counters.
 QString examinedStepHtml(const PointSet &points, const std::vector<DemoFrame> &history,
                          std::size_t index);
+
+// What the end of a demonstration says after its answer: why the sweep stopped (or that it
+// was interrupted), its totals, dYmin at the end or when stopped, and the naive count.
+QString demonstrationTotalsHtml(const PointSet &points, const EndExplanation &end,
+                                const std::vector<DemoFrame> &history);
+
+// The name of the anchor on the lit line of the pseudocode, for the panel to keep it in view.
+inline constexpr const char *LitLineAnchor = "litLine";
 
 // The sweep's pseudocode as the panel shows it, one line an entry, without numbers.
 QStringList pseudocodeLines();

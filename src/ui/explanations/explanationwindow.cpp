@@ -1,20 +1,27 @@
 #include "explanationwindow.h"
 
 #include "explanationtext.h"
+#include "largetext.h"
 #include "session.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lacunex {
 
 namespace {
 
+// The panel's size when it first opens (README states it): room for a step's words and
+// the pseudocode with its lit line without scrolling.
 constexpr int WindowWidth = 760;
 constexpr int WindowHeight = 760;
 // The font: one point per this many pixels of the panel's width, within these limits;
@@ -56,9 +63,19 @@ ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
     browser_->setWordWrapMode(QTextOption::WordWrap);
     browser_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     browser_->installEventFilter(this);
+    largeTextBox_ = new QCheckBox(tr("Texte &agrandi (panneau et ligne d'état)"), this);
+    largeTextBox_->setObjectName(QStringLiteral("largeTextBox"));
+    largeTextBox_->setChecked(largeTextStored());
+    largeTextBox_->installEventFilter(this);
+    connect(largeTextBox_, &QCheckBox::toggled, this, [this](bool on) {
+        storeLargeText(on);
+        applyFont();
+        emit largeTextChanged(on);
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_);
+    layout->addWidget(browser_, 1);
+    layout->addWidget(largeTextBox_);
     resize(WindowWidth, WindowHeight);
     applyFont();
 }
@@ -70,10 +87,39 @@ void ExplanationWindow::follow()
     if (html == html_)
         return;
     html_ = html;
-    // A new text keeps the place the reader scrolled to.
-    const int scrolled = browser_->verticalScrollBar()->value();
+    // A new text shows from its top, where the shown step's words (or the answer) stand,
+    // and scrolls on only as far as the lit line needs, in a small panel or large text.
     browser_->setHtml(html_);
-    browser_->verticalScrollBar()->setValue(scrolled);
+    browser_->verticalScrollBar()->setValue(0);
+    keepLitLineInView();
+}
+
+void ExplanationWindow::keepLitLineInView()
+{
+    QTextDocument *document = browser_->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() ||
+                !fragment.charFormat().anchorNames().contains(QLatin1String(LitLineAnchor)))
+                continue;
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.position());
+            const QRect line = browser_->cursorRect(cursor);
+            const QRect view = browser_->viewport()->rect();
+            QScrollBar *bar = browser_->verticalScrollBar();
+            if (line.top() < view.top())
+                bar->setValue(bar->value() + line.top() - view.top());
+            else if (line.bottom() > view.bottom())
+                bar->setValue(bar->value() + line.bottom() - view.bottom());
+            return;
+        }
+    }
+}
+
+bool ExplanationWindow::largeText() const
+{
+    return largeTextBox_->isChecked();
 }
 
 void ExplanationWindow::setExerciseHtml(const QString &html)
@@ -105,19 +151,25 @@ std::optional<double> ExplanationWindow::searchMicroseconds() const
 
 void ExplanationWindow::applyFont()
 {
-    const int points =
+    int points =
         std::clamp(width() / PixelsPerPoint + zoomSteps_ * ZoomPoints, MinPoints, MaxPoints);
+    // Larger text: at least LargeTextPixels at the screen's logical resolution.
+    if (largeTextBox_ != nullptr && largeTextBox_->isChecked())
+        points = std::max(points, static_cast<int>(std::ceil(LargeTextPixels * 72.0 /
+                                                             std::max(1, logicalDpiY()))));
     QFont font = browser_->font();
     if (font.pointSize() == points)
         return;
     font.setPointSize(points);
     browser_->setFont(font);
     browser_->document()->setDefaultFont(font);
+    // Larger text moves the lit line further down.
+    keepLitLineInView();
 }
 
 bool ExplanationWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == browser_ &&
+    if ((watched == browser_ || watched == largeTextBox_) &&
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto *key = static_cast<QKeyEvent *>(event);
         const int zoom = zoomStep(key);

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QCheckBox;
 class QKeyEvent;
 class QTextBrowser;
 
@@ -18,8 +19,10 @@ class Session;
 // picture shows: the sweep's pseudocode with the shown step's line lit, the shown step of
 // the demonstration in a few sentences with its counters, the demonstration's end, or
 // the fast search's result. Its text can be selected and copied; its font grows with
-// the panel's size, and Ctrl++ / Ctrl+− make it larger or smaller. F2 or Escape in it
-// closes it (it is hidden, not deleted).
+// the panel's size, and Ctrl++ / Ctrl+− make it larger or smaller; "Texte agrandi" makes
+// it (and the status line, through largeTextChanged) at least LargeTextPixels high, and is
+// remembered. The lit line of the pseudocode is kept in view. F2 or Escape in it closes it
+// (it is hidden, not deleted).
 class ExplanationWindow : public QWidget {
     Q_OBJECT
 
@@ -35,8 +38,12 @@ public:
     QString text() const;
     // The font's size in points.
     int fontPoints() const;
+    // Whether larger text is on.
+    bool largeText() const;
 
 signals:
+    // Larger text was turned on or off.
+    void largeTextChanged(bool on);
     // The panel was shown or hidden.
     void visibilityChanged(bool visible);
 
@@ -49,13 +56,16 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    // The font from the panel's width and the user's zoom steps.
+    // The font from the panel's width, the user's zoom steps and larger text.
     void applyFont();
+    // Scrolls as little as needed for the lit line of the pseudocode to show.
+    void keepLitLineInView();
     // The fast search's time on the set shown, in microseconds, as the session measured it.
     std::optional<double> searchMicroseconds() const;
 
     const Session &session_;
     QTextBrowser *browser_ = nullptr;
+    QCheckBox *largeTextBox_ = nullptr;
     QString html_;
     QString exerciseHtml_;
     int zoomSteps_ = 0;

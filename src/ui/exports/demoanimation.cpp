@@ -49,11 +49,11 @@ QString stepVerdict(const StepExplanation &step)
     return QCoreApplication::translate("DemoAnimation", "plus petit");
 }
 
-QString stepCaption(const StepExplanation &step, std::size_t index, std::size_t count)
+QString stepCaption(const StepExplanation &step, std::int32_t lastExamined)
 {
-    return QCoreApplication::translate("DemoAnimation", "rectangle %1 / %2 · %3 · %4")
-        .arg(index + 1)
-        .arg(count)
+    return QCoreApplication::translate("DemoAnimation", "rectangle n° %1 / %2 · %3 · %4")
+        .arg(QLocale().toString(step.examinedCount))
+        .arg(QLocale().toString(lastExamined))
         .arg(sizeText(step.width, step.height))
         .arg(stepVerdict(step));
 }
@@ -90,7 +90,7 @@ AnimationFrames demonstrationFrames(const PointSet &points, std::vector<DemoFram
         const std::size_t shown = i < steps.size() ? i : steps.size() - 1;
         const StepExplanation explained = explainStep(points, steps[shown], nullptr);
         const QString caption =
-            i < steps.size() ? stepCaption(explained, shown, steps.size()) : unfinished;
+            i < steps.size() ? stepCaption(explained, steps.back().examinedCount) : unfinished;
         PicturePainter::drawDemoStep(painter, steps[shown].step, steps[shown].best, points,
                                      QString(), Whole, PictureWidth, style);
         PicturePainter::drawBoundingMarks(painter, points, boundingPositions(explained.sides),

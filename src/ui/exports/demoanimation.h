@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace lacunex {
@@ -18,9 +19,10 @@ struct StepExplanation;
 // The positions' 1200 x 800 bitmap as the picture shows it, in `style`.
 QImage positionsPicture(const PointSet &points, PictureStyle style);
 
-// What a recorded step's frame says in its corner: "rectangle 3 / 8 · 300 × 799 = 239700 ·
-// nouveau meilleur" (or "plus petit", "égal"), `index` counted from 0 out of `count`.
-QString stepCaption(const StepExplanation &step, std::size_t index, std::size_t count);
+// What a recorded step's frame says in its corner: "rectangle n° 3 / 8 · 300 × 799 = 239 700
+// · nouveau meilleur" (or "plus petit", "égal"), numbered as the demonstration numbered it,
+// out of `lastExamined`, the number of its last recorded step.
+QString stepCaption(const StepExplanation &step, std::int32_t lastExamined);
 // The verdict alone: "nouveau meilleur", "plus petit" or "égal".
 QString stepVerdict(const StepExplanation &step);
 

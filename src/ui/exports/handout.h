@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,16 @@ namespace lacunex {
 
 class PointSet;
 
-// The handout of a recorded demonstration, as a PDF's bytes, in the picture's light style:
-// the set and `best` on the first page (with `unfinished` saying why it is not the answer,
-// when it is not empty), then every recorded step as a small picture with its number, its
-// verdict and the explanation panel's words for it, four to a page, and the sweep's
-// pseudocode on the last page. False with the reason in `error`.
+// The handout of a recorded demonstration, as a PDF's bytes, in the picture's light style,
+// readable in black and white: the set and `best` on the first page (the answer, or, when
+// `unfinished` says why it is not, the best rectangle shown, framed as such), then every
+// recorded step as a small picture with the demonstration's number for it, its verdict
+// and the explanation panel's words, four to a page, and on the last page the end (why the
+// sweep stopped from `totals`, or where it stood when it still ran: `totals` empty, its
+// iterations, the naive count) and the sweep's pseudocode. False with the reason in
+// `error`, also for no steps.
 bool handoutPdf(const PointSet &points, std::int32_t minHeight, const std::vector<DemoFrame> &steps,
-                const BestRect &best, const QString &unfinished, QByteArray &pdf,
-                std::string &error);
+                const BestRect &best, const QString &unfinished,
+                const std::optional<DemoTotals> &totals, QByteArray &pdf, std::string &error);
 
 } // namespace lacunex

@@ -180,9 +180,13 @@ void PictureExports::exportHandout()
     const QString unfinished = unfinishedCaption();
     // The answer, or the best rectangle of the recorded steps when they did not end on it.
     const BestRect best = unfinished.isEmpty() ? session_.best() : history.back().best;
+    // The totals of a demonstration that ended; none while it still runs.
+    const bool ended = !session_.demonstrationRunning() && session_.lastSearch().demonstration;
+    const std::optional<DemoTotals> totals =
+        ended ? std::optional<DemoTotals>(session_.lastSearch()) : std::nullopt;
     exporter_.exportFile(
         handoutKind(), [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
-            return handoutPdf(points, minHeight, history, best, unfinished, bytes, error)
+            return handoutPdf(points, minHeight, history, best, unfinished, totals, bytes, error)
                        ? ExportOutcome::Made
                        : ExportOutcome::Failed;
         });

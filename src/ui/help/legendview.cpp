@@ -194,7 +194,7 @@ LegendView::LegendView(QWidget *parent) : QWidget(parent)
     setAccessibleName(tr("Légende de l'image"));
     QStringList captions;
     for (const Sample &sample : Samples)
-        captions << QString::fromUtf8(sample.caption);
+        captions << tr(sample.caption);
     setAccessibleDescription(captions.join(QLatin1Char('\n')));
 }
 

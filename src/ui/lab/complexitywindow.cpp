@@ -270,7 +270,11 @@ void ComplexityWindow::measureNext()
         return;
     }
     const auto [kind, size] = plan_[nextStep_++];
-    table_.push_back(measureSet(kind, size, measuredSeed_));
+    // One point per n and kind: a grid asked for 24 holds the 16 positions of the one
+    // asked for 16.
+    Measurement measured = measureSet(kind, size, measuredSeed_);
+    if (!measuredAlready(table_, kind, measured.count))
+        table_.push_back(measured);
     progress_->setValue(static_cast<int>(nextStep_));
     // Each curve is drawn once it is complete, the last one at the end.
     const bool done = nextStep_ == plan_.size();
@@ -280,8 +284,10 @@ void ComplexityWindow::measureNext()
         stepTimer_->stop();
         cancelButton_->setEnabled(false);
         // The fitted exponents and the worst set hold for this picture and these sizes only.
-        statusLabel_->setText(tr("Graine %1, hauteur mini %2. Exposants ajustés sur n = %3 … %4, "
-                                 "image 1200 × 800, où la croissance s'aplatit. « Pire ensemble "
+        statusLabel_->setText(tr("Graine %1, hauteur mini %2. Exposants ajustés sur n = %3 … %4 "
+                                 "dans l'image 1200 × 800 : ils valent pour ces tailles, pas "
+                                 "au-delà. Temps : chaque recherche répétée jusqu'à durer au "
+                                 "moins %5 µs en tout, médiane de %6 séries. « Pire ensemble "
                                  "trouvé » : le plus coûteux qu'une recherche locale a trouvé pour "
                                  "cette image et « Hauteur mini » %2, pas le pire cas de "
                                  "l'algorithme. Survol : valeurs ; clic : ouvre l'ensemble dans la "
@@ -289,7 +295,9 @@ void ComplexityWindow::measureNext()
                                   .arg(measuredSeed_)
                                   .arg(StartMinHeight)
                                   .arg(experimentSizes().front())
-                                  .arg(experimentSizes().back()));
+                                  .arg(experimentSizes().back())
+                                  .arg(ShortestBatchMicroseconds)
+                                  .arg(TimedBatches));
     }
 }
 
@@ -425,17 +433,19 @@ void ComplexityWindow::showTooltip(SetKind kind, const QPointF &point, bool ente
     }
     // A grid may hold fewer positions than asked for: then both are shown.
     const QString asked = m->count == m->size ? QString() : tr(" (%1 demandées)").arg(m->size);
-    const QString text = tr("%1, n = %2%3\n"
-                            "Rectangles examinés : %4\nItérations : %5\n"
-                            "Rectangles vides maximaux : %6\nRecherche rapide : %7 µs\n"
-                            "Clic : ouvrir cet ensemble")
-                             .arg(kindLabel(kind))
-                             .arg(m->count)
-                             .arg(asked)
-                             .arg(count(m->demonstration.rectangles))
-                             .arg(count(m->demonstration.iterations))
-                             .arg(count(m->maximalRectangles))
-                             .arg(decimal(m->searchMicroseconds, 1));
+    const QString text =
+        tr("%1, n = %2%3\n"
+           "Rectangles examinés : %4\nItérations : %5\n"
+           "Rectangles vides maximaux : %6\nRecherche rapide : %7\n"
+           "Clic : ouvrir cet ensemble")
+            .arg(kindLabel(kind))
+            .arg(m->count)
+            .arg(asked)
+            .arg(count(m->demonstration.rectangles))
+            .arg(count(m->demonstration.iterations))
+            .arg(count(m->maximalRectangles))
+            .arg(m->searchTimeMeasurable ? decimal(m->searchMicroseconds, 3) + tr(" µs")
+                                         : tr("trop court pour être mesuré"));
     QToolTip::showText(QCursor::pos(), text, chartView_);
 }
 

@@ -9,17 +9,28 @@
 
 namespace lacunex {
 
-void drawPositionMark(Canvas &canvas, int x, int y, int number, bool numberLeft, bool numberAbove)
+QPoint numberPlace(int x, int y, bool numberLeft, bool numberAbove, int numberPoints)
+{
+    using namespace marks;
+    const auto scaled = [numberPoints](int offset) {
+        return (offset * numberPoints + TextPoints / 2) / TextPoints;
+    };
+    return {x + (numberLeft ? -scaled(NumberFar) : NumberNear),
+            y + (numberAbove ? -scaled(NumberFar) : NumberNear)};
+}
+
+void drawPositionMark(Canvas &canvas, int x, int y, int number, bool numberLeft, bool numberAbove,
+                      int numberPoints)
 {
     using namespace marks;
     canvas.setPenColor(colors::Red);
     canvas.setBrushColor(colors::Red);
     canvas.setBrushStyle(BrushStyle::Solid);
     canvas.ellipse(x - MarkRadius, y - MarkRadius, x + MarkRadius, y + MarkRadius);
-    canvas.setFont(TextPoints, colors::Yellow);
+    canvas.setFont(numberPoints, colors::Yellow);
     canvas.setBrushStyle(BrushStyle::Clear);
-    canvas.textOut(x + (numberLeft ? -NumberFar : NumberNear),
-                   y + (numberAbove ? -NumberFar : NumberNear), QString::number(number));
+    const QPoint place = numberPlace(x, y, numberLeft, numberAbove, numberPoints);
+    canvas.textOut(place.x(), place.y(), QString::number(number));
     canvas.setBrushStyle(BrushStyle::Solid);
 }
 

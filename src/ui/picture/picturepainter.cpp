@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QPen>
 #include <QStringList>
 
 #include <algorithm>
@@ -27,6 +28,9 @@ using namespace colors;
 using namespace marks;
 
 constexpr int CaptionInset = 6; // the demonstration's caption from the picture's corner
+// On paper: the hatching of a rectangle that is not larger, and its lines' width.
+constexpr int PrintHatchStep = 24;
+constexpr int PrintLineWidth = 3;
 
 QString decimal(std::int64_t value)
 {
@@ -35,8 +39,8 @@ QString decimal(std::int64_t value)
 
 constexpr int PlaceStep = 8; // how far apart a label's candidate places lie
 
-// The boxes the shown picture's marks and numbers cover, in view coordinates: what the
-// overlay's labels leave uncovered. The canvas's font is the numbers' own.
+// The boxes the shown picture's marks and numbers cover, in view coordinates, the numbers'
+// with a margin: what the overlay's labels leave uncovered. The canvas's font is the numbers' own.
 std::vector<QRect> positionBoxes(const Canvas &canvas, const PointSet &points, const Rect &dest)
 {
     const auto shown = [&](const QRect &r) {
@@ -52,11 +56,11 @@ std::vector<QRect> positionBoxes(const Canvas &canvas, const PointSet &points, c
         boxes.push_back(
             shown(QRect(x - MarkRadius, y - MarkRadius, 2 * MarkRadius + 1, 2 * MarkRadius + 1)));
         // Where drawPicture writes the number.
-        const bool left = x > PictureWidth / 2;
-        const bool above = y > PictureHeight / 2;
-        boxes.push_back(shown(canvas.textInk(x + (left ? -NumberFar : NumberNear),
-                                             y + (above ? -NumberFar : NumberNear),
-                                             QString::number(points[i].number))));
+        const QPoint place = numberPlace(x, y, x > PictureWidth / 2, y > PictureHeight / 2);
+        // With LabelGap clear pixels round it, in the view: no label reads as part of it.
+        boxes.push_back(
+            shown(canvas.textInk(place.x(), place.y(), QString::number(points[i].number)))
+                .adjusted(-LabelGap, -LabelGap, LabelGap, LabelGap));
     }
     return boxes;
 }
@@ -141,7 +145,7 @@ void PicturePainter::drawPicture(QPainter &painter, const PointSet &points)
         // Numbers keep inside the picture: left of marks in its right half, above them
         // in its lower half.
         drawPositionMark(canvas, x, y, points[i].number, x > PictureWidth / 2,
-                         y > PictureHeight / 2);
+                         y > PictureHeight / 2, numberPoints_);
     }
 }
 
@@ -183,7 +187,8 @@ void PicturePainter::drawLayer(Canvas &canvas, const Session &session, const Rec
     }
     drawMode(canvas, session, dest, marker, viewWidth);
     if (boundingMarks_)
-        drawBoundingMarks(canvas, session.points(), shownBoundingPositions(session), dest);
+        drawBoundingMarks(canvas, session.points(), shownBoundingPositions(session), dest,
+                          TextPoints);
 }
 
 void PicturePainter::drawExercise(Canvas &canvas, const Exercise &exercise, const Rect &dest,
@@ -246,28 +251,28 @@ void PicturePainter::drawExercise(Canvas &canvas, const Exercise &exercise, cons
 
 void PicturePainter::drawBoundingMarks(QPainter &painter, const PointSet &points,
                                        const std::vector<std::int32_t> &bounding, const Rect &dest,
-                                       PictureStyle style)
+                                       PictureStyle style, int numberPoints)
 {
     CanvasState state;
     state.style = style;
     Canvas canvas(painter, state);
-    drawBoundingMarks(canvas, points, bounding, dest);
+    drawBoundingMarks(canvas, points, bounding, dest, numberPoints);
 }
 
 void PicturePainter::drawBoundingMarks(Canvas &canvas, const PointSet &shown,
-                                       const std::vector<std::int32_t> &bounding, const Rect &dest)
+                                       const std::vector<std::int32_t> &bounding, const Rect &dest,
+                                       int numberPoints)
 {
     // The numbers go where the picture has them, at the picture's scale, so that they
     // cover the picture's own where the examined rectangle's fill leaves them.
     const double scale = static_cast<double>(dest.right - dest.left) / PictureWidth;
-    const int points = std::max(1, static_cast<int>(std::lround(TextPoints * scale)));
+    const int points = std::max(1, static_cast<int>(std::lround(numberPoints * scale)));
     for (const std::int32_t i : bounding) {
         const Position &p = shown[i];
         const Point v = pictureToView(dest, p.x, p.y);
-        const bool left = p.x > PictureWidth / 2;
-        const bool above = p.y > PictureHeight / 2;
-        const Point label = pictureToView(dest, p.x + (left ? -NumberFar : NumberNear),
-                                          p.y + (above ? -NumberFar : NumberNear));
+        const QPoint place =
+            numberPlace(p.x, p.y, p.x > PictureWidth / 2, p.y > PictureHeight / 2, numberPoints);
+        const Point label = pictureToView(dest, place.x(), place.y());
         canvas.setPenColor(Red);
         canvas.setBrushColor(Red);
         canvas.setBrushStyle(BrushStyle::Solid);
@@ -293,6 +298,11 @@ void PicturePainter::drawMode(Canvas &canvas, const Session &session, const Rect
         if (session.endedDemonstrationShown() && session.player().reviewing())
             drawDemoStep(canvas, session.shownStep(), session.shownBest(), session.points(),
                          demonstrationCaption(session), dest, viewWidth);
+        else if (session.best().area > 0 && !session.bestIsAnswer() &&
+                 session.lastSearch().demonstration)
+            // Stopped, or its set prepared again: the best so far, as the demonstration
+            // framed it, not as an answer.
+            drawBestSoFar(canvas, session.best(), dest);
         else if (session.best().area > 0)
             drawResult(canvas, session.best(), &session.points(), dest);
         break;
@@ -338,6 +348,25 @@ void PicturePainter::drawWalk(Canvas &canvas, const Session &session, const Rect
                     positionBoxes(canvas, points, dest), dest);
     // The next paint's trail starts here.
     canvas.moveTo(p.x, p.y);
+}
+
+void PicturePainter::drawBestSoFar(QPainter &painter, const BestRect &best, const Rect &dest,
+                                   PictureStyle style)
+{
+    CanvasState state;
+    state.style = style;
+    Canvas canvas(painter, state);
+    drawBestSoFar(canvas, best, dest);
+}
+
+void PicturePainter::drawBestSoFar(Canvas &canvas, const BestRect &best, const Rect &dest)
+{
+    canvas.setBrushColor(BestGrey);
+    frameBest(canvas, best, dest);
+    // A second outline inside the first, so that it shows as well as the answer's frame.
+    const Point a = pictureToView(dest, best.x, best.y);
+    const Point b = pictureToView(dest, best.x + best.width, best.y + best.height);
+    canvas.frameRect(a.x + 1, a.y + 1, b.x - 1, b.y - 1);
 }
 
 void PicturePainter::drawResult(QPainter &painter, const BestRect &best, const Rect &dest,
@@ -403,9 +432,10 @@ QString demonstrationCaption(const Session &session)
     if (session.player().paused())
         parts << QCoreApplication::translate("PicturePainter", "pause");
     if (session.mode() == Mode::Result && session.player().reviewing())
+        // The demonstration's own numbering, as the panel's and the handout's.
         parts << QCoreApplication::translate("PicturePainter", "fin · rectangle n° %1 sur %2")
-                     .arg(QLocale().toString(session.player().shownIndex() + 1))
-                     .arg(QLocale().toString(session.player().history().size()));
+                     .arg(QLocale().toString(session.player().reviewedFrame()->examinedCount))
+                     .arg(QLocale().toString(session.player().history().back().examinedCount));
     if (session.player().paused() || session.player().reviewing())
         parts << QCoreApplication::translate("PicturePainter", "itération %1")
                      .arg(QLocale().toString(session.shownStepCount()));
@@ -425,9 +455,42 @@ void PicturePainter::drawDemoStep(QPainter &painter, const DemoStep &step, const
     drawDemoStep(canvas, step, best, points, caption, dest, viewWidth);
 }
 
+void PicturePainter::drawPrintedDemoStep(QPainter &painter, const DemoStep &step,
+                                         const BestRect &best, const PointSet &points,
+                                         const Rect &dest)
+{
+    CanvasState state;
+    state.style = PictureStyle::Light;
+    Canvas canvas(painter, state);
+    drawDemoStep(canvas, step, best, points, QString(), dest, PictureWidth, false);
+    const QColor ink = toQColor(styledColor(Black, PictureStyle::Light));
+    painter.save();
+    if (!step.better) {
+        // Hatched, one line every PrintHatchStep pixels at 45°: "plus petit" in grey too.
+        const Point a = pictureToView(dest, step.rect.left + 2, step.rect.top + 1);
+        const Point b = pictureToView(dest, step.rect.right - 1, step.rect.bottom - 1);
+        painter.setClipRect(QRect(QPoint(a.x, a.y), QPoint(b.x - 1, b.y - 1)), Qt::IntersectClip);
+        painter.setPen(QPen(ink, PrintLineWidth));
+        for (int d = 0; d < (b.x - a.x) + (b.y - a.y); d += PrintHatchStep)
+            painter.drawLine(a.x + d, a.y, a.x + d - (b.y - a.y), b.y);
+        painter.restore();
+        painter.save();
+    }
+    // The line from G, dashed: not a frame's edge.
+    if (step.leftIndex >= 0 && step.leftIndex <= PointSet::LastIndex) {
+        const Position &left = points[step.leftIndex];
+        const Point p = pictureToView(dest, left.x, left.y);
+        QPen dashed(toQColor(styledColor(Green, PictureStyle::Light)), PrintLineWidth + 1,
+                    Qt::DashLine);
+        painter.setPen(dashed);
+        painter.drawLine(p.x, p.y, dest.right, p.y);
+    }
+    painter.restore();
+}
+
 void PicturePainter::drawDemoStep(Canvas &canvas, const DemoStep &step, const BestRect &best,
                                   const PointSet &points, const QString &caption, const Rect &dest,
-                                  int viewWidth)
+                                  int viewWidth, bool leftLine)
 {
     // The examined rectangle, 2 pixels in from its left side and 1 from the others.
     const Point a = pictureToView(dest, step.rect.left + 2, step.rect.top + 1);
@@ -446,7 +509,7 @@ void PicturePainter::drawDemoStep(Canvas &canvas, const DemoStep &step, const Be
         frameBest(canvas, best, dest);
     }
     // A finished nested demonstration can leave the index one past the last entry.
-    if (step.leftIndex >= 0 && step.leftIndex <= PointSet::LastIndex) {
+    if (leftLine && step.leftIndex >= 0 && step.leftIndex <= PointSet::LastIndex) {
         const Position &left = points[step.leftIndex];
         const Point p = pictureToView(dest, left.x, left.y);
         canvas.setPenColor(Green);

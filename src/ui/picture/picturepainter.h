@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "geometry.h"
+#include "picturemarks.h"
 
 #include <QString>
 
@@ -33,6 +34,10 @@ class PicturePainter {
 public:
     // The style of everything this painter draws from now on (the screen's by default).
     void setStyle(PictureStyle style);
+
+    // The size of the positions' numbers drawPicture writes (larger for small pictures on
+    // paper).
+    void setNumberPoints(int points) { numberPoints_ = points; }
 
     // Makes `picture` a black 1200 x 800 bitmap inside a grey border.
     void preparePicture(QImage &picture);
@@ -67,11 +72,21 @@ public:
                            PictureStyle style = PictureStyle::Screen);
     static void drawResult(QPainter &painter, const BestRect &best, const PointSet &points,
                            const Rect &dest, PictureStyle style = PictureStyle::Screen);
+    // The best rectangle of a demonstration that did not end on its answer, framed in the
+    // grey of the demonstration's best so far, without the answer's fill and coordinates.
+    static void drawBestSoFar(QPainter &painter, const BestRect &best, const Rect &dest,
+                              PictureStyle style = PictureStyle::Screen);
     // Rings round the positions `bounding` (indices in `points`) with their numbers drawn
     // again over the shown rectangle's fill, as with the explanation panel open.
     static void drawBoundingMarks(QPainter &painter, const PointSet &points,
                                   const std::vector<std::int32_t> &bounding, const Rect &dest,
-                                  PictureStyle style = PictureStyle::Screen);
+                                  PictureStyle style = PictureStyle::Screen,
+                                  int numberPoints = marks::TextPoints);
+    // One recorded step for paper, readable in black and white: as drawDemoStep, but the
+    // rectangle that is not larger hatched and the line from G dashed, so that neither
+    // depends on colour nor looks like the best rectangle's grey frame.
+    static void drawPrintedDemoStep(QPainter &painter, const DemoStep &step, const BestRect &best,
+                                    const PointSet &points, const Rect &dest);
     // A caption in the picture's top-right corner, as the demonstration's.
     static void drawCaption(QPainter &painter, const QString &caption, const Rect &dest,
                             PictureStyle style = PictureStyle::Screen);
@@ -94,21 +109,24 @@ private:
     static void drawExercise(Canvas &canvas, const Exercise &exercise, const Rect &dest,
                              int viewWidth);
     static void drawBoundingMarks(Canvas &canvas, const PointSet &points,
-                                  const std::vector<std::int32_t> &bounding, const Rect &dest);
+                                  const std::vector<std::int32_t> &bounding, const Rect &dest,
+                                  int numberPoints);
     static void drawCaption(Canvas &canvas, const QString &caption, const Rect &dest);
     static void drawMode(Canvas &canvas, const Session &session, const Rect &dest, Point marker,
                          int viewWidth);
     static void drawWalk(Canvas &canvas, const Session &session, const Rect &dest, Point marker);
     static void drawResult(Canvas &canvas, const BestRect &best, const PointSet *points,
                            const Rect &dest);
+    static void drawBestSoFar(Canvas &canvas, const BestRect &best, const Rect &dest);
     static void drawDemoStep(Canvas &canvas, const DemoStep &step, const BestRect &best,
                              const PointSet &points, const QString &caption, const Rect &dest,
-                             int viewWidth);
+                             int viewWidth, bool leftLine = true);
 
     CanvasState pictureState_;
     CanvasState overlayState_;
     CanvasState lastOverlayStart_; // the overlay's state when the last paint began
     bool boundingMarks_ = false;
+    int numberPoints_ = marks::TextPoints;
     const Exercise *exercise_ = nullptr;
 };
 

@@ -184,10 +184,25 @@ void ControlBar::setCaptionSpace(int left, int right, int top, int height)
     update();
 }
 
+void ControlBar::setCaptionPixels(int pixels)
+{
+    captionPixels_ = pixels;
+    update();
+}
+
+QFont ControlBar::captionFont() const
+{
+    QFont captionFont = font();
+    if (captionPixels_ > 0)
+        captionFont.setPixelSize(captionPixels_);
+    return captionFont;
+}
+
 void ControlBar::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
+    painter.setFont(captionFont());
     painter.setPen(palette().color(QPalette::WindowText));
     const bool ownRow = spaceHeight_ > 0;
     const QRect space(spaceLeft_, ownRow ? spaceTop_ : contentsRect().top(),
@@ -202,7 +217,8 @@ void ControlBar::paintEvent(QPaintEvent *event)
     constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap;
     QFont font = painter.font();
     int pixels = QFontInfo(font).pixelSize();
-    while (pixels > SmallestCaptionPixels &&
+    const int smallest = captionPixels_ > 0 ? captionPixels_ : SmallestCaptionPixels;
+    while (pixels > smallest &&
            QFontMetrics(font).boundingRect(space, flags, caption_).height() > space.height()) {
         font.setPixelSize(--pixels);
     }

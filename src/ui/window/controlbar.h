@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <QString>
 
@@ -32,6 +33,11 @@ public:
     QString caption() const { return caption_; }
     // Shows a new caption at once in place of the old one.
     void setCaption(const QString &caption);
+    // The caption's text height in pixels, never shrunk below it (larger text); 0: the
+    // bar's own font.
+    void setCaptionPixels(int pixels);
+    // The caption's font as the bar paints it.
+    QFont captionFont() const;
 
     ImageButton *newButton() const { return newButton_; }
     ImageButton *searchButton() const { return searchButton_; }
@@ -67,7 +73,8 @@ private:
     int spaceLeft_ = 0;
     int spaceRight_ = 0;
     int spaceTop_ = 0;
-    int spaceHeight_ = 0; // 0: the bar's whole height
+    int spaceHeight_ = 0;   // 0: the bar's whole height
+    int captionPixels_ = 0; // 0: the bar's font
 };
 
 } // namespace lacunex

@@ -10,6 +10,7 @@
 #include "helpwindow.h"
 #include "imagebutton.h"
 #include "keyrouter.h"
+#include "largetext.h"
 #include "pictureexports.h"
 #include "pictureview.h"
 #include "pointseteditor.h"
@@ -101,6 +102,7 @@ void MainWindow::createParts()
 {
     pictureView_ = new PictureView(session_, this);
     controlBar_ = new ControlBar(this);
+    controlBar_->setCaptionPixels(largeTextStored() ? LargeTextPixels : 0);
     pictureView_->setToolTip(tr("Clic : choisir une position · glisser : la déplacer\n"
                                 "double-clic : ajouter une position · Suppr : la supprimer\n"
                                 "F1 : aide"));
@@ -431,6 +433,8 @@ ExplanationWindow *MainWindow::explanationPanel()
             [this](const QString &html) { explanationWindow_->setExerciseHtml(html); });
         connect(explanationWindow_, &ExplanationWindow::visibilityChanged, pictureView_,
                 &PictureView::setBoundingMarks);
+        connect(explanationWindow_, &ExplanationWindow::largeTextChanged, controlBar_,
+                [this](bool on) { controlBar_->setCaptionPixels(on ? LargeTextPixels : 0); });
         // The panel says what each paint of the picture shows.
         connect(pictureView_, &PictureView::painted, explanationWindow_, [this] {
             if (explanationWindow_->isVisible())
