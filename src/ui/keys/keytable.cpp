@@ -71,14 +71,14 @@ constexpr KeyRow Rows[] = {
      .effect = QT_TRANSLATE_NOOP(
          "lacunex::HelpWindow",
          "Exporte la démonstration en GIF animé : une image par rectangle "
-                       "enregistré (démonstration en cours, en pause ou finie), légendée "
-                       "« rectangle n° k / n · largeur × hauteur = aire · nouveau meilleur / plus "
-                       "petit / égal », ses positions bornantes cerclées, puis le meilleur "
-                       "rectangle, tenu 5 s ; une démonstration inachevée finit plutôt sur son "
-                       "dernier rectangle marqué « démonstration interrompue ». L'animation "
-                       "tourne en boucle. Une petite fenêtre demande d'abord la durée de chaque "
-                       "image et propose une version claire (fond blanc, traits de 2 pixels) "
-                       "pour diapositives et impression ; ces choix sont retenus."),
+         "enregistré (démonstration en cours, en pause ou finie), légendée "
+         "« rectangle n° k / n · largeur × hauteur = aire · nouveau meilleur / plus "
+         "petit / égal », ses positions bornantes cerclées, puis le meilleur "
+         "rectangle, tenu 5 s ; une démonstration inachevée finit plutôt sur son "
+         "dernier rectangle marqué « démonstration interrompue ». L'animation "
+         "tourne en boucle. Une petite fenêtre demande d'abord la durée de chaque "
+         "image et propose une version claire (fond blanc, traits de 2 pixels) "
+         "pour diapositives et impression ; ces choix sont retenus."),
      .command = Command::ExportAnimation,
      .route = Route::Action,
      .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_E)},
@@ -87,13 +87,13 @@ constexpr KeyRow Rows[] = {
      .effect = QT_TRANSLATE_NOOP(
          "lacunex::HelpWindow",
          "« Exporter le polycopié… » : écrit la démonstration enregistrée en PDF, "
-                       "en version claire lisible en noir et blanc : l'ensemble et sa réponse "
-                       "(ou le meilleur rectangle montré, s'il n'est pas la réponse) en première "
-                       "page, puis chaque rectangle examiné en petite image avec son numéro "
-                       "dans la démonstration, son verdict (uni : nouveau meilleur ; hachuré : "
-                       "plus petit ou égal) et la phrase du panneau « Explications », quatre "
-                       "par page, et en dernière page la fin (pourquoi le balayage s'arrête, "
-                       "les itérations, le compte naïf) et le pseudo-code."),
+         "en version claire lisible en noir et blanc : l'ensemble et sa réponse "
+         "(ou le meilleur rectangle montré, s'il n'est pas la réponse) en première "
+         "page, puis chaque rectangle examiné en petite image avec son numéro "
+         "dans la démonstration, son verdict (uni : nouveau meilleur ; hachuré : "
+         "plus petit ou égal) et la phrase du panneau « Explications », quatre "
+         "par page, et en dernière page la fin (pourquoi le balayage s'arrête, "
+         "les itérations, le compte naïf) et le pseudo-code."),
      .command = Command::ExportHandout,
      .route = Route::Action,
      .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_P)},
