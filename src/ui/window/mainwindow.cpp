@@ -2,17 +2,15 @@
 
 #include "announcer.h"
 #include "canvas.h"
-#include "complexitywindow.h"
 #include "controlbar.h"
 #include "exerciserun.h"
 #include "explanationwindow.h"
-#include "helpwindow.h"
 #include "imagebutton.h"
-#include "pictureexports.h"
 #include "pictureview.h"
 #include "pointsetedit.h"
 #include "positionsfiles.h"
 #include "qtservices.h"
+#include "windowparts.h"
 #include "windowplacement.h"
 
 #include <QAbstractSpinBox>
@@ -136,12 +134,12 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
             return replaced;
         },
         [this] { return askToSaveBeforeReplacing(); }, [this] { undoStack_.setClean(); }, this);
-    pictureExports_ = std::make_unique<PictureExports>(
+    pictureExports_ = deferredPictureExports(
         session_, *pictureView_,
-        [this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
-        [this](const AnimationOptions &proposed, int demoPauseMs) {
-            return services_->chooseAnimationOptions(proposed, demoPauseMs, this);
-        },
+        {[this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
+         [this](const AnimationOptions &proposed, int demoPauseMs) {
+             return services_->chooseAnimationOptions(proposed, demoPauseMs, this);
+         }},
         this);
     services_->attach({walkTimer_, controlBar_, pictureView_, countSpin_});
     placeOnScreen();
@@ -532,7 +530,10 @@ void MainWindow::createActions()
 void MainWindow::showHelp()
 {
     if (helpWindow_ == nullptr) {
-        helpWindow_ = new HelpWindow(this);
+        const WindowParts *parts = windowParts(this);
+        if (parts == nullptr)
+            return;
+        helpWindow_ = parts->createHelpWindow(this);
         helpWindow_->setObjectName(QStringLiteral("helpWindow"));
     }
     helpWindow_->show();
@@ -563,16 +564,18 @@ void MainWindow::restartDemonstration()
 
 void MainWindow::toggleComplexityWindow()
 {
+    const WindowParts *parts = windowParts(this);
+    if (parts == nullptr)
+        return;
     if (complexityWindow_ == nullptr) {
-        complexityWindow_ = new ComplexityWindow(
-            [this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
+        complexityWindow_ = parts->createComplexityWindow(
+            {[this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
+             // Its exports open their dialogs once a demonstration's pause has handed over.
+             [this](std::function<void()> command) {
+                 services_->runOutsidePause(std::move(command));
+             },
+             [this](const std::vector<Position> &positions) { loadExperimentSet(positions); }},
             this);
-        connect(complexityWindow_, &ComplexityWindow::pointSetChosen, this,
-                &MainWindow::loadExperimentSet);
-        // Its exports open their dialogs once a demonstration's pause has handed over.
-        complexityWindow_->setDialogCommandRunner([this](std::function<void()> command) {
-            services_->runOutsidePause(std::move(command));
-        });
     }
     if (complexityWindow_->isVisible()) {
         complexityWindow_->close();
@@ -581,8 +584,7 @@ void MainWindow::toggleComplexityWindow()
     complexityWindow_->show();
     complexityWindow_->raise();
     complexityWindow_->activateWindow();
-    if (complexityWindow_->measurements().empty() && !complexityWindow_->measuring())
-        complexityWindow_->startMeasuring();
+    parts->measureIfNothingMeasured(complexityWindow_);
 }
 
 ExplanationWindow *MainWindow::explanationPanel()

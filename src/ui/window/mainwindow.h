@@ -25,13 +25,11 @@ class QTimer;
 namespace lacunex {
 
 class Announcer;
-class ComplexityWindow;
 class ControlBar;
 class ExerciseRun;
 class ExplanationWindow;
-class HelpWindow;
 class ImageButton;
-class PictureExports;
+class PictureExportCommands;
 class PictureView;
 class PositionsFiles;
 
@@ -148,7 +146,7 @@ private:
     Session session_;
     FileChooser fileChooser_;
     std::unique_ptr<PositionsFiles> positionsFiles_;
-    std::unique_ptr<PictureExports> pictureExports_;
+    std::unique_ptr<PictureExportCommands> pictureExports_;
 
     PictureView *pictureView_ = nullptr;
     ControlBar *controlBar_ = nullptr;
@@ -162,8 +160,8 @@ private:
     QLabel *minHeightLabel_ = nullptr;
     QTimer *walkTimer_ = nullptr;
     Announcer *announcer_ = nullptr;
-    HelpWindow *helpWindow_ = nullptr;
-    ComplexityWindow *complexityWindow_ = nullptr;
+    QWidget *helpWindow_ = nullptr;
+    QWidget *complexityWindow_ = nullptr;
     ExplanationWindow *explanationWindow_ = nullptr;
     ExerciseRun *exerciseRun_ = nullptr;
     // Where the keyboard was before the exercise gave it to the picture; back there after.
