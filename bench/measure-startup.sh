@@ -2,15 +2,17 @@
 # Compares the program's start-up with a bare Qt window's in one run, on a display of its
 # own (Xvfb): the two are started in turn, RUNS times each, and each start is timed until
 # its window is visible, then its peak resident memory read once it has painted. Prints
-# every start, then the fastest and the median start of each and their ratio.
-# Usage: measure-startup.sh BUILD-DIRECTORY [RUNS]
+# every start, then the fastest and the median start of each and their ratio. An earlier
+# build of the program, when given, is started in the same rounds for comparison.
+# Usage: measure-startup.sh BUILD-DIRECTORY [RUNS] [EARLIER-PROGRAM]
 #   e.g. bench/measure-startup.sh build/rel 7
 set -euo pipefail
-build=${1:?usage: measure-startup.sh BUILD-DIRECTORY [RUNS]}
+build=${1:?usage: measure-startup.sh BUILD-DIRECTORY [RUNS] [EARLIER-PROGRAM]}
 runs=${2:-7}
+earlier=${3:-}
 program="$build/src/app/lacunex"
 bare="$build/bench/lacunex_bare_window"
-for file in "$program" "$bare"; do
+for file in "$program" "$bare" ${earlier:+"$earlier"}; do
     [ -x "$file" ] || { echo "no program at $file" >&2; exit 1; }
 done
 
@@ -45,10 +47,14 @@ start_once() {
     echo "$(((visible - start) / 1000000)) $peak"
 }
 
+mib() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+
 program_times=()
 bare_times=()
+earlier_times=()
 program_peak=0
 bare_peak=0
+earlier_peak=0
 for run in $(seq "$runs"); do
     read -r ms peak < <(start_once "$program" Lacunex)
     program_times+=("$ms")
@@ -56,8 +62,15 @@ for run in $(seq "$runs"); do
     read -r bare_ms bare_kib < <(start_once "$bare" BareWindow)
     bare_times+=("$bare_ms")
     bare_peak=$((bare_kib > bare_peak ? bare_kib : bare_peak))
-    printf 'start %d: lacunex %4d ms, %.1f MiB   bare window %4d ms, %.1f MiB\n' \
-        "$run" "$ms" "$(echo "$peak / 1024" | bc -l)" "$bare_ms" "$(echo "$bare_kib / 1024" | bc -l)"
+    line=$(printf 'start %d: lacunex %4d ms, %s MiB   bare window %4d ms, %s MiB' \
+        "$run" "$ms" "$(mib "$peak")" "$bare_ms" "$(mib "$bare_kib")")
+    if [ -n "$earlier" ]; then
+        read -r earlier_ms earlier_kib < <(start_once "$earlier" Lacunex)
+        earlier_times+=("$earlier_ms")
+        earlier_peak=$((earlier_kib > earlier_peak ? earlier_kib : earlier_peak))
+        line+=$(printf '   earlier %4d ms, %s MiB' "$earlier_ms" "$(mib "$earlier_kib")")
+    fi
+    echo "$line"
 done
 
 # The fastest and the median of a list of numbers.
@@ -74,3 +87,9 @@ awk -v pf="$p_fast" -v bf="$b_fast" -v pm="$p_median" -v bm="$b_median" \
     printf "fastest of %d: lacunex %d ms, bare window %d ms: %.2fx\n", n, pf, bf, pf / bf
     printf "median of %d:  lacunex %g ms, bare window %g ms: %.2fx\n", n, pm, bm, pm / bm
     printf "peak RSS:      lacunex %.1f MiB, bare window %.1f MiB\n", pp / 1024, bp / 1024 }'
+if [ -n "$earlier" ]; then
+    awk -v ef="$(fastest "${earlier_times[@]}")" -v em="$(median "${earlier_times[@]}")" \
+        -v bf="$b_fast" -v bm="$b_median" -v ep="$earlier_peak" 'BEGIN {
+        printf "earlier build: fastest %d ms (%.2fx), median %g ms (%.2fx), peak RSS %.1f MiB\n",
+               ef, ef / bf, em, em / bm, ep / 1024 }'
+fi

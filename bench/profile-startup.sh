@@ -30,7 +30,7 @@ until compgen -G "$out/profile.*.1" >/dev/null; do
     sleep 0.5
 done
 sleep 1
-kill -INT "$run" 2>/dev/null || true
+kill "$run" 2>/dev/null || true
 wait "$run" 2>/dev/null || true
 profile=$(compgen -G "$out/profile.*.1" | head -1)
 
