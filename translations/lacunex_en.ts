@@ -887,6 +887,17 @@ The program reading this file is not taking the rest yet.</translation>
     </message>
 </context>
 <context>
+    <name>WindowParts</name>
+    <message>
+        <source>Fichier introuvable : %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Cette partie de Lacunex n&apos;a pas pu être chargée.</source>
+        <translation>This part of Lacunex could not be loaded.</translation>
+    </message>
+</context>
+<context>
     <name>lacunex::Announcer</name>
     <message>
         <source>Annonces de la démonstration, des recherches et des fichiers</source>

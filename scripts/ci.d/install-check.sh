@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Release build into a scratch directory and checks what lands there: the
-# program, the desktop entry, the metainfo and the icons, and runs the freedesktop and
-# AppStream validators on them. Usage: install-check.sh <repository root>
+# program and its parts library, the desktop entry, the metainfo and the icons, and runs
+# the freedesktop and AppStream validators on them. Usage: install-check.sh <repository root>
 set -euo pipefail
 root=${1:?usage: install-check.sh <repository root>}
 build="$root/build/ci-release"
@@ -21,6 +21,17 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 [ -x "$usr/bin/lacunex" ] || fail "bin/lacunex is missing or not executable"
+# The parts library, in the installation's library folder, needs from the program only
+# what the program exports: otherwise the help, the lab or an export would fail to load.
+parts=$(find "$usr" -path '*/lacunex/lacunex-parts.so' -print -quit)
+if [ -z "$parts" ]; then
+    fail "lib/lacunex/lacunex-parts.so is missing"
+elif [ -x "$usr/bin/lacunex" ]; then
+    missing=$(comm -23 \
+        <(nm -D --undefined-only "$parts" | awk '$2 ~ /lacunex/ {print $2}' | sort -u) \
+        <(nm -D --defined-only "$usr/bin/lacunex" | awk '{print $3}' | sort -u))
+    [ -z "$missing" ] || fail "${parts#"$stage"} needs symbols bin/lacunex does not export: $missing"
+fi
 manpage="$usr/share/man/man1/lacunex.1.gz"
 manpage_fr="$usr/share/man/fr/man1/lacunex.1.gz"
 expected=("$desktop" "$metainfo" "$usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -83,4 +94,4 @@ if [ "$failures" -gt 0 ]; then
     echo "install check: $failures failure(s)" >&2
     exit 1
 fi
-echo "install check: ${#expected[@]} files and bin/lacunex in place, validators clean"
+echo "install check: ${#expected[@]} files, bin/lacunex and its parts library in place, validators clean"

@@ -1,6 +1,7 @@
 // Lacunex: reads the command line, then either searches a file without a window or
 // starts the application with its one window and runs the event loop.
 #include "commandline.h"
+#include "fontconfiguration.h"
 #include "language.h"
 #include "mainwindow.h"
 #include "systemfile.h"
@@ -9,6 +10,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTextStream>
 #include <QTimer>
 
@@ -24,12 +27,19 @@
 
 namespace {
 
-// The application icon at the sizes the desktop asks for.
+// The application icon at the sizes the desktop asks for. The pictures are read as PNG and
+// nothing else: Qt Gui reads PNG itself, whereas a file name alone, or a format that may
+// be guessed from the contents, makes Qt load every image-format plugin and icon engine
+// to ask each whether it reads the file.
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const char *size : {"32", "48", "64"})
-        icon.addFile(QStringLiteral(":/resources/lacunex-%1.png").arg(QLatin1String(size)));
+    for (const char *size : {"32", "48", "64"}) {
+        QImageReader reader(QStringLiteral(":/resources/lacunex-%1.png").arg(QLatin1String(size)),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
@@ -202,6 +212,7 @@ int main(int argc, char *argv[])
     std::signal(SIGPIPE, SIG_IGN);
 #endif
 
+    lacunex::FontConfigurationReader fontConfiguration;
     // Qt 6 scales the layout, made at 96 pixels per inch, to the screen's density.
     qInstallMessageHandler(reportFailedStart);
     QApplication app(argc, argv);
@@ -214,6 +225,7 @@ int main(int argc, char *argv[])
     startInLanguage(translations);
 
     const lacunex::CommandLine line = lacunex::parseCommandLine(QCoreApplication::arguments());
+    fontConfiguration.wait();
     lacunex::MainWindow window;
     window.show();
     // A file given on the command line opens once the window is up, as "Ouvrir" would.

@@ -2,22 +2,20 @@
 
 #include "announcer.h"
 #include "canvas.h"
-#include "complexitywindow.h"
 #include "controlbar.h"
 #include "exercisecontroller.h"
 #include "exerciserun.h"
 #include "explanationwindow.h"
-#include "helpwindow.h"
 #include "imagebutton.h"
 #include "keyrouter.h"
 #include "largetext.h"
-#include "pictureexports.h"
 #include "pictureview.h"
 #include "pointseteditor.h"
 #include "positionsfiles.h"
 #include "qtservices.h"
 #include "rangespinbox.h"
 #include "teachinglayout.h"
+#include "windowparts.h"
 #include "windowplacement.h"
 
 #include <QAction>
@@ -130,12 +128,12 @@ void MainWindow::createParts()
             return replaced;
         },
         [this] { return askToSaveBeforeReplacing(); }, [this] { editor_->markSaved(); }, this);
-    pictureExports_ = std::make_unique<PictureExports>(
+    pictureExports_ = deferredPictureExports(
         session_, *pictureView_,
-        [this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
-        [this](const AnimationOptions &proposed, int demoPauseMs) {
-            return services_->chooseAnimationOptions(proposed, demoPauseMs, this);
-        },
+        {[this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
+         [this](const AnimationOptions &proposed, int demoPauseMs) {
+             return services_->chooseAnimationOptions(proposed, demoPauseMs, this);
+         }},
         this);
     walkTimer_ = new QTimer(this);
     walkTimer_->setObjectName(QStringLiteral("walkTimer"));
@@ -369,7 +367,10 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::showHelp()
 {
     if (helpWindow_ == nullptr) {
-        helpWindow_ = new HelpWindow(this);
+        const WindowParts *parts = windowParts(this);
+        if (parts == nullptr)
+            return;
+        helpWindow_ = parts->createHelpWindow(this);
         helpWindow_->setObjectName(QStringLiteral("helpWindow"));
     }
     helpWindow_->show();
@@ -402,16 +403,18 @@ void MainWindow::restartDemonstration()
 
 void MainWindow::toggleComplexityWindow()
 {
+    const WindowParts *parts = windowParts(this);
+    if (parts == nullptr)
+        return;
     if (complexityWindow_ == nullptr) {
-        complexityWindow_ = new ComplexityWindow(
-            [this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
+        complexityWindow_ = parts->createComplexityWindow(
+            {[this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
+             // Its exports open their dialogs once a demonstration's pause has handed over.
+             [this](std::function<void()> command) {
+                 services_->runOutsidePause(std::move(command));
+             },
+             [this](const std::vector<Position> &positions) { loadExperimentSet(positions); }},
             this);
-        connect(complexityWindow_, &ComplexityWindow::pointSetChosen, this,
-                &MainWindow::loadExperimentSet);
-        // Its exports open their dialogs once a demonstration's pause has handed over.
-        complexityWindow_->setDialogCommandRunner([this](std::function<void()> command) {
-            services_->runOutsidePause(std::move(command));
-        });
     }
     if (complexityWindow_->isVisible()) {
         complexityWindow_->close();
@@ -420,8 +423,7 @@ void MainWindow::toggleComplexityWindow()
     layout_->showBeside(complexityWindow_);
     complexityWindow_->raise();
     complexityWindow_->activateWindow();
-    if (complexityWindow_->measurements().empty() && !complexityWindow_->measuring())
-        complexityWindow_->startMeasuring();
+    parts->measureIfNothingMeasured(complexityWindow_);
 }
 
 ExplanationWindow *MainWindow::explanationPanel()

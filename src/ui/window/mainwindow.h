@@ -19,13 +19,11 @@ class QTimer;
 namespace lacunex {
 
 class Announcer;
-class ComplexityWindow;
 class ControlBar;
 class ExerciseController;
 class ExplanationWindow;
-class HelpWindow;
 class KeyRouter;
-class PictureExports;
+class PictureExportCommands;
 class PictureView;
 class PointSetEditor;
 class PositionsFiles;
@@ -94,7 +92,7 @@ private:
     Session session_;
     FileChooser fileChooser_;
     std::unique_ptr<PositionsFiles> positionsFiles_;
-    std::unique_ptr<PictureExports> pictureExports_;
+    std::unique_ptr<PictureExportCommands> pictureExports_;
 
     PictureView *pictureView_ = nullptr;
     ControlBar *controlBar_ = nullptr;
@@ -104,8 +102,8 @@ private:
     ExerciseController *exercise_ = nullptr;
     TeachingLayout *layout_ = nullptr;
     KeyRouter *keyRouter_ = nullptr;
-    HelpWindow *helpWindow_ = nullptr;
-    ComplexityWindow *complexityWindow_ = nullptr;
+    QWidget *helpWindow_ = nullptr;
+    QWidget *complexityWindow_ = nullptr;
     ExplanationWindow *explanationWindow_ = nullptr;
 };
 
