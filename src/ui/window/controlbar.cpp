@@ -1,5 +1,7 @@
 #include "controlbar.h"
 
+#include "windowaccessible.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -18,6 +20,7 @@ ControlBar::ControlBar(QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
+    installWindowAccessibility();
 }
 
 void ControlBar::setCaption(const QString &caption)
@@ -25,8 +28,8 @@ void ControlBar::setCaption(const QString &caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    // Screen readers read the status line as the bar's name.
-    setAccessibleName(caption);
+    // Screen readers read it as the bar's status line.
+    statusLineChanged(this);
     update();
 }
 
