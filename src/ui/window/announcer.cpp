@@ -162,6 +162,7 @@ void Announcer::announce(const QString &sentence)
 {
     sentence_ = sentence;
     announceSentence(this, sentence);
+    emit said(sentence);
 }
 
 } // namespace lacunex

@@ -41,6 +41,10 @@ public:
     // The latest sentence.
     QString sentence() const { return sentence_; }
 
+signals:
+    // Each sentence as it is said.
+    void said(const QString &sentence);
+
 private:
     void announce(const QString &sentence);
     // The result as a fast search gives it: its area and sides.
