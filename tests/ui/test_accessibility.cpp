@@ -169,6 +169,12 @@ void AccessibilityTest::spokenSentences_data()
     QTest::newRow("interrupted, en")
         << QStringLiteral("interrupted") << true
         << QStringList{QStringLiteral("interrupted: not necessarily the answer")};
+    // The focused position moved by the keyboard, said by the announcer: Orca cannot speak
+    // the name change Qt sends for it. Selecting another one is said by the focus.
+    QTest::newRow("moved, fr") << QStringLiteral("moved") << false
+                               << QStringList{QStringLiteral("position 0 : x 301, y 400")};
+    QTest::newRow("moved, en") << QStringLiteral("moved") << true
+                               << QStringList{QStringLiteral("position 0: x 301, y 400")};
 }
 
 void AccessibilityTest::spokenSentences()
@@ -204,10 +210,18 @@ void AccessibilityTest::spokenSentences()
                 QTest::keyClick(focus, Qt::Key_Escape);
         };
     }
-    w.services->ctrlForEvent = scenario != QLatin1String("search");
-    QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
-    // Painted once more: the end is not said again.
-    w.ui.pictureView->repaint();
+    if (scenario == QLatin1String("moved")) {
+        w.ui.pictureView->setFocus();
+        QTest::keyClick(w.ui.pictureView, Qt::Key_Right);
+        w.ui.pictureView->repaint();
+        QTest::keyClick(w.ui.pictureView, Qt::Key_Right, Qt::ShiftModifier);
+        w.ui.pictureView->repaint();
+    } else {
+        w.services->ctrlForEvent = scenario != QLatin1String("search");
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        // Painted once more: the end is not said again.
+        w.ui.pictureView->repaint();
+    }
     translations.reset();
     QLocale::setDefault(QLocale(QLocale::French));
     QCOMPARE(said, sentences);

@@ -3,7 +3,8 @@
 log shows it speaking what a blind student needs: each button and field on Tab with a
 field's value, a field's change, a search's answer, the status bar on Orca's "read status
 bar" command, an exercise's question and feedback, a demonstration's speed, pause,
-resumption and end, and an interrupted demonstration said as such, never as the answer.
+resumption and end, an interrupted demonstration said as such, never as the answer, and
+a position moved with the keyboard on the picture.
 Prints the sentences heard.
 Usage: orca_speech.py ORCA_LOG WINDOW fr|en"""
 import re
@@ -37,6 +38,8 @@ SPOKEN = {
         "resume": r"^notification reprise",
         "end": r"^notification fin : \d+ rectangles, \d+ itérations ; réponse : " + AREA,
         "interrupted": r"^notification interrompue : pas forcément la réponse\.?$",
+        "selected": r"^position (\d+) : x (\d+), y (\d+)",
+        "moved": r"^notification position {number} : x {x}, y {y}",
     },
     "en": {
         "start": r"^Search push button",
@@ -57,6 +60,8 @@ SPOKEN = {
         "resume": r"^notification resumed",
         "end": r"^notification end: \d+ rectangles, \d+ iterations; answer: " + AREA,
         "interrupted": r"^notification interrupted: not necessarily the answer\.?$",
+        "selected": r"^position (\d+): x (\d+), y (\d+)",
+        "moved": r"^notification position {number}: x {x}, y {y}",
     },
 }[language]
 
@@ -155,6 +160,19 @@ time.sleep(1.5)
 after = spoken()[heard_upto:]
 if any(re.search(AREA, s) for s in after):
     failures.append("after Escape an area was spoken like the answer: %r" % after)
+
+# 7. On the picture, the keyboard's selection, then that position moved: its new place
+#    spoken (Qt 6.4's name change for it would reach Orca as "bad content").
+key("Tab", "Tab", "Tab")
+time.sleep(0.5)
+# (Down: after a demonstration Left and Right walk through its steps.)
+key("Down")
+selected = hear("the selected position", SPOKEN["selected"])
+if selected:
+    number, x, y = re.search(SPOKEN["selected"], selected).groups()
+    key("shift+Right")
+    hear("the position moved", SPOKEN["moved"].format(number=number, x=int(x) + 1, y=y))
+
 
 with open(log_path, encoding="utf-8", errors="replace") as f:
     log = f.read()

@@ -3,6 +3,7 @@
 #include "exercise.h"
 #include "exercisetext.h"
 #include "pictureaccessible.h"
+#include "pictureview.h"
 #include "session.h"
 #include "windowaccessible.h"
 
@@ -50,6 +51,9 @@ void Announcer::follow()
     } else {
         demonstrating_ = false;
     }
+    const QString moved = focusedPositionMoved();
+    if (!moved.isEmpty())
+        news << moved;
     if (shown.examined) {
         const Rect &r = shown.examined->rect;
         const std::tuple step{session_.preparedSets(), shown.examinedNumber, r};
@@ -73,6 +77,26 @@ void Announcer::follow()
     }
     if (!news.isEmpty())
         announce(news.join(QStringLiteral(" ; ")));
+}
+
+QString Announcer::focusedPositionMoved()
+{
+    std::int32_t number = -1;
+    QString name;
+    const std::int32_t index = picture_ != nullptr ? picture_->keySelection() : -1;
+    if (picture_ != nullptr && picture_->hasFocus() && index >= 0 && index < session_.count()) {
+        auto *picture =
+            dynamic_cast<PictureAccessible *>(QAccessible::queryAccessibleInterface(picture_));
+        if (picture != nullptr) {
+            number = session_.points()[index].number;
+            name = picture->partName({PictureAccessible::PartKind::Position, index});
+        }
+    }
+    const bool moved = number >= 0 && number == focusedNumber_ && name != focusedName_;
+    focusedNumber_ = number;
+    focusedName_ = name;
+    // Another position focused is said by the focus itself.
+    return moved ? name : QString();
 }
 
 void Announcer::announceResult()

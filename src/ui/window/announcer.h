@@ -12,6 +12,7 @@
 namespace lacunex {
 
 class Exercise;
+class PictureView;
 class Session;
 
 // The one object through which a screen reader hears what happens on the picture: each
@@ -26,6 +27,9 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(const Session &session, QWidget *parent = nullptr);
 
+    // The picture whose keyboard selection is followed: a focused position moved by the
+    // keyboard is announced with its new coordinates.
+    void setPicture(PictureView *picture) { picture_ = picture; }
     // After a paint: announces the examined rectangle, a pause, a resumption or another
     // speed of the demonstration, or the result now shown, when it was not announced yet;
     // its end also when it shows again after stepping back through the recorded steps.
@@ -53,7 +57,14 @@ private:
     // its counts, or its interruption.
     QString endSentence() const;
 
+    // The focused position's new name when it moved since the last paint, else nothing.
+    QString focusedPositionMoved();
+
     QString sentence_;
+    PictureView *picture_ = nullptr;
+    // The focused position as last seen: its number (-1: none) and name.
+    std::int32_t focusedNumber_ = -1;
+    QString focusedName_;
 
     const Session &session_;
     // What was announced last: the demonstration's step and the result, each with the

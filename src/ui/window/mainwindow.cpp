@@ -327,6 +327,7 @@ void MainWindow::createControls()
     countLabel_->setBuddy(countSpin_);
     minHeightLabel_->setBuddy(minHeightSpin_);
     announcer_ = new Announcer(session_, this);
+    announcer_->setPicture(pictureView_);
 
     // Keyboard order within the bar: Chercher, Nouveau, Sauvegarder, Ouvrir, the fields.
     setTabOrder(searchButton_, newButton_);
