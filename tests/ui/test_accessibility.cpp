@@ -169,6 +169,15 @@ void AccessibilityTest::spokenSentences_data()
     QTest::newRow("interrupted, en")
         << QStringLiteral("interrupted") << true
         << QStringList{QStringLiteral("interrupted: not necessarily the answer")};
+    // Stepping back from the end and forth again past the last step: the end is said again.
+    QTest::newRow("review, fr")
+        << QStringLiteral("review") << false
+        << QStringList(2, QStringLiteral("fin : 8 rectangles, 13 itérations ; réponse : aire "
+                                         "359600 : gauche 300, haut 200, droite 1199, bas 600"));
+    QTest::newRow("review, en")
+        << QStringLiteral("review") << true
+        << QStringList(2, QStringLiteral("end: 8 rectangles, 13 iterations; answer: area 359600: "
+                                         "left 300, top 200, right 1199, bottom 600"));
     // The focused position moved by the keyboard, said by the announcer: Orca cannot speak
     // the name change Qt sends for it. Selecting another one is said by the focus.
     QTest::newRow("moved, fr") << QStringLiteral("moved") << false
@@ -221,6 +230,12 @@ void AccessibilityTest::spokenSentences()
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
         // Painted once more: the end is not said again.
         w.ui.pictureView->repaint();
+    }
+    if (scenario == QLatin1String("review")) {
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+            QTest::keyClick(focus, key);
+            w.ui.pictureView->repaint();
+        }
     }
     translations.reset();
     QLocale::setDefault(QLocale(QLocale::French));
