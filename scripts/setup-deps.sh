@@ -9,7 +9,8 @@ run_packages=(g++ cmake make ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev
                clang libclang-rt-14-dev clang-format xvfb xauth xdotool imagemagick
                desktop-file-utils appstream dpkg-dev file fakeroot man-db bsdextrautils
-               python3-xlib x11-utils at-spi2-core python3-pyatspi dbus poppler-utils)
+               python3-xlib x11-utils at-spi2-core python3-pyatspi dbus poppler-utils
+               orca openbox)
 
 case "${1:-test}" in
     run) wanted=("${run_packages[@]}") ;;

@@ -900,10 +900,6 @@ The program reading this file is not taking the rest yet.</translation>
 <context>
     <name>lacunex::Announcer</name>
     <message>
-        <source>Annonces de la démonstration, des recherches et des fichiers</source>
-        <translation>Announcements of the demonstration, the searches and the files</translation>
-    </message>
-    <message>
         <source>nouveau meilleur</source>
         <translation>new best</translation>
     </message>
@@ -929,6 +925,44 @@ The program reading this file is not taking the rest yet.</translation>
             <numerusform>file read: %n position</numerusform>
             <numerusform>file read: %n positions</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>reprise</source>
+        <translation>resumed</translation>
+    </message>
+    <message>
+        <source>vitesse ×%1 : un rectangle toutes les %2 ms</source>
+        <translation>speed ×%1: one rectangle every %2 ms</translation>
+    </message>
+    <message>
+        <source>interrompue : pas forcément la réponse</source>
+        <translation>interrupted: not necessarily the answer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rectangles</source>
+        <translation>
+            <numerusform>%n rectangle</numerusform>
+            <numerusform>%n rectangles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n itérations</source>
+        <translation>
+            <numerusform>%n iteration</numerusform>
+            <numerusform>%n iterations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>fin : %1 ; meilleur des itérations %2 à %3, pas forcément la réponse : %4</source>
+        <translation>end: %1; best of iterations %2 to %3, not necessarily the answer: %4</translation>
+    </message>
+    <message>
+        <source>fin : %1 ; réponse : %2</source>
+        <translation>end: %1; answer: %2</translation>
     </message>
 </context>
 <context>

@@ -30,5 +30,19 @@
             <numerusform>fichier lu : %n positions</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n rectangles</source>
+        <translation>
+            <numerusform>%n rectangle</numerusform>
+            <numerusform>%n rectangles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n itérations</source>
+        <translation>
+            <numerusform>%n itération</numerusform>
+            <numerusform>%n itérations</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1,13 +1,17 @@
-// What a screen reader is given: the controls' names, the picture as a canvas whose
-// children are the positions and the shown rectangles, and the announcements of each
-// examined rectangle, of a result and of a file read; the keyboard alone on the picture:
-// its selection, picking, edits and their undo.
+// What a screen reader is given: the controls' names, the roles Orca acts on (the window,
+// the bar as a grouping in it with the status line as a status bar, the announcer as a
+// notification), the picture as a canvas whose children are the positions and the shown
+// rectangles, and the announcements of each examined rectangle, of a result, of a
+// demonstration's pause, speed, end or interruption and of a file read, in French and in
+// English; the keyboard alone on the picture: its selection, picking, edits and their undo.
 // Offscreen no accessibility event is sent: tests/xvfb/accessibility.sh checks that they
-// reach the bus.
+// reach the bus, tests/xvfb/orca_speech.sh that Orca speaks them.
 
 #include "uitest.h"
 
 #include "announcer.h"
+#include "controlbar.h"
+#include "language.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -43,6 +47,9 @@ private slots:
     void cleanup();
 
     void controlsHaveNamesAndDescriptions();
+    void rolesScreenReadersActOn();
+    void spokenSentences_data();
+    void spokenSentences();
     void childWindowsAndTheirControlsAreNamed();
     void pictureShowsThePositionsWhereTheyAre();
     void resultIsAChildAndIsAnnounced();
@@ -96,8 +103,143 @@ void AccessibilityTest::controlsHaveNamesAndDescriptions()
         QVERIFY2(!iface->text(QAccessible::Description).isEmpty(), qPrintable(name));
     }
     QCOMPARE(accessibleOf(w.ui.pictureView)->role(), QAccessible::Canvas);
-    // The status line is the bar's name.
-    QCOMPARE(accessibleOf(w.ui.controlBar)->text(QAccessible::Name), w.status());
+}
+
+void AccessibilityTest::rolesScreenReadersActOn()
+{
+    // The window is the frame Orca looks for the status bar in; the bar a grouping inside
+    // it, not a frame Orca would take for another, inactive window.
+    QCOMPARE(accessibleOf(w.window.get())->role(), QAccessible::Window);
+    QAccessibleInterface *bar = accessibleOf(w.ui.controlBar);
+    QCOMPARE(bar->role(), QAccessible::Grouping);
+    QCOMPARE(bar->parent(), accessibleOf(w.window.get()));
+    // Its controls, then the status line, a status bar read on one line.
+    QAccessibleInterface *statusLine = bar->child(bar->childCount() - 1);
+    QCOMPARE(statusLine->role(), QAccessible::StatusBar);
+    QCOMPARE(statusLine->parent(), bar);
+    QCOMPARE(bar->indexOfChild(statusLine), bar->childCount() - 1);
+    QVERIFY(bar->indexOfChild(accessibleOf(w.ui.searchButton)) < bar->childCount() - 1);
+    QCOMPARE(statusLine->text(QAccessible::Name), w.status());
+    w.ui.controlBar->setCaption(QStringLiteral("Question 1 / 8\nScore : 0 / 0"));
+    QCOMPARE(statusLine->text(QAccessible::Name), QStringLiteral("Question 1 / 8 Score : 0 / 0"));
+    QVERIFY(bar->text(QAccessible::Name).isEmpty());
+    // The announcer: a notification named by its latest sentence and nothing more, since
+    // Orca reads a notification's description after it.
+    QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+    QAccessibleInterface *announcer =
+        accessibleOf(w.window->findChild<Announcer *>(QStringLiteral("announcer")));
+    QCOMPARE(announcer->role(), QAccessible::Notification);
+    QCOMPARE(announcer->text(QAccessible::Name), announced());
+    QVERIFY(!announced().isEmpty());
+    QVERIFY(announcer->text(QAccessible::Description).isEmpty());
+}
+
+// What the announcer says, in French and in English, of a search, a demonstration paused,
+// made faster while paused, resumed and ended, and an interrupted one: every sentence but
+// the examined rectangles', once each.
+void AccessibilityTest::spokenSentences_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("sentences");
+    QTest::newRow("search, fr") << QStringLiteral("search") << false
+                                << QStringList{QStringLiteral(
+                                       "aire 359600 : gauche 300, haut 200, droite 1199, bas 600")};
+    QTest::newRow("search, en") << QStringLiteral("search") << true
+                                << QStringList{QStringLiteral(
+                                       "area 359600: left 300, top 200, right 1199, bottom 600")};
+    QTest::newRow("demonstration, fr")
+        << QStringLiteral("demonstration") << false
+        << QStringList{QStringLiteral("pause"),
+                       QStringLiteral("vitesse ×2 : un rectangle toutes les 125 ms"),
+                       QStringLiteral("reprise"),
+                       QStringLiteral("fin : 8 rectangles, 13 itérations ; réponse : aire "
+                                      "359600 : gauche 300, haut 200, droite 1199, bas 600")};
+    QTest::newRow("demonstration, en")
+        << QStringLiteral("demonstration") << true
+        << QStringList{QStringLiteral("paused"),
+                       QStringLiteral("speed ×2: one rectangle every 125 ms"),
+                       QStringLiteral("resumed"),
+                       QStringLiteral("end: 8 rectangles, 13 iterations; answer: area 359600: "
+                                      "left 300, top 200, right 1199, bottom 600")};
+    // No area said after Escape: what was found so far is not the answer.
+    QTest::newRow("interrupted, fr")
+        << QStringLiteral("interrupted") << false
+        << QStringList{QStringLiteral("interrompue : pas forcément la réponse")};
+    QTest::newRow("interrupted, en")
+        << QStringLiteral("interrupted") << true
+        << QStringList{QStringLiteral("interrupted: not necessarily the answer")};
+    // Stepping back from the end and forth again past the last step: the end is said again.
+    QTest::newRow("review, fr")
+        << QStringLiteral("review") << false
+        << QStringList(2, QStringLiteral("fin : 8 rectangles, 13 itérations ; réponse : aire "
+                                         "359600 : gauche 300, haut 200, droite 1199, bas 600"));
+    QTest::newRow("review, en")
+        << QStringLiteral("review") << true
+        << QStringList(2, QStringLiteral("end: 8 rectangles, 13 iterations; answer: area 359600: "
+                                         "left 300, top 200, right 1199, bottom 600"));
+    // The focused position moved by the keyboard, said by the announcer: Orca cannot speak
+    // the name change Qt sends for it. Selecting another one is said by the focus.
+    QTest::newRow("moved, fr") << QStringLiteral("moved") << false
+                               << QStringList{QStringLiteral("position 0 : x 301, y 400")};
+    QTest::newRow("moved, en") << QStringLiteral("moved") << true
+                               << QStringList{QStringLiteral("position 0: x 301, y 400")};
+}
+
+void AccessibilityTest::spokenSentences()
+{
+    QFETCH(QString, scenario);
+    QFETCH(bool, english);
+    QFETCH(QStringList, sentences);
+    std::unique_ptr<Translations> translations;
+    if (english) {
+        translations = std::make_unique<Translations>(Language::English);
+        translations->install();
+    }
+    QStringList said;
+    connect(w.window->findChild<Announcer *>(QStringLiteral("announcer")), &Announcer::said, this,
+            [&](const QString &sentence) {
+                if (!sentence.startsWith(QLatin1String("rectangle n")))
+                    said << sentence;
+            });
+    QWidget *focus = w.ui.searchButton;
+    if (scenario == QLatin1String("demonstration")) {
+        // Paused at the 2nd rectangle, made faster while paused, resumed.
+        w.services->onPause = [&](int) {
+            if (w.services->pauses.size() == 2)
+                QTest::keyClick(focus, Qt::Key_Space);
+        };
+        w.services->onWaits = {
+            [&] { QTest::keyClick(focus, Qt::Key_Plus); },
+            [&] { QTest::keyClick(focus, Qt::Key_Space); },
+        };
+    } else if (scenario == QLatin1String("interrupted")) {
+        w.services->onPause = [&](int) {
+            if (w.services->pauses.size() == 2)
+                QTest::keyClick(focus, Qt::Key_Escape);
+        };
+    }
+    if (scenario == QLatin1String("moved")) {
+        w.ui.pictureView->setFocus();
+        QTest::keyClick(w.ui.pictureView, Qt::Key_Right);
+        w.ui.pictureView->repaint();
+        QTest::keyClick(w.ui.pictureView, Qt::Key_Right, Qt::ShiftModifier);
+        w.ui.pictureView->repaint();
+    } else {
+        w.services->ctrlForEvent = scenario != QLatin1String("search");
+        QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+        // Painted once more: the end is not said again.
+        w.ui.pictureView->repaint();
+    }
+    if (scenario == QLatin1String("review")) {
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+            QTest::keyClick(focus, key);
+            w.ui.pictureView->repaint();
+        }
+    }
+    translations.reset();
+    QLocale::setDefault(QLocale(QLocale::French));
+    QCOMPARE(said, sentences);
 }
 
 void AccessibilityTest::childWindowsAndTheirControlsAreNamed()
@@ -194,8 +336,8 @@ void AccessibilityTest::everyExaminedRectangleIsAChildAndAnnounced()
     for (int i = 0; i < sentences.size(); ++i)
         QVERIFY2(sentences.at(i).startsWith(QStringLiteral("rectangle n° %1 : ").arg(i + 1)),
                  qPrintable(sentences.at(i)));
-    QCOMPARE(announced(),
-             QStringLiteral("aire 359600 : gauche 300, haut 200, droite 1199, bas 600"));
+    QCOMPARE(announced(), QStringLiteral("fin : 8 rectangles, 13 itérations ; réponse : aire "
+                                         "359600 : gauche 300, haut 200, droite 1199, bas 600"));
 }
 
 void AccessibilityTest::fileReadIsAnnounced()
@@ -211,7 +353,7 @@ void AccessibilityTest::fileReadIsAnnounced()
 void AccessibilityTest::announcerShowsNothing()
 {
     const auto *announcer = w.window->findChild<Announcer *>(QStringLiteral("announcer"));
-    QVERIFY(announcer->text().isEmpty());
+    QVERIFY(announcer->children().isEmpty());
     QVERIFY(!announcer->autoFillBackground());
     // Inside the window's margin, under the picture area's neighbours.
     QVERIFY(!announcer->geometry().intersects(w.ui.pictureView->geometry()));

@@ -3,7 +3,7 @@
 would miss: the controls' names, the loaded positions with their coordinates as children
 of the picture, the best rectangle after "Chercher" is pressed through its AT-SPI action
 (with the result announced), and one announcement per examined rectangle during a
-demonstration started by Ctrl+click.
+demonstration started by Ctrl+click, each a notification shown with its sentence.
 Usage: atspi_tree.py PID POSITIONS_FILE SEARCH_X SEARCH_Y   (inside dbus-run-session)"""
 import re
 import subprocess
@@ -108,7 +108,10 @@ print("picture's children:", names)
 
 # 3. "Chercher" pressed through its action: the best rectangle appears, announced.
 search = by_name(app, Atspi.Role.PUSH_BUTTON, "Chercher")
-announcer = [n for n in nodes(app) if n.get_description().startswith("Annonces")]
+# The announcer: a notification named by its latest sentence, each sentence a notification
+# among its children.
+announcer = [n for n in nodes(app, Atspi.Role.NOTIFICATION)
+             if n.get_parent().get_role() != Atspi.Role.NOTIFICATION]
 check(len(announcer) == 1, "no announcing object")
 added = []
 
@@ -143,18 +146,19 @@ if m and best:
     inside = [p for p in loaded if left < p[1] < right and top < p[2] < bottom]
     check(not inside, "positions inside the best rectangle: %r" % inside)
 
-# 4. A demonstration: every examined rectangle announced, numbered 1, 2, 3 ... then the
-#    result.
+# 4. A demonstration: every examined rectangle announced, numbered 1, 2, 3 ... then its
+#    end with the answer.
 heard = []
 
 
-def on_name(event):
-    if event.source is not None and event.source.get_description().startswith("Annonces"):
+def on_shown(event):
+    if (event.source is not None and event.detail1 == 1
+            and event.source.get_role() == Atspi.Role.NOTIFICATION):
         heard.append(event.source.get_name())
 
 
-listener = Atspi.EventListener.new(on_name)
-listener.register("object:property-change:accessible-name")
+listener = Atspi.EventListener.new(on_shown)
+listener.register("object:state-changed:showing")
 subprocess.run(["xdotool", "mousemove", "--sync", search_x, search_y], check=True)
 subprocess.run(["xdotool", "keydown", "ctrl", "click", "1", "keyup", "ctrl"], check=True)
 loop = GLib.MainLoop()
@@ -162,7 +166,7 @@ deadline = time.monotonic() + 90
 
 
 def finished():
-    done = any(s.startswith("aire ") for s in heard)
+    done = any(s.startswith("fin : ") for s in heard)
     if done or time.monotonic() > deadline:
         loop.quit()
         return False
@@ -171,12 +175,13 @@ def finished():
 
 GLib.timeout_add(100, finished)
 loop.run()
-listener.deregister("object:property-change:accessible-name")
+listener.deregister("object:state-changed:showing")
 steps = [int(m.group(1)) for s in heard if (m := re.match(r"rectangle n° (\d+) : ", s))]
 print("demonstration heard:", len(heard), "sentences;", heard[:3], "...", heard[-2:])
 check(len(steps) >= 3, "fewer than 3 examined rectangles announced: %r" % heard)
 check(steps == list(range(1, len(steps) + 1)), "steps announced out of order or missed: %r" % steps)
-check(any(s.startswith("aire ") for s in heard), "the demonstration's result was not announced")
+check(any(re.fullmatch(r"fin : \d+ rectangles, \d+ itérations ; réponse : aire \d+ : .*", s)
+          for s in heard), "the demonstration's end and answer were not announced")
 check(all(re.fullmatch(r"rectangle n° \d+ : \d+ × \d+, aire \d+, (nouveau meilleur|pas meilleur)",
                        s) for s in heard if s.startswith("rectangle")),
       "an examined rectangle's sentence lacks its size, area or verdict")

@@ -341,7 +341,10 @@ void PictureAccessible::sendChanges()
         if (told == toldParts_.end()) {
             QAccessibleEvent made(partInterface(now[i]), QAccessible::ObjectCreated);
             QAccessible::updateAccessibility(&made);
-        } else if (toldNames_[static_cast<std::size_t>(told - toldParts_.begin())] != names[i]) {
+        } else if (toldNames_[static_cast<std::size_t>(told - toldParts_.begin())] != names[i] &&
+                   !partFocused(now[i])) {
+            // A focused position's new name is announced by the window: Qt 6.4 sends the
+            // object instead of the name with this event, which Orca cannot speak.
             QAccessibleEvent renamed(partInterface(now[i]), QAccessible::NameChanged);
             QAccessible::updateAccessibility(&renamed);
         }

@@ -3,16 +3,21 @@
 #include "exercise.h"
 #include "exercisetext.h"
 #include "pictureaccessible.h"
+#include "pictureview.h"
 #include "session.h"
+#include "windowaccessible.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <utility>
 
 namespace lacunex {
 
-Announcer::Announcer(const Session &session, QWidget *parent) : QLabel(parent), session_(session)
+Announcer::Announcer(const Session &session, QWidget *parent) : QWidget(parent), session_(session)
 {
     setObjectName(QStringLiteral("announcer"));
-    setAccessibleDescription(tr("Annonces de la démonstration, des recherches et des fichiers"));
+    installWindowAccessibility();
     setGeometry(0, 0, 1, 1);
     // Behind its siblings, so that the picture covers it.
     lower();
@@ -21,44 +26,123 @@ Announcer::Announcer(const Session &session, QWidget *parent) : QLabel(parent), 
 void Announcer::follow()
 {
     const ShownRectangles shown = shownRectangles(session_);
+    const bool stepShownBefore = std::exchange(stepShown_, shown.examined.has_value());
+    // What happened since the last paint, said in one sentence: a screen reader reads the
+    // latest one only.
+    QStringList news;
+    const DemoPlayer &player = session_.player();
+    if (session_.mode() == Mode::Demo) {
+        if (!std::exchange(demonstrating_, true)) {
+            paused_ = player.paused();
+            speed_ = player.speed();
+        }
+        if (player.paused() != paused_) {
+            paused_ = player.paused();
+            news << (paused_ ? tr("pause") : tr("reprise"));
+        }
+        if (player.speed() != speed_) {
+            speed_ = player.speed();
+            static const char *const factors[] = {"¼", "½", "1", "2", "4"};
+            const int index = std::clamp(speed_ - SlowestSpeed, 0, 4);
+            news << tr("vitesse ×%1 : un rectangle toutes les %2 ms")
+                        .arg(QString::fromUtf8(factors[index]))
+                        .arg(player.pauseMilliseconds(false));
+        }
+    } else {
+        demonstrating_ = false;
+    }
+    const QString moved = focusedPositionMoved();
+    if (!moved.isEmpty())
+        news << moved;
     if (shown.examined) {
         const Rect &r = shown.examined->rect;
         const std::tuple step{session_.preparedSets(), shown.examinedNumber, r};
-        if (step == step_)
-            return;
-        step_ = step;
-        const QString verdict =
-            shown.examined->better ? tr("nouveau meilleur") : tr("pas meilleur");
-        announce(tr("rectangle n° %1 : %2 × %3, aire %4, %5")
-                     .arg(shown.examinedNumber)
-                     .arg(r.right - r.left)
-                     .arg(r.bottom - r.top)
-                     .arg((r.right - r.left) * (r.bottom - r.top))
-                     .arg(verdict));
-        return;
+        if (step != step_) {
+            step_ = step;
+            const QString verdict =
+                shown.examined->better ? tr("nouveau meilleur") : tr("pas meilleur");
+            news << tr("rectangle n° %1 : %2 × %3, aire %4, %5")
+                        .arg(shown.examinedNumber)
+                        .arg(r.right - r.left)
+                        .arg(r.bottom - r.top)
+                        .arg((r.right - r.left) * (r.bottom - r.top))
+                        .arg(verdict);
+        }
+    } else if (session_.mode() == Mode::Result &&
+               (std::tuple{session_.preparedSets(), session_.best()} != result_ ||
+                (stepShownBefore && session_.endedDemonstrationShown()))) {
+        // A new result, or a demonstration's end shown again after its recorded steps.
+        result_ = {session_.preparedSets(), session_.best()};
+        news << endSentence();
     }
-    if (session_.mode() == Mode::Result &&
-        std::tuple{session_.preparedSets(), session_.best()} != result_)
-        announceResult();
+    if (!news.isEmpty())
+        announce(news.join(QStringLiteral(" ; ")));
+}
+
+QString Announcer::focusedPositionMoved()
+{
+    std::int32_t number = -1;
+    QString name;
+    const std::int32_t index = picture_ != nullptr ? picture_->keySelection() : -1;
+    if (picture_ != nullptr && picture_->hasFocus() && index >= 0 && index < session_.count()) {
+        auto *picture =
+            dynamic_cast<PictureAccessible *>(QAccessible::queryAccessibleInterface(picture_));
+        if (picture != nullptr) {
+            number = session_.points()[index].number;
+            name = picture->partName({PictureAccessible::PartKind::Position, index});
+        }
+    }
+    const bool moved = number >= 0 && number == focusedNumber_ && name != focusedName_;
+    focusedNumber_ = number;
+    focusedName_ = name;
+    // Another position focused is said by the focus itself.
+    return moved ? name : QString();
 }
 
 void Announcer::announceResult()
 {
     if (session_.mode() != Mode::Result)
         return;
-    const BestRect &best = session_.best();
-    result_ = {session_.preparedSets(), best};
-    if (best.area == 0) {
-        announce(tr("aucun rectangle trouvé"));
+    const std::tuple result{session_.preparedSets(), session_.best()};
+    // A demonstration's end may have been said at its last paint already.
+    if (session_.lastSearch().demonstration && result == result_)
         return;
-    }
+    result_ = result;
+    stepShown_ = false;
+    announce(endSentence());
+}
+
+QString Announcer::resultSentence() const
+{
+    const BestRect &best = session_.best();
+    if (best.area == 0)
+        return tr("aucun rectangle trouvé");
     const Rect r = toRect(best);
-    announce(tr("aire %1 : gauche %2, haut %3, droite %4, bas %5")
-                 .arg(best.area)
-                 .arg(r.left)
-                 .arg(r.top)
-                 .arg(r.right)
-                 .arg(r.bottom));
+    return tr("aire %1 : gauche %2, haut %3, droite %4, bas %5")
+        .arg(best.area)
+        .arg(r.left)
+        .arg(r.top)
+        .arg(r.right)
+        .arg(r.bottom);
+}
+
+QString Announcer::endSentence() const
+{
+    const DemoTotals &totals = session_.lastSearch();
+    if (!totals.demonstration)
+        return resultSentence();
+    // What an interrupted demonstration found so far is not said like an answer.
+    if (totals.interrupted)
+        return tr("interrompue : pas forcément la réponse");
+    const QString counts = tr("%n rectangles", nullptr, totals.examinedCount) +
+                           QStringLiteral(", ") + tr("%n itérations", nullptr, totals.stepCount);
+    if (totals.restarted)
+        return tr("fin : %1 ; meilleur des itérations %2 à %3, pas forcément la réponse : %4")
+            .arg(counts)
+            .arg(totals.restartedAfterStep + 1)
+            .arg(totals.stepCount)
+            .arg(resultSentence());
+    return tr("fin : %1 ; réponse : %2").arg(counts, resultSentence());
 }
 
 void Announcer::announceFileRead(std::int32_t count)
@@ -100,10 +184,9 @@ void Announcer::followExercise(const Exercise *exercise)
 
 void Announcer::announce(const QString &sentence)
 {
-    // The same sentence again is still news: the name goes through empty to change.
-    if (sentence == accessibleName())
-        setAccessibleName(QString());
-    setAccessibleName(sentence);
+    sentence_ = sentence;
+    announceSentence(this, sentence);
+    emit said(sentence);
 }
 
 } // namespace lacunex

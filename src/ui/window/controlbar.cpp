@@ -5,6 +5,7 @@
 #include "rangespinbox.h"
 #include "settings.h"
 #include "statustext.h"
+#include "windowaccessible.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -63,6 +64,7 @@ ControlBar::ControlBar(QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
+    installWindowAccessibility();
     createControls();
 }
 
@@ -170,8 +172,8 @@ void ControlBar::setCaption(const QString &caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    // Screen readers read the status line as the bar's name.
-    setAccessibleName(caption);
+    // Screen readers read it as the bar's status line.
+    statusLineChanged(this);
     update();
 }
 

@@ -111,6 +111,7 @@ void MainWindow::createParts()
     // positions.
     setTabOrder(controlBar_->minHeightSpin(), pictureView_);
     announcer_ = new Announcer(session_, this);
+    announcer_->setPicture(pictureView_);
     exercise_ = new ExerciseController(session_, *services_, *pictureView_, *controlBar_,
                                        *announcer_, this);
     editor_ = new PointSetEditor(session_, *pictureView_, exercise_->run(), this);
