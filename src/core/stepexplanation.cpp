@@ -1,5 +1,7 @@
 #include "stepexplanation.h"
 
+#include "session.h"
+
 #include <algorithm>
 #include <set>
 
@@ -146,6 +148,26 @@ std::vector<std::int32_t> boundingPositions(const SideBounds &sides)
             if (std::find(out.begin(), out.end(), i) == out.end())
                 out.push_back(i);
     return out;
+}
+
+std::vector<std::int32_t> resultBoundingPositions(const PointSet &points, const BestRect &best)
+{
+    return boundingPositions(explainResult(points, best).sides);
+}
+
+std::vector<std::int32_t> shownBoundingPositions(const Session &session)
+{
+    const bool reviewedAfterEnd = session.endedDemonstrationShown() && session.player().reviewing();
+    if (session.mode() == Mode::Demo || reviewedAfterEnd) {
+        const auto &history = session.player().history();
+        if (history.empty())
+            return {};
+        const std::size_t shown = std::min(session.player().shownIndex(), history.size() - 1);
+        return boundingPositions(explainStep(session.points(), history[shown], nullptr).sides);
+    }
+    if (session.mode() == Mode::Result && session.best().area > 0)
+        return resultBoundingPositions(session.points(), session.best());
+    return {};
 }
 
 } // namespace lacunex

@@ -15,6 +15,8 @@
 
 namespace lacunex {
 
+class Session;
+
 // The lines of the sweep's pseudocode as the panel numbers them (1 to SweepLineCount).
 enum class SweepLine {
     Start = 1,   // best: none; dYmin: the minimum height setting
@@ -138,5 +140,10 @@ EndExplanation explainEnd(const PointSet &points, const DemoTotals &totals, cons
 
 // The positions that bound a rectangle's sides, each once, in the order of the sides.
 std::vector<std::int32_t> boundingPositions(const SideBounds &sides);
+// The positions that bound a search's best rectangle.
+std::vector<std::int32_t> resultBoundingPositions(const PointSet &points, const BestRect &best);
+// The positions that bound the rectangle the session shows: the demonstration's shown step
+// (while it runs or is reviewed after its end), or the result; none otherwise.
+std::vector<std::int32_t> shownBoundingPositions(const Session &session);
 
 } // namespace lacunex

@@ -605,19 +605,4 @@ QStringList pseudocodeLines()
     return lines;
 }
 
-std::vector<std::int32_t> shownBoundingPositions(const Session &session)
-{
-    const bool reviewedAfterEnd = session.endedDemonstrationShown() && session.player().reviewing();
-    if (session.mode() == Mode::Demo || reviewedAfterEnd) {
-        const auto &history = session.player().history();
-        if (history.empty())
-            return {};
-        const std::size_t shown = std::min(session.player().shownIndex(), history.size() - 1);
-        return boundingPositions(explainStep(session.points(), history[shown], nullptr).sides);
-    }
-    if (session.mode() == Mode::Result && session.best().area > 0)
-        return boundingPositions(explainResult(session.points(), session.best()).sides);
-    return {};
-}
-
 } // namespace lacunex

@@ -15,8 +15,8 @@ class Session;
 struct DemoFrame;
 struct EndExplanation;
 
-// The explanation panel's text, in French, as HTML: what the picture shows explained (the
-// demonstration's shown step, its end with the answer first, or the fast search's
+// The explanation panel's text, as HTML, in the language installed: what the picture shows
+// explained (the demonstration's shown step, its end with the answer first, or the fast search's
 // result), the sweep's pseudocode with the line of the shown step lit, then the counters.
 // `searchMicroseconds` is the fast search's time on the session's set, when it was measured.
 QString explanationHtml(const Session &session, std::optional<double> searchMicroseconds);
@@ -36,9 +36,5 @@ inline constexpr const char *LitLineAnchor = "litLine";
 
 // The sweep's pseudocode as the panel shows it, one line an entry, without numbers.
 QStringList pseudocodeLines();
-
-// The positions (indices in the session's set) that bound the rectangle the picture
-// shows: the demonstration's shown step, or the result; none in other modes.
-std::vector<std::int32_t> shownBoundingPositions(const Session &session);
 
 } // namespace lacunex

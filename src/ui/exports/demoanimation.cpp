@@ -78,8 +78,7 @@ AnimationFrames demonstrationFrames(const PointSet &points, std::vector<DemoFram
                 return;
             PicturePainter::drawResult(painter, best, points, Whole, style);
             PicturePainter::drawBoundingMarks(painter, points,
-                                              boundingPositions(explainResult(points, best).sides),
-                                              Whole, style);
+                                              resultBoundingPositions(points, best), Whole, style);
             PicturePainter::drawCaption(painter,
                                         QCoreApplication::translate("DemoAnimation", "réponse · %1")
                                             .arg(sizeText(best.width, best.height)),

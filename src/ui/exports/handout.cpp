@@ -117,8 +117,7 @@ void firstPage(QPainter &painter, const QRect &page, const PointSet &points, std
                          else
                              PicturePainter::drawBestSoFar(p, best, Whole, Style);
                          PicturePainter::drawBoundingMarks(
-                             p, points, boundingPositions(explainResult(points, best).sides), Whole,
-                             Style);
+                             p, points, resultBoundingPositions(points, best), Whole, Style);
                      });
     y += pt(10);
     const QString area = QCoreApplication::translate(

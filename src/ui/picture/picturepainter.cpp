@@ -2,11 +2,11 @@
 
 #include "colors.h"
 #include "exercise.h"
-#include "explanationtext.h"
 #include "picturecoords.h"
 #include "picturemarks.h"
 #include "pointset.h"
 #include "session.h"
+#include "stepexplanation.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -56,7 +56,7 @@ public:
     bool isCtrlDown() override;
     int pause(int milliseconds) override;
     void endPause() override;
-    // Runs the action waiting for the demonstration's end, if any (Maj+F5's new start).
+    // Runs the action waiting for the demonstration's end, if any (Shift+F5's new start).
     void demonstrationEnded() override;
     void beep() override;
     std::uint64_t milliseconds() override;
