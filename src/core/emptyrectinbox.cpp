@@ -62,6 +62,13 @@ public:
     // The smallest value stored at ranks first .. last - 1, NoIndex when none.
     Index minimum(std::size_t first, std::size_t last) const
     {
+        // The nodes read lie at both ends of the range on every level: asking for all of
+        // them at once lets their cache misses overlap.
+        for (std::size_t level = 0, a = first, b = last; level < levels_.size() && a < b;
+             ++level, a /= Children, b /= Children) {
+            __builtin_prefetch(levels_[level].data() + a);
+            __builtin_prefetch(levels_[level].data() + std::min(b, levels_[level].size() - 1));
+        }
         Index smallest = NoIndex;
         for (const auto &level : levels_) {
             if (first >= last)
@@ -167,16 +174,29 @@ private:
     std::vector<std::vector<std::uint64_t>> levels_;
 };
 
+// A point with its rank in the order by y, kept together so that meeting a point in a walk
+// reads one place in memory.
+struct RankedPoint {
+    double x;
+    double y;
+    Index rankByY;
+};
+
 // The points sorted by x (then y), with their order by y: what every pass reads.
 struct SortedPoints {
-    std::vector<RealPoint> byX;      // sorted by x, then y
-    std::vector<Index> rankByY;      // for each point of byX, its rank in the order by y
-    std::vector<Index> xRankByY;     // for each rank by y, the point's index in byX
-    std::vector<double> yByRank;     // the y of each rank
-    std::vector<Index> firstOfSameY; // for each rank, the first rank with the same y
-    std::vector<Index> lastOfSameY;  // for each rank, the last rank with the same y
-    std::size_t firstInsideY = 0;    // the first rank with y > ymin
-    std::size_t endInsideY = 0;      // the first rank with y >= ymax
+    std::vector<RankedPoint> byX; // sorted by x, then y; equal y rank in x order
+    std::vector<Index> xRankByY;  // for each rank by y, the point's index in byX
+    std::vector<double> yByRank;  // the y of each rank
+    std::size_t firstInsideY = 0; // the first rank with y > ymin
+    std::size_t endInsideY = 0;   // the first rank with y >= ymax
+
+    // The ranks first .. last of the points with this rank's y.
+    std::pair<std::size_t, std::size_t> ranksOfSameY(std::size_t rank) const
+    {
+        const auto same = std::equal_range(yByRank.begin(), yByRank.end(), yByRank[rank]);
+        return {static_cast<std::size_t>(same.first - yByRank.begin()),
+                static_cast<std::size_t>(same.second - yByRank.begin()) - 1};
+    }
 };
 
 SortedPoints sortPoints(std::vector<RealPoint> points, const RealBox &box)
@@ -185,29 +205,21 @@ SortedPoints sortPoints(std::vector<RealPoint> points, const RealBox &box)
     std::sort(points.begin(), points.end(), [](const RealPoint &a, const RealPoint &b) {
         return a.x < b.x || (a.x == b.x && a.y < b.y);
     });
-    s.byX = std::move(points);
-    const std::size_t n = s.byX.size();
+    const std::size_t n = points.size();
+    s.byX.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        s.byX[i] = {points[i].x, points[i].y, 0};
+    points = {};
     std::vector<Index> order(n);
     std::iota(order.begin(), order.end(), Index{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](Index a, Index b) { return s.byX[a].y < s.byX[b].y; });
-    s.rankByY.resize(n);
     s.yByRank.resize(n);
     for (std::size_t rank = 0; rank < n; ++rank) {
-        s.rankByY[order[rank]] = static_cast<Index>(rank);
+        s.byX[order[rank]].rankByY = static_cast<Index>(rank);
         s.yByRank[rank] = s.byX[order[rank]].y;
     }
     s.xRankByY = std::move(order);
-    s.firstOfSameY.resize(n);
-    s.lastOfSameY.resize(n);
-    for (std::size_t rank = 0; rank < n; ++rank)
-        s.firstOfSameY[rank] = rank > 0 && s.yByRank[rank - 1] == s.yByRank[rank]
-                                   ? s.firstOfSameY[rank - 1]
-                                   : static_cast<Index>(rank);
-    for (std::size_t rank = n; rank-- > 0;)
-        s.lastOfSameY[rank] = rank + 1 < n && s.yByRank[rank + 1] == s.yByRank[rank]
-                                  ? s.lastOfSameY[rank + 1]
-                                  : static_cast<Index>(rank);
     s.firstInsideY = static_cast<std::size_t>(
         std::upper_bound(s.yByRank.begin(), s.yByRank.end(), box.ymin) - s.yByRank.begin());
     s.endInsideY = static_cast<std::size_t>(
@@ -231,7 +243,7 @@ void offerStrips(const SortedPoints &s, const RealBox &box, double minHeight, Be
     if (box.ymax - box.ymin <= minHeight)
         return;
     double left = box.xmin;
-    for (const RealPoint &p : s.byX) {
+    for (const RankedPoint &p : s.byX) {
         if (p.y <= box.ymin || p.y >= box.ymax || p.x == left)
             continue;
         best.offer(left, box.ymin, p.x, box.ymax);
@@ -255,13 +267,11 @@ void offerFromLeftEdge(const SortedPoints &s, const RealBox &box, double minHeig
             ++columnEnd;
         if (x > box.xmin) {
             for (std::size_t i = column; i < columnEnd; ++i) {
-                const RealPoint &q = s.byX[i];
+                const RankedPoint &q = s.byX[i];
                 if (q.y <= box.ymin || q.y >= box.ymax ||
                     !best.canWin((q.x - box.xmin) * (box.ymax - box.ymin)))
                     continue;
-                const Index rank = s.rankByY[i];
-                const Index first = s.firstOfSameY[rank];
-                const Index last = s.lastOfSameY[rank];
+                const auto [first, last] = s.ranksOfSameY(q.rankByY);
                 // A point on the same y further left lies on the rectangle's open side.
                 if (left.nextFrom(first) <= last)
                     continue;
@@ -275,7 +285,7 @@ void offerFromLeftEdge(const SortedPoints &s, const RealBox &box, double minHeig
                     best.offer(box.xmin, bottom, q.x, top);
             }
             for (std::size_t i = column; i < columnEnd; ++i)
-                left.insert(s.rankByY[i]);
+                left.insert(s.byX[i].rankByY);
         }
         column = columnEnd;
     }
@@ -295,7 +305,7 @@ struct Walk {
     const RealBox &box;
     double minHeight;
     Best &best;
-    RealPoint start;
+    RankedPoint start;
     std::size_t rightOfStart; // the first point, in x order, to the right of the start
     double bottom;
     double top;
@@ -310,22 +320,108 @@ struct Walk {
     }
 
     // Closes a rectangle at the point of x rank `met` and narrows the span; false once the
-    // point lies level with the start, which closes every span.
+    // point lies level with the start, which closes every span. Points of equal y rank in
+    // x order, so a point met above leaves out of the span every other point of its y to
+    // the right; one met below does not, and those are passed over here when met.
     bool meet(std::size_t met)
     {
-        const RealPoint &q = s.byX[met];
+        const RankedPoint &q = s.byX[met];
+        if (q.y >= top) {
+            end = q.rankByY;
+            return true;
+        }
+        if (q.y <= bottom) {
+            first = q.rankByY + std::size_t{1};
+            return true;
+        }
         best.offer(start.x, bottom, q.x, top);
-        const Index rank = s.rankByY[met];
         if (q.y > start.y) {
             top = q.y;
-            end = s.firstOfSameY[rank];
+            end = q.rankByY;
         } else if (q.y < start.y) {
             bottom = q.y;
-            first = s.lastOfSameY[rank] + std::size_t{1};
+            first = q.rankByY + std::size_t{1};
         } else {
             return false;
         }
         return true;
+    }
+
+    // Meets the point of x rank `met` and, when others share its x, the whole column at
+    // once: only its nearest points above and below the start narrow the span, so a tall
+    // column costs one step instead of one per point.
+    bool meetColumn(std::size_t met)
+    {
+        const RankedPoint &q = s.byX[met];
+        const double x = q.x;
+        const bool shared =
+            (met + 1 < s.byX.size() && s.byX[met + 1].x == x) || (met > 0 && s.byX[met - 1].x == x);
+        // A point on the span's bottom or top, or alone in its column, is met alone.
+        if (!shared || q.y <= bottom || q.y >= top)
+            return meet(met);
+        const auto [columnBegin, columnEnd] = columnAround(met);
+        // The column is sorted by y: the first point at or above the start's y, and the
+        // one below it.
+        const auto byY = [](const RankedPoint &a, double y) { return a.y < y; };
+        const auto above = static_cast<std::size_t>(
+            std::lower_bound(s.byX.begin() + static_cast<std::ptrdiff_t>(columnBegin),
+                             s.byX.begin() + static_cast<std::ptrdiff_t>(columnEnd), start.y, byY) -
+            s.byX.begin());
+        best.offer(start.x, bottom, x, top);
+        if (above < columnEnd && s.byX[above].y == start.y)
+            return false;
+        if (above < columnEnd && s.byX[above].y < top) {
+            top = s.byX[above].y;
+            end = s.byX[above].rankByY;
+        }
+        if (above > columnBegin && s.byX[above - 1].y > bottom) {
+            bottom = s.byX[above - 1].y;
+            first = s.byX[above - 1].rankByY + std::size_t{1};
+        }
+        return true;
+    }
+
+    // The x ranks begin .. end - 1 of the points sharing the x of x rank `met`.
+    std::pair<std::size_t, std::size_t> columnAround(std::size_t met) const
+    {
+        const double x = s.byX[met].x;
+        const auto sameX = [&](std::size_t i) { return s.byX[i].x == x; };
+        // Steps that double, then halving: a column of k points costs about log k reads.
+        std::size_t known = met; // an x rank of the column
+        std::size_t low = 0;     // the column begins in low .. known
+        for (std::size_t step = 1; known >= step; step *= 2) {
+            if (!sameX(known - step)) {
+                low = known - step + 1;
+                break;
+            }
+            known -= step;
+        }
+        while (low < known) {
+            const std::size_t middle = low + (known - low) / 2;
+            if (sameX(middle))
+                known = middle;
+            else
+                low = middle + 1;
+        }
+        const std::size_t begin = known;
+        const std::size_t n = s.byX.size();
+        std::size_t last = met; // an x rank of the column
+        std::size_t high = n;   // the column ends in last + 1 .. high
+        for (std::size_t step = 1; last + step < n; step *= 2) {
+            if (!sameX(last + step)) {
+                high = last + step;
+                break;
+            }
+            last += step;
+        }
+        while (high - last > 1) {
+            const std::size_t middle = last + (high - last) / 2;
+            if (sameX(middle))
+                last = middle;
+            else
+                high = middle;
+        }
+        return {begin, last + 1};
     }
 
     // The rectangle that reaches the box's right edge.
@@ -360,7 +456,7 @@ struct Walk {
                 reachRightEdge();
                 return;
             }
-            if (!meet(nearest))
+            if (!meetColumn(nearest))
                 return;
         }
     }
@@ -402,7 +498,7 @@ void offerFromLeftPoints(const SortedPoints &s, const RealBox &box, double minHe
         while (column > 0 && s.byX[column - 1].x == x)
             --column;
         for (std::size_t i = column; i < columnEnd && x < box.xmax; ++i) {
-            const RealPoint &p = s.byX[i];
+            const RankedPoint &p = s.byX[i];
             if (p.y <= box.ymin || p.y >= box.ymax)
                 continue;
             Walk walk{s,         box,      minHeight, best,           p,
@@ -412,7 +508,7 @@ void offerFromLeftPoints(const SortedPoints &s, const RealBox &box, double minHe
         // Points on the column's own x lie on the left side of its rectangles: they join
         // the points to the right only now.
         for (std::size_t i = columnEnd; i-- > column;)
-            rightOf.insertSmallest(s.rankByY[i], static_cast<Index>(i));
+            rightOf.insertSmallest(s.byX[i].rankByY, static_cast<Index>(i));
         columnEnd = column;
     }
 }

@@ -69,6 +69,63 @@ RealSearchResult enumerateAll(const std::vector<RealPoint> &points, const RealBo
     return best;
 }
 
+// The plain sweep, quadratic and without any pruning: from the box's left edge, every
+// column of points closes the tallest gaps among the points to its left; from every point,
+// a walk through all the points to its right narrows the span around it. Fast enough for a
+// few thousand points, so that the engine's walks go past their first points, through its
+// range queries, down to spans of few ranks, and across shared columns.
+RealSearchResult plainSweep(std::vector<RealPoint> points, const RealBox &box, double minHeight)
+{
+    std::sort(points.begin(), points.end(),
+              [](const RealPoint &a, const RealPoint &b) { return a.x < b.x; });
+    RealSearchResult best;
+    const auto offer = [&](double xmin, double ymin, double xmax, double ymax) {
+        const RealBox rect{xmin, ymin, xmax, ymax};
+        const double area = (xmax - xmin) * (ymax - ymin);
+        if (ymax - ymin > minHeight && (!best.found || winsOver(rect, area, best.rect, best.area)))
+            best = {true, rect, area, 0, 0};
+    };
+    // From the left edge: the gaps between the y of the points left of each right side,
+    // kept sorted as the right side moves right.
+    std::vector<double> ys{box.ymin, box.ymax};
+    for (std::size_t i = 0; i <= points.size(); ++i) {
+        const double right = i < points.size() ? points[i].x : box.xmax;
+        if (i == 0 || right != points[i - 1].x)
+            for (std::size_t k = 0; k + 1 < ys.size(); ++k)
+                offer(box.xmin, ys[k], right, ys[k + 1]);
+        if (i < points.size() && points[i].x > box.xmin && points[i].y > box.ymin &&
+            points[i].y < box.ymax)
+            ys.insert(std::upper_bound(ys.begin(), ys.end(), points[i].y), points[i].y);
+    }
+    // From every point strictly between the bottom and the top.
+    for (const RealPoint &p : points) {
+        if (p.y <= box.ymin || p.y >= box.ymax || p.x >= box.xmax)
+            continue;
+        double bottom = box.ymin;
+        double top = box.ymax;
+        bool closed = false;
+        std::size_t j = 0;
+        while (j < points.size() && points[j].x <= p.x)
+            ++j;
+        while (j < points.size() && !closed) {
+            const double x = points[j].x;
+            offer(p.x, bottom, x, top);
+            for (; j < points.size() && points[j].x == x; ++j) {
+                const double y = points[j].y;
+                if (y == p.y)
+                    closed = true;
+                else if (y > p.y && y < top)
+                    top = y;
+                else if (y < p.y && y > bottom)
+                    bottom = y;
+            }
+        }
+        if (!closed)
+            offer(p.x, bottom, box.xmax, top);
+    }
+    return best;
+}
+
 TEST(EmptyRectInBox, MatchesEnumerationOnThousandsOfSmallSets)
 {
     std::mt19937_64 random(20261218);
@@ -91,6 +148,55 @@ TEST(EmptyRectInBox, MatchesEnumerationOnThousandsOfSmallSets)
         const RealSearchResult expected = enumerateAll(points, box, minHeight);
         const RealSearchResult found = findLargestEmptyRectInBox(points, box, minHeight);
         ASSERT_EQ(describe(found), describe(expected)) << "set " << set;
+        ASSERT_EQ(describe(plainSweep(points, box, minHeight)), describe(expected))
+            << "set " << set;
+    }
+}
+
+// Larger sets, with coordinates of 20 binary digits after the point so that every area is
+// exact: uniform, on a coarse grid (shared columns and rows), in tight clusters, and on a
+// staircase; with and without a minimum height.
+TEST(EmptyRectInBox, MatchesThePlainSweepOnLargerSets)
+{
+    std::mt19937_64 random(39);
+    constexpr double Unit = 1.0 / (1 << 20);
+    const auto fine = [&](double range) {
+        return static_cast<double>(random() % static_cast<std::uint64_t>(range / Unit)) * Unit;
+    };
+    for (int set = 0; set < 16; ++set) {
+        const auto n = static_cast<std::size_t>(1200 + random() % 1000);
+        std::vector<RealPoint> points;
+        for (std::size_t i = 0; i < n; ++i) {
+            switch (set % 4) {
+            case 0:
+                points.push_back({fine(8), fine(4)});
+                break;
+            case 1:
+                points.push_back({static_cast<double>(random() % 65) / 8,
+                                  static_cast<double>(random() % 257) / 64});
+                break;
+            case 2: {
+                const double cx = static_cast<double>(i % 3) * 2 + 1;
+                points.push_back({cx + fine(0.5), 1 + fine(0.5)});
+                break;
+            }
+            default:
+                points.push_back(
+                    {static_cast<double>((i + 1) / 2) / 512, static_cast<double>(i / 2) / 1024});
+                break;
+            }
+        }
+        // Only the best rectangle shows: other boxes and minimum heights make other walks
+        // decide it.
+        for (const auto &[box, minHeight] :
+             {std::pair{RealBox{0, 0, 8, 4}, 0.0}, std::pair{RealBox{0, 0, 8, 4}, 0.0625},
+              std::pair{RealBox{0, 0, 8, 4}, 0.25}, std::pair{RealBox{-1, 0, 12, 4.5}, 0.0},
+              std::pair{RealBox{0, -2, 8.5, 4}, 0.0}, std::pair{RealBox{-8, 0, 8, 5}, 0.125}}) {
+            const RealSearchResult expected = plainSweep(points, box, minHeight);
+            const RealSearchResult found = findLargestEmptyRectInBox(points, box, minHeight);
+            ASSERT_EQ(describe(found), describe(expected))
+                << "set " << set << ", " << n << " points, min height " << minHeight;
+        }
     }
 }
 
