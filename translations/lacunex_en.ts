@@ -113,10 +113,6 @@ Without an option, opens the window (and FILE when given).</translation>
         <translation>Writes the result of --find to OUT instead of standard output (&quot;-&quot;: standard output).</translation>
     </message>
     <message>
-        <source>Cherche le plus grand rectangle vide entre les points de FICHIER (deux nombres par ligne, « - » : l&apos;entrée standard) et écrit « xmin,ymin,xmax,ymax,aire ».</source>
-        <translation>Finds the largest empty rectangle among the points of FILE (two numbers a line, &quot;-&quot;: standard input) and writes &quot;xmin,ymin,xmax,ymax,area&quot;.</translation>
-    </message>
-    <message>
         <source>Boîte où chercher, avec --points (par défaut, la boîte englobante des points).</source>
         <translation>Box to search in, with --points (by default, the points&apos; bounding box).</translation>
     </message>
@@ -187,6 +183,10 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>aucun rectangle vide plus haut que %1 dans la boîte</source>
         <translation>no empty rectangle taller than %1 in the box</translation>
+    </message>
+    <message>
+        <source>Cherche le plus grand rectangle vide entre les points de FICHIER, deux nombres par ligne (« - » pour l&apos;entrée standard), et écrit sur une ligne xmin,ymin,xmax,ymax,aire.</source>
+        <translation>Finds the largest empty rectangle among the points of FILE, two numbers a line (&quot;-&quot;: standard input), and writes xmin,ymin,xmax,ymax,area on one line.</translation>
     </message>
 </context>
 <context>

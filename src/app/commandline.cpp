@@ -75,9 +75,9 @@ void describe(QCommandLineParser &parser)
     parser.addOption(
         {PointsName,
          text(QT_TRANSLATE_NOOP("CommandLine",
-                                "Cherche le plus grand rectangle vide entre les points de FICHIER "
-                                "(deux nombres par ligne, « - » : l'entrée standard) et écrit "
-                                "« xmin,ymin,xmax,ymax,aire ».")),
+                                "Cherche le plus grand rectangle vide entre les points de FICHIER, "
+                                "deux nombres par ligne (« - » pour l'entrée standard), et écrit "
+                                "sur une ligne xmin,ymin,xmax,ymax,aire.")),
          text(QT_TRANSLATE_NOOP("CommandLine", "FICHIER"))});
     parser.addOption(
         {BoxName,
