@@ -965,6 +965,29 @@ The program reading this file is not taking the rest yet.</translation>
     </message>
 </context>
 <context>
+    <name>ReadingNotes</name>
+    <message>
+        <source>la ligne %1 sort du format d&apos;un fichier sauvegardé (Num;X;Y) : le fichier est lu comme des lignes X;Y</source>
+        <translation>line %1 leaves the layout of a saved file (Num;X;Y): the file is read as X;Y lines</translation>
+    </message>
+    <message>
+        <source>positions lues : %1 ; au-delà, laissées de côté : %2 (%1 au plus)</source>
+        <translation>positions read: %1; beyond them, left out: %2 (%1 at most)</translation>
+    </message>
+    <message>
+        <source>lecture arrêtée à la ligne %1 (ligne vide) ; positions lues : %2</source>
+        <translation>reading stopped at line %1 (empty line); positions read: %2</translation>
+    </message>
+    <message>
+        <source>lecture arrêtée à la ligne %1 (pas de « ; ») ; positions lues : %2</source>
+        <translation>reading stopped at line %1 (no &quot;;&quot;); positions read: %2</translation>
+    </message>
+    <message>
+        <source>lignes sautées (pas une position dans l&apos;image) : %1</source>
+        <translation>lines skipped (not a position in the picture): %1</translation>
+    </message>
+</context>
+<context>
     <name>StatusText</name>
     <message>
         <source> (interrompue)</source>

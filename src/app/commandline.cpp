@@ -5,6 +5,7 @@
 #include "pointstext.h"
 #include "positionsfile.h"
 #include "positionsfilereader.h"
+#include "readingnotes.h"
 #include "search.h"
 #include "settings.h"
 #include "systemfile.h"
@@ -311,6 +312,9 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
         }
     }
     const posfile::ReadResult &read = reader.result();
+    // What the reading left out, said before the outcome.
+    for (const QString &note : posfile::readingNotes(read))
+        errors << "lacunex: " << shownName << ": " << note << '\n';
     if (read.count == 0) {
         errors << "lacunex: " << shownName << ": "
                << text(QT_TRANSLATE_NOOP("CommandLine", "aucune position lue")) << '\n';

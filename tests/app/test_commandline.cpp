@@ -161,6 +161,37 @@ private slots:
         }
     }
 
+    // --find says on standard error what the reading left out, and still exits 0 when it
+    // read positions.
+    void findSaysWhatItLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("err");
+        QByteArray over;
+        for (int i = 0; i < 300; ++i)
+            over += QByteArray::number(i) + ';' + QByteArray::number(i % 7) + "\r\n";
+        QTest::newRow("300 positions")
+            << over << 0 << QByteArray("positions lues : 256 ; au-delà, laissées de côté : 44");
+        QTest::newRow("CR CR LF") << QByteArray("10;20\r\r\n30;40\r\n") << 0
+                                  << QByteArray("lecture arrêtée à la ligne 2 (ligne vide) ; "
+                                                "positions lues : 1");
+        QTest::newRow("a saved file with a stray line")
+            << QByteArray("0;300;400\r\n1;600;200\r\nnote\r\n") << 1
+            << QByteArray("la ligne 3 sort du format d'un fichier sauvegardé");
+    }
+    void findSaysWhatItLeftOut()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, err);
+        const QString file = writeFile(folder.path(), QStringLiteral("leftout.csv"), input);
+        const Run run = runProgram({QStringLiteral("--find"), file});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(err), run.err.constData());
+        QCOMPARE(run.out.isEmpty(), exitCode != 0);
+    }
+
     // --points: one line of shortest numbers on success; on bad arguments a usage message
     // and exit 2; on bad input a message naming the line, exit 1 and nothing on standard
     // output.
