@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <vector>
 
@@ -110,10 +111,25 @@ void FileActionsTest::openLoadsThePositions()
     QVERIFY(!path.isEmpty());
     w.services->chooser = answer(path);
     walk(w, 4);
-    message.expectBox(this);
+    // The message comes after the set has changed, which handles events first: look for
+    // it until it shows.
+    message = {};
+    QTimer answering;
+    answering.setInterval(10);
+    connect(&answering, &QTimer::timeout, this, [this, &answering] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        message.shown = true;
+        message.text = box->text();
+        answering.stop();
+        box->accept();
+    });
+    answering.start();
 
     QTest::mouseClick(w.ui.openButton, Qt::LeftButton);
     QCoreApplication::processEvents();
+    answering.stop();
 
     // Lines left out are said, after the file's name; a complete reading says nothing.
     QCOMPARE(message.shown, !note.isEmpty());
