@@ -49,14 +49,6 @@ Without an option, opens the window (and FILE when given).</translation>
         <translation>FILE</translation>
     </message>
     <message>
-        <source>Hauteur minimale du rectangle, de 4 à 255 (20 par défaut), avec --find.</source>
-        <translation>Minimum height of the rectangle, 4 to 255 (20 by default), with --find.</translation>
-    </message>
-    <message>
-        <source>Écrit le résultat de --find dans SORTIE au lieu de la sortie standard.</source>
-        <translation>Writes the result of --find to OUT instead of standard output.</translation>
-    </message>
-    <message>
         <source>SORTIE</source>
         <translation>OUT</translation>
     </message>
@@ -75,10 +67,6 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>--min-height attend un nombre de 4 à 255, pas « %1 »</source>
         <translation>--min-height expects a number from 4 to 255, not &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>--min-height et --output vont avec --find</source>
-        <translation>--min-height and --output go with --find</translation>
     </message>
     <message>
         <source>Un seul fichier à la fois</source>
@@ -115,6 +103,90 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>l&apos;entrée standard est fermée</source>
         <translation>standard input is closed</translation>
+    </message>
+    <message>
+        <source>Hauteur minimale du rectangle : avec --find de 4 à 255 (20 par défaut), avec --points un nombre positif ou nul (0 par défaut).</source>
+        <translation>Minimum height of the rectangle: with --find 4 to 255 (20 by default), with --points a number of 0 or more (0 by default).</translation>
+    </message>
+    <message>
+        <source>Écrit le résultat de --find dans SORTIE au lieu de la sortie standard (« - » : la sortie standard).</source>
+        <translation>Writes the result of --find to OUT instead of standard output (&quot;-&quot;: standard output).</translation>
+    </message>
+    <message>
+        <source>Boîte où chercher, avec --points (par défaut, la boîte englobante des points).</source>
+        <translation>Box to search in, with --points (by default, the points&apos; bounding box).</translation>
+    </message>
+    <message>
+        <source>Avec --points, ignore les points hors de la boîte au lieu de les refuser, et les compte.</source>
+        <translation>With --points, leaves out the points outside the box instead of refusing them, and counts them.</translation>
+    </message>
+    <message>
+        <source>option répétée : %1</source>
+        <translation>option given twice: %1</translation>
+    </message>
+    <message>
+        <source>--find et --points ne vont pas ensemble</source>
+        <translation>--find and --points do not go together</translation>
+    </message>
+    <message>
+        <source>--%1 va avec %2</source>
+        <translation>--%1 goes with %2</translation>
+    </message>
+    <message>
+        <source>--output attend un nom de fichier, ou « - » pour la sortie standard</source>
+        <translation>--output expects a file name, or &quot;-&quot; for standard output</translation>
+    </message>
+    <message>
+        <source>--box attend XMIN,YMIN,XMAX,YMAX, quatre nombres avec XMIN &lt; XMAX et YMIN &lt; YMAX, pas « %1 »</source>
+        <translation>--box expects XMIN,YMIN,XMAX,YMAX, four numbers with XMIN &lt; XMAX and YMIN &lt; YMAX, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--min-height attend un nombre positif ou nul, pas « %1 »</source>
+        <translation>--min-height expects a number of 0 or more, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>pas deux nombres</source>
+        <translation>not two numbers</translation>
+    </message>
+    <message>
+        <source>nombre infini ou NaN</source>
+        <translation>infinite number or NaN</translation>
+    </message>
+    <message>
+        <source>nombre trop grand ou trop petit</source>
+        <translation>number too large or too small</translation>
+    </message>
+    <message>
+        <source>point hors de la boîte (--clip l&apos;ignorerait)</source>
+        <translation>point outside the box (--clip would leave it out)</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante pour tant de points</source>
+        <translation>not enough memory for so many points</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>points hors de la boîte ignorés : %1</source>
+        <translation>points outside the box left out: %1</translation>
+    </message>
+    <message>
+        <source>aucun point, et pas de --box</source>
+        <translation>no point, and no --box</translation>
+    </message>
+    <message>
+        <source>les points sont alignés : leur boîte englobante est plate ; donnez --box</source>
+        <translation>the points are in line: their bounding box is flat; give --box</translation>
+    </message>
+    <message>
+        <source>aucun rectangle vide plus haut que %1 dans la boîte</source>
+        <translation>no empty rectangle taller than %1 in the box</translation>
+    </message>
+    <message>
+        <source>Cherche le plus grand rectangle vide entre les points de FICHIER, deux nombres par ligne (« - » pour l&apos;entrée standard), et écrit sur une ligne xmin,ymin,xmax,ymax,aire.</source>
+        <translation>Finds the largest empty rectangle among the points of FILE, two numbers a line (&quot;-&quot;: standard input), and writes xmin,ymin,xmax,ymax,area on one line.</translation>
     </message>
 </context>
 <context>
@@ -676,6 +748,66 @@ Export cancelled: this file was neither written nor changed.</translation>
         <source>Écriture annulée : le programme qui lit ce fichier n&apos;a reçu qu&apos;une partie du contenu</source>
         <translation>Writing cancelled: the program reading this file received only part of the content</translation>
     </message>
+    <message>
+        <source>Fichier ou dossier introuvable</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>Permission refusée</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Système de fichiers en lecture seule</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Plus de place sur le disque</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Quota de disque dépassé</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Fichier trop gros</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Un élément du chemin n&apos;est pas un dossier</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Nom de fichier trop long</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Trop de liens symboliques dans le chemin</source>
+        <translation>Too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;entrée-sortie</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers ouverts</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Fichier occupé</source>
+        <translation>File busy</translation>
+    </message>
+    <message>
+        <source>Le programme qui lisait est parti</source>
+        <translation>The program that was reading has gone</translation>
+    </message>
+    <message>
+        <source>Ressource momentanément indisponible</source>
+        <translation>Resource temporarily unavailable</translation>
+    </message>
 </context>
 <context>
     <name>FileReading</name>
@@ -858,6 +990,29 @@ The program reading this file is not taking the rest yet.</translation>
     <message>
         <source>Des numéros de positions se répètent ou dépassent 255 : les positions sont numérotées de nouveau dans l&apos;ordre du fichier.</source>
         <translation>Position numbers repeat or exceed 255: the positions are numbered again in the file&apos;s order.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNotes</name>
+    <message>
+        <source>la ligne %1 sort du format d&apos;un fichier sauvegardé (Num;X;Y) : le fichier est lu comme des lignes X;Y</source>
+        <translation>line %1 leaves the layout of a saved file (Num;X;Y): the file is read as X;Y lines</translation>
+    </message>
+    <message>
+        <source>positions lues : %1 ; au-delà, laissées de côté : %2 (%1 au plus)</source>
+        <translation>positions read: %1; beyond them, left out: %2 (%1 at most)</translation>
+    </message>
+    <message>
+        <source>lecture arrêtée à la ligne %1 (ligne vide) ; positions lues : %2</source>
+        <translation>reading stopped at line %1 (empty line); positions read: %2</translation>
+    </message>
+    <message>
+        <source>lecture arrêtée à la ligne %1 (pas de « ; ») ; positions lues : %2</source>
+        <translation>reading stopped at line %1 (no &quot;;&quot;); positions read: %2</translation>
+    </message>
+    <message>
+        <source>lignes sautées (pas une position dans l&apos;image) : %1</source>
+        <translation>lines skipped (not a position in the picture): %1</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,7 @@ int runWithoutWindow(int argc, char *argv[], lacunex::Translations &translations
         out << "lacunex " << QCoreApplication::applicationVersion() << '\n';
         return 0;
     case lacunex::CommandLine::Action::Find:
+    case lacunex::CommandLine::Action::Points:
         if (standardInputClosed && line.file == QStringLiteral("-")) {
             errors << "lacunex: -: "
                    << QCoreApplication::translate(
@@ -109,6 +110,8 @@ int runWithoutWindow(int argc, char *argv[], lacunex::Translations &translations
                    << '\n';
             return lacunex::ExitUnreadable;
         }
+        if (line.action == lacunex::CommandLine::Action::Points)
+            return lacunex::runPoints(line, errors);
         return lacunex::runFind(line.file, line.minHeight, line.output, errors);
     case lacunex::CommandLine::Action::Error:
         errors << "lacunex: " << line.error << '\n' << usageLine(line.helpText);

@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <new>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,11 +33,15 @@ constexpr std::size_t ErrorTextSize = 256;
 }
 
 // Text given when the system names no error.
-constexpr std::string_view UnknownError = "Unknown input/output error";
+constexpr const char *UnknownError =
+    QT_TRANSLATE_NOOP("FileError", "Erreur d'entrée-sortie inconnue");
 
-// The system's text for the last error of a file, never empty.
-std::string errorText(const QFileDevice &file)
+// The text for the last error of a file, never empty: the program's words for the
+// system's error number when the failed call left one, else Qt's text.
+std::string errorText(const QFileDevice &file, int errorNumber)
 {
+    if (errorNumber != 0)
+        return systemErrorText(errorNumber);
     std::string text = file.errorString().toStdString();
     if (file.error() == QFileDevice::NoError || text.empty())
         return std::string(UnknownError);
@@ -86,11 +92,52 @@ QString shownFileName(std::string_view bytes)
 
 std::string systemErrorText(int errorNumber)
 {
+    // The common causes in the program's own words, so that they come in the program's
+    // language like every other message, whatever language the system speaks.
+    switch (errorNumber) {
+    case ENOENT:
+        return QT_TRANSLATE_NOOP("FileError", "Fichier ou dossier introuvable");
+    case EACCES:
+    case EPERM:
+        return QT_TRANSLATE_NOOP("FileError", "Permission refusée");
+    case EROFS:
+        return QT_TRANSLATE_NOOP("FileError", "Système de fichiers en lecture seule");
+    case ENOSPC:
+        return QT_TRANSLATE_NOOP("FileError", "Plus de place sur le disque");
+    case EDQUOT:
+        return QT_TRANSLATE_NOOP("FileError", "Quota de disque dépassé");
+    case EFBIG:
+        return QT_TRANSLATE_NOOP("FileError", "Fichier trop gros");
+    case EISDIR:
+        return QT_TRANSLATE_NOOP("FileError", "Ce n'est pas un fichier mais un dossier");
+    case ENOTDIR:
+        return QT_TRANSLATE_NOOP("FileError", "Un élément du chemin n'est pas un dossier");
+    case ENAMETOOLONG:
+        return QT_TRANSLATE_NOOP("FileError", "Nom de fichier trop long");
+    case ELOOP:
+        return QT_TRANSLATE_NOOP("FileError", "Trop de liens symboliques dans le chemin");
+    case EIO:
+        return QT_TRANSLATE_NOOP("FileError", "Erreur d'entrée-sortie");
+    case ENOMEM:
+        return QT_TRANSLATE_NOOP("FileError", "Mémoire insuffisante");
+    case EMFILE:
+    case ENFILE:
+        return QT_TRANSLATE_NOOP("FileError", "Trop de fichiers ouverts");
+    case EBUSY:
+    case ETXTBSY:
+        return QT_TRANSLATE_NOOP("FileError", "Fichier occupé");
+    case EPIPE:
+        return QT_TRANSLATE_NOOP("FileError", "Le programme qui lisait est parti");
+    case EAGAIN:
+        return QT_TRANSLATE_NOOP("FileError", "Ressource momentanément indisponible");
+    default:
+        break;
+    }
     char buffer[ErrorTextSize] = {};
     const char *text = errorTextOf(strerror_r(errorNumber, buffer, sizeof buffer), buffer);
     if (text == nullptr || *text == '\0')
         return QT_TRANSLATE_NOOP("FileError", "Erreur d'entrée-sortie inconnue");
-    // The text is in the encoding of the user's language.
+    // A rarer cause: the system's own text, in the encoding of the user's language.
     return QString::fromLocal8Bit(text).toStdString();
 }
 
@@ -198,12 +245,14 @@ bool writeFileSafely(const std::string &path, std::string_view content, std::str
     file.setDirectWriteFallback(false);
     // Unbuffered, each write reaches the system at once: a short one (a nearly full disk)
     // names no error, and writing the rest again makes the system say why it stops.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = errorText(file);
+        error = errorText(file, errno);
         return false;
     }
     const auto size = static_cast<qint64>(content.size());
     qint64 written = 0;
+    errno = 0;
     while (written < size) {
         const qint64 n = file.write(content.data() + written, size - written);
         if (n <= 0)
@@ -214,15 +263,108 @@ bool writeFileSafely(const std::string &path, std::string_view content, std::str
     // the write and the flush are checked first; the error text is taken before
     // cancelWriting() replaces it.
     if (written != size || !file.flush()) {
-        error = errorText(file);
+        error = errorText(file, errno);
         abandonSave(file);
         return false;
     }
+    errno = 0;
     if (!file.commit()) {
-        error = errorText(file);
+        error = errorText(file, errno);
         return false;
     }
     return true;
+}
+
+WholeFile::~WholeFile()
+{
+    release();
+}
+
+void WholeFile::release()
+{
+    if (mapped_ != nullptr)
+        ::munmap(mapped_, size_);
+    mapped_ = nullptr;
+    size_ = 0;
+    read_.clear();
+    read_.shrink_to_fit();
+}
+
+bool WholeFile::open(const std::string &path, std::string &error)
+{
+    release();
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        error = notRegularFileText(status.st_mode);
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = systemErrorText(errno);
+        return false;
+    }
+    if (::fstat(fd, &status) != 0) {
+        error = systemErrorText(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = notRegularFileText(status.st_mode);
+        ::close(fd);
+        return false;
+    }
+    size_ = static_cast<std::size_t>(status.st_size);
+    if (size_ > 0) {
+        // Mapped rather than copied: the pages come in as the reader reaches them.
+        void *mapped = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped == MAP_FAILED) {
+            error = systemErrorText(errno);
+            size_ = 0;
+            ::close(fd);
+            return false;
+        }
+        ::madvise(mapped, size_, MADV_SEQUENTIAL);
+        mapped_ = mapped;
+    }
+    ::close(fd);
+    return true;
+}
+
+bool WholeFile::readStandardInput(std::string &error)
+{
+    release();
+    constexpr std::size_t ChunkSize = 1 << 20;
+    try {
+        for (;;) {
+            const std::size_t used = read_.size();
+            read_.resize(used + ChunkSize);
+            const ssize_t got = ::read(STDIN_FILENO, read_.data() + used, ChunkSize);
+            if (got < 0 && errno == EINTR) {
+                read_.resize(used);
+                continue;
+            }
+            if (got <= 0) {
+                read_.resize(used);
+                if (got < 0) {
+                    error = systemErrorText(errno);
+                    return false;
+                }
+                return true;
+            }
+            read_.resize(used + static_cast<std::size_t>(got));
+        }
+    } catch (const std::bad_alloc &) {
+        release();
+        error = systemErrorText(ENOMEM);
+        return false;
+    }
+}
+
+std::string_view WholeFile::bytes() const
+{
+    if (mapped_ != nullptr)
+        return {static_cast<const char *>(mapped_), size_};
+    return read_;
 }
 
 } // namespace lacunex::fileio

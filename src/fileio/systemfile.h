@@ -57,4 +57,29 @@ bool writeIntoSpecialFile(const std::string &path, std::string_view content, std
 bool writeFileSafely(const std::string &path, std::string_view content, std::string &error,
                      const WaitForRoom &waitForRoom = {});
 
+// The whole content of a file at once, for readers that need all of it: a regular file is
+// mapped into memory, standard input is read to its end. Other kinds of files are refused.
+class WholeFile {
+public:
+    WholeFile() = default;
+    WholeFile(const WholeFile &) = delete;
+    WholeFile &operator=(const WholeFile &) = delete;
+    ~WholeFile();
+
+    // Opens the regular file named by these bytes; false with the cause in `error`.
+    bool open(const std::string &path, std::string &error);
+    // Reads standard input to its end; false with the cause in `error` (no memory left
+    // included).
+    bool readStandardInput(std::string &error);
+    // The content; valid while this object lives.
+    std::string_view bytes() const;
+
+private:
+    void release();
+
+    void *mapped_ = nullptr;
+    std::size_t size_ = 0;
+    std::string read_;
+};
+
 } // namespace lacunex::fileio

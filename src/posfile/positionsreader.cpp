@@ -168,6 +168,8 @@ void SavedLayoutReader::putLineByte(char c)
 
 void SavedLayoutReader::endLine()
 {
+    ++lines_;
+    const bool wasBroken = stage_ == Stage::Broken;
     const bool threeFields = field_ == SavedFields - 1;
     const bool numbers = fields_[1].converts() && fields_[2].converts();
     if (stage_ == Stage::Broken || (lineBlank_ && field_ == 0)) {
@@ -185,6 +187,8 @@ void SavedLayoutReader::endLine()
     } else {
         stage_ = Stage::Broken;
     }
+    if (!wasBroken && stage_ == Stage::Broken && result_.count > 0)
+        leftLayoutAt_ = lines_;
     for (NumberScanner &field : fields_)
         field.reset();
     fieldEnded_ = {};
@@ -264,6 +268,12 @@ void PositionsReader::putByte(char c)
         return;
     }
     lineOpen_ = true;
+    // Text after the line that ended the reading: that line left something out.
+    if (pendingStop_ > 0 && c != ' ' && c != '\t') {
+        result_.stopLine = pendingStop_;
+        result_.stopLineEmpty = pendingStopEmpty_;
+        pendingStop_ = 0;
+    }
     saved_.putLineByte(c);
     if (!plainDone_)
         putLineByte(c);
@@ -285,17 +295,21 @@ void PositionsReader::finish()
     // Reading as a saved file needs the whole text, so it is decided only at its end.
     if (saved_.complete())
         result_ = saved_.result();
+    else
+        result_.savedLayoutLeftAt = saved_.leftLayoutAt();
     done_ = true;
 }
 
 void PositionsReader::endLine()
 {
     lineOpen_ = false;
+    ++lines_;
     saved_.endLine();
     if (!plainDone_)
         endPlainLine();
-    // Once neither reading can take more, the rest of the text is not read.
-    if (plainDone_ && saved_.broken())
+    // Once neither reading can take more, the rest of the text is not read; a line that
+    // ended the reading waits to see whether any text follows it.
+    if (plainDone_ && saved_.broken() && pendingStop_ == 0)
         finish();
 }
 
@@ -320,20 +334,36 @@ void PositionsReader::endPlainLine()
     // No ";", or a lone ";" at the start: the line ends the reading.
     if (semicolons_ == 0 || (semicolons_ == 1 && semicolonFirst_)) {
         plainDone_ = true;
+        if (result_.leftOutBeyondLimit == 0 && result_.count < MaxPositions) {
+            pendingStop_ = lines_;
+            pendingStopEmpty_ = !lineStarted_;
+        }
+        resetPlainLine();
         return;
     }
     const std::int32_t x = semicolons_ == 1 ? firstX_ : NotConverted;
     const std::int32_t y = field_.value(NotConverted);
+    if (result_.count == MaxPositions) {
+        // Past the limit the lines are only counted, to say how many were left out.
+        if (insidePicture({x, y}))
+            ++result_.leftOutBeyondLimit;
+        resetPlainLine();
+        return;
+    }
     Position &entry = result_.positions[static_cast<std::size_t>(result_.count)];
     entry.x = x;
     entry.y = y;
     entry.number = static_cast<std::uint8_t>(result_.count);
     // Only a position inside the picture may enter the point set.
-    if (insidePicture({x, y})) {
+    if (insidePicture({x, y}))
         ++result_.count;
-        if (result_.count == MaxPositions)
-            plainDone_ = true;
-    }
+    else
+        ++result_.skippedLines;
+    resetPlainLine();
+}
+
+void PositionsReader::resetPlainLine()
+{
     field_.reset();
     firstX_ = NotConverted;
     semicolons_ = 0;

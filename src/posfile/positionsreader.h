@@ -19,6 +19,17 @@ struct ReadResult {
     // A saved file whose numbers repeat or lie beyond 0 .. 255: its positions were
     // numbered again in the file's order.
     bool renumbered = false;
+    // What the reading left out, to be said: lines that would have given positions after
+    // the first MaxPositions; the line (from 1) that ended the reading while more text
+    // followed it, 0 when none, and whether it was empty; lines with a ";" that gave no
+    // position inside the picture.
+    std::int32_t leftOutBeyondLimit = 0;
+    std::int64_t stopLine = 0;
+    bool stopLineEmpty = false;
+    std::int32_t skippedLines = 0;
+    // The line (from 1) where a text that began as a saved file left that layout, 0 when
+    // it never began as one or kept it.
+    std::int64_t savedLayoutLeftAt = 0;
 
     // The accepted positions, numbered 0, 1, 2 in the order they were read, or as written
     // in a saved file.
@@ -83,6 +94,8 @@ public:
     bool broken() const { return stage_ == Stage::Broken; }
     // The positions read, with their numbers; meaningful once complete() holds.
     ReadResult result() const;
+    // The line (from 1) that broke the layout after at least one position line, or 0.
+    std::int64_t leftLayoutAt() const { return leftLayoutAt_; }
 
 private:
     // Where in the layout the reading is.
@@ -107,6 +120,8 @@ private:
     bool lineBlank_ = true;            // the current line holds only blanks so far
     Label label_ = Label::Empty;
     Stage stage_ = Stage::Positions;
+    std::int64_t lines_ = 0;
+    std::int64_t leftLayoutAt_ = 0;
 };
 
 // Reads positions from bytes given in chunks of any size, with the same result as from
@@ -135,21 +150,26 @@ private:
     void endLine();
     // Handles the end of the current line as an "X;Y" line.
     void endPlainLine();
+    // Starts a new "X;Y" line.
+    void resetPlainLine();
     // Takes one byte of the text after the byte-order mark.
     void putByte(char c);
 
     ReadResult result_;
     SavedLayoutReader saved_;
-    std::int32_t markBytes_ = 0;  // bytes of a byte-order mark matched at the start so far
-    bool pastStart_ = false;      // the start was looked at for a byte-order mark
-    NumberScanner field_;         // text after the line's last ";" so far
-    std::int32_t firstX_ = -1;    // value of the text before the line's first ";"
-    std::int32_t semicolons_ = 0; // ";" seen in the line, counted up to 2
-    bool lineStarted_ = false;    // a byte of the current line has been read
-    bool semicolonFirst_ = false; // the line's first ";" is its first byte
-    bool afterCR_ = false;        // the previous byte was a CR, so an LF now is its pair
-    bool lineOpen_ = false;       // the current line has a byte, for either reading
-    bool plainDone_ = false;      // the "X;Y" reading has ended
+    std::int32_t markBytes_ = 0;   // bytes of a byte-order mark matched at the start so far
+    bool pastStart_ = false;       // the start was looked at for a byte-order mark
+    NumberScanner field_;          // text after the line's last ";" so far
+    std::int32_t firstX_ = -1;     // value of the text before the line's first ";"
+    std::int32_t semicolons_ = 0;  // ";" seen in the line, counted up to 2
+    bool lineStarted_ = false;     // a byte of the current line has been read
+    bool semicolonFirst_ = false;  // the line's first ";" is its first byte
+    bool afterCR_ = false;         // the previous byte was a CR, so an LF now is its pair
+    bool lineOpen_ = false;        // the current line has a byte, for either reading
+    bool plainDone_ = false;       // the "X;Y" reading has ended
+    std::int64_t lines_ = 0;       // lines ended so far
+    std::int64_t pendingStop_ = 0; // a line that ended the reading, said once text follows
+    bool pendingStopEmpty_ = false;
     bool done_ = false;
 };
 

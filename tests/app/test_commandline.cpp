@@ -109,6 +109,14 @@ private slots:
             << QStringList{"--bogus"} << 2 << QByteArray() << QByteArray("bogus");
         QTest::newRow("min height without find") << QStringList{"--min-height", "20", three} << 2
                                                  << QByteArray() << QByteArray("--find");
+        QTest::newRow("empty output name")
+            << find({"--output", ""}) << 2 << QByteArray() << QByteArray("--output");
+        QTest::newRow("output - is standard output")
+            << find({"--output", "-"}) << 0 << worked << QByteArray();
+        QTest::newRow("a repeated option") << find({"--min-height", "30", "--min-height", "40"})
+                                           << 2 << QByteArray() << QByteArray("--min-height");
+        QTest::newRow("find twice")
+            << find({"--find", three}) << 2 << QByteArray() << QByteArray("--find");
         QTest::newRow("missing file")
             << QStringList{"--find", folder.filePath(QStringLiteral("none.csv"))} << 1
             << QByteArray() << QByteArray("none.csv: ");
@@ -151,6 +159,133 @@ private slots:
         } else {
             QVERIFY2(run.err.isEmpty(), run.err.constData());
         }
+    }
+
+    // --find says on standard error what the reading left out, and still exits 0 when it
+    // read positions.
+    void findSaysWhatItLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("err");
+        QByteArray over;
+        for (int i = 0; i < 300; ++i)
+            over += QByteArray::number(i) + ';' + QByteArray::number(i % 7) + "\r\n";
+        QTest::newRow("300 positions")
+            << over << 0 << QByteArray("positions lues : 256 ; au-delà, laissées de côté : 44");
+        QTest::newRow("CR CR LF") << QByteArray("10;20\r\r\n30;40\r\n") << 0
+                                  << QByteArray("lecture arrêtée à la ligne 2 (ligne vide) ; "
+                                                "positions lues : 1");
+        QTest::newRow("a saved file with a stray line")
+            << QByteArray("0;300;400\r\n1;600;200\r\nnote\r\n") << 1
+            << QByteArray("la ligne 3 sort du format d'un fichier sauvegardé");
+    }
+    void findSaysWhatItLeftOut()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, err);
+        const QString file = writeFile(folder.path(), QStringLiteral("leftout.csv"), input);
+        const Run run = runProgram({QStringLiteral("--find"), file});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(err), run.err.constData());
+        QCOMPARE(run.out.isEmpty(), exitCode != 0);
+    }
+
+    // --points: one line of shortest numbers on success; on bad arguments a usage message
+    // and exit 2; on bad input a message naming the line, exit 1 and nothing on standard
+    // output.
+    void pointsExitCodesAndOutputs_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QStringList>("more"); // arguments after --points FILE
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+
+        const QByteArray plot = "x;y\r\n1;1\r\n2;3\r\n3.5;2\r\n";
+        QTest::newRow("bounding box")
+            << plot << QStringList{} << 0 << QByteArray("1,1,3.5,3,5\n") << QByteArray();
+        QTest::newRow("given box") << plot << QStringList{"--box", "0,0,5,4"} << 0
+                                   << QByteArray("1,0,5,2,8\n") << QByteArray();
+        QTest::newRow("minimum height")
+            << plot << QStringList{"--box", "0,0,5,4", "--min-height", "3.5"} << 0
+            << QByteArray("2,0,3.5,4,6\n") << QByteArray();
+        QTest::newRow("exponents, tabs, shortest output")
+            << QByteArray("1e-1\t2E-1\n0.30000000000000004 , 0.1\n") << QStringList{} << 0
+            << QByteArray("0.1,0.1,0.30000000000000004,0.2,0.020000000000000004\n") << QByteArray();
+        QTest::newRow("outside the box")
+            << plot << QStringList{"--box", "0,0,3,3"} << 1 << QByteArray()
+            << QByteArray("ligne 4 : point hors de la bo");
+        QTest::newRow("outside the box, clipped")
+            << plot << QStringList{"--box", "0,0,3,3", "--clip"} << 0 << QByteArray("0,1,3,3,6\n")
+            << QByteArray("ignorés : 1");
+        QTest::newRow("not two numbers")
+            << QByteArray("1,2\n3,4,5\n") << QStringList{} << 1 << QByteArray()
+            << QByteArray(": ligne 2 : pas deux nombres");
+        QTest::newRow("NaN") << QByteArray("1,2\n3,4\nnan,5\n") << QStringList{} << 1
+                             << QByteArray() << QByteArray("ligne 3 : nombre infini ou NaN");
+        QTest::newRow("no point") << QByteArray("x,y\n") << QStringList{} << 1 << QByteArray()
+                                  << QByteArray("aucun point");
+        QTest::newRow("no point in a box") << QByteArray("") << QStringList{"--box", "0,0,2,1"} << 0
+                                           << QByteArray("0,0,2,1,2\n") << QByteArray();
+        QTest::newRow("points in line") << QByteArray("1,1\n1,3\n") << QStringList{} << 1
+                                        << QByteArray() << QByteArray("--box");
+        QTest::newRow("nothing tall enough")
+            << plot << QStringList{"--min-height", "2"} << 1 << QByteArray()
+            << QByteArray("aucun rectangle vide plus haut que 2");
+        QTest::newRow("box: three numbers")
+            << plot << QStringList{"--box", "0,0,5"} << 2 << QByteArray() << QByteArray("--box");
+        QTest::newRow("box: inverted") << plot << QStringList{"--box", "5,0,0,4"} << 2
+                                       << QByteArray() << QByteArray("« 5,0,0,4 »");
+        QTest::newRow("box: empty")
+            << plot << QStringList{"--box", "0,1,5,1"} << 2 << QByteArray() << QByteArray("--box");
+        QTest::newRow("box: not a number") << plot << QStringList{"--box", "0,0,5,inf"} << 2
+                                           << QByteArray() << QByteArray("--box");
+        QTest::newRow("negative minimum height") << plot << QStringList{"--min-height", "-1"} << 2
+                                                 << QByteArray() << QByteArray("--min-height");
+        QTest::newRow("output does not go with points")
+            << plot << QStringList{"--output", "x"} << 2 << QByteArray()
+            << QByteArray("--output va avec --find");
+        QTest::newRow("points and find")
+            << plot << QStringList{"--find", "x"} << 2 << QByteArray() << QByteArray("--find");
+        QTest::newRow("box twice") << plot << QStringList{"--box", "0,0,5,4", "--box", "0,0,5,4"}
+                                   << 2 << QByteArray() << QByteArray("option répétée : --box");
+    }
+
+    void pointsExitCodesAndOutputs()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QStringList, more);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        const QString file = writeFile(folder.path(), QStringLiteral("points.csv"), input);
+        // From the file, and the same from standard input.
+        for (const QString &name : {file, QStringLiteral("-")}) {
+            const Run run = runProgram(QStringList{QStringLiteral("--points"), name} + more,
+                                       name == file ? QString() : file);
+            QCOMPARE(run.exitCode, exitCode);
+            QCOMPARE(run.out, out);
+            QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err),
+                     run.err.constData());
+        }
+    }
+
+    // The answer's numbers do not depend on the user's locale.
+    void pointsOutputIgnoresTheLocale()
+    {
+        const QString file =
+            writeFile(folder.path(), QStringLiteral("locale.csv"), "0.5,0.25\n1.5,0.75\n");
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+        env.remove(QStringLiteral("DISPLAY"));
+        process.setProcessEnvironment(env);
+        process.start(qEnvironmentVariable("LACUNEX_PROGRAM"), {QStringLiteral("--points"), file});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray("0.5,0.25,1.5,0.75,0.5\n"));
     }
 
     // What --find writes is byte for byte what "Sauvegarder" writes after opening the same

@@ -24,8 +24,10 @@ struct Run {
     QString err;
 };
 
-// Runs the program without a display, with the given VARIABLE=value settings.
-Run runProgram(const QStringList &settings, const QStringList &arguments)
+// Runs the program without a display, with the given VARIABLE=value settings and bytes on
+// its standard input.
+Run runProgram(const QStringList &settings, const QStringList &arguments,
+               const QByteArray &standardInput = QByteArray())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString &name : LanguageVariables + QStringList{QStringLiteral("DISPLAY"),
@@ -37,6 +39,8 @@ Run runProgram(const QStringList &settings, const QStringList &arguments)
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(qEnvironmentVariable("LACUNEX_PROGRAM"), arguments);
+    process.write(standardInput);
+    process.closeWriteChannel();
     if (!process.waitForFinished(30000))
         return {};
     Run run;
@@ -130,19 +134,29 @@ private slots:
                 "Sans option, ouvre la fenêtre (et FICHIER s'il est donné).\n"
                 "\n"
                 "Options :\n"
-                "  -h, --help         Affiche cette aide et quitte.\n"
-                "  -v, --version      Affiche la version et quitte.\n"
-                "  --find <FICHIER>   Cherche sans fenêtre le plus grand rectangle vide des\n"
-                "                     positions de FICHIER (« - » : l'entrée standard) et écrit\n"
-                "                     ce que « Sauvegarder » écrirait.\n"
-                "  --min-height <N>   Hauteur minimale du rectangle, de 4 à 255 (20 par "
-                "défaut),\n"
-                "                     avec --find.\n"
-                "  --output <SORTIE>  Écrit le résultat de --find dans SORTIE au lieu de la\n"
-                "                     sortie standard.\n"
+                "  -h, --help                   Affiche cette aide et quitte.\n"
+                "  -v, --version                Affiche la version et quitte.\n"
+                "  --find <FICHIER>             Cherche sans fenêtre le plus grand rectangle\n"
+                "                               vide des positions de FICHIER (« - » : l'entrée\n"
+                "                               standard) et écrit ce que « Sauvegarder »\n"
+                "                               écrirait.\n"
+                "  --min-height <N>             Hauteur minimale du rectangle : avec --find de 4\n"
+                "                               à 255 (20 par défaut), avec --points un nombre\n"
+                "                               positif ou nul (0 par défaut).\n"
+                "  --output <SORTIE>            Écrit le résultat de --find dans SORTIE au lieu\n"
+                "                               de la sortie standard (« - » : la sortie\n"
+                "                               standard).\n"
+                "  --points <FICHIER>           Cherche le plus grand rectangle vide entre les\n"
+                "                               points de FICHIER, deux nombres par ligne (« - »\n"
+                "                               pour l'entrée standard), et écrit sur une ligne\n"
+                "                               xmin,ymin,xmax,ymax,aire.\n"
+                "  --box <XMIN,YMIN,XMAX,YMAX>  Boîte où chercher, avec --points (par défaut, la\n"
+                "                               boîte englobante des points).\n"
+                "  --clip                       Avec --points, ignore les points hors de la\n"
+                "                               boîte au lieu de les refuser, et les compte.\n"
                 "\n"
                 "Arguments :\n"
-                "  FICHIER            Fichier de positions à ouvrir dans la fenêtre.\n")
+                "  FICHIER                      Fichier de positions à ouvrir dans la fenêtre.\n")
                 .arg(qEnvironmentVariable("LACUNEX_PROGRAM"));
         QCOMPARE(run.out, expected);
     }
@@ -155,14 +169,17 @@ private slots:
         QTest::addColumn<QString>("part"); // a part of the output and errors
 
         QTest::newRow("help") << QStringList{"--help"} << 0
-                              << QStringLiteral("  --find <FILE>     Finds the largest empty");
+                              << QStringLiteral(
+                                     "  --find <FILE>                Finds the largest empty");
         QTest::newRow("unknown option")
             << QStringList{"--bogus"} << 2 << QStringLiteral("See \"lacunex --help\" for help.");
         QTest::newRow("min height") << QStringList{"--find", "x.csv", "--min-height", "3"} << 2
                                     << QStringLiteral("expects a number from 4 to 255, not \"3\"");
         QTest::newRow("min height without find")
             << QStringList{"--min-height", "20"} << 2
-            << QStringLiteral("--min-height and --output go with --find");
+            << QStringLiteral("--min-height goes with --find, --points");
+        QTest::newRow("points: a bad line") << QStringList{"--points", "/dev/null", "--box", "x"}
+                                            << 2 << QStringLiteral("--box expects XMIN,YMIN");
         QTest::newRow("two files")
             << QStringList{"a.csv", "b.csv"} << 2 << QStringLiteral("One file at a time");
         QTest::newRow("find and a file") << QStringList{"--find", "a.csv", "b.csv"} << 2
@@ -184,6 +201,42 @@ private slots:
         const QString all = run.out + run.err;
         QVERIFY2(all.contains(part), qPrintable(all));
         QVERIFY2(plainAscii(all), qPrintable(all));
+    }
+
+    // The system's reasons for a failed read or write come in the program's language, as
+    // every other word of it, whatever language the system itself would use.
+    void systemErrorsInTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("missing");
+        const QString frMissing = QStringLiteral("Fichier ou dossier introuvable");
+        const QString enMissing = QStringLiteral("No such file or folder");
+        QTest::newRow("French program, C system") << QStringList{"LC_ALL=C"} << frMissing;
+        QTest::newRow("French program, French system")
+            << QStringList{"LANG=fr_FR.UTF-8"} << frMissing;
+        QTest::newRow("English program, English system")
+            << QStringList{"LANG=en_US.UTF-8"} << enMissing;
+        QTest::newRow("English program, French system")
+            << QStringList{"LANGUAGE=en", "LC_ALL=fr_FR.UTF-8"} << enMissing;
+    }
+    void systemErrorsInTheProgramsLanguage()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, missing);
+        const QString input = QStringLiteral("/nonexistent/lacunex-input.csv");
+        Run run = runProgram(settings, {QStringLiteral("--find"), input});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(missing), qPrintable(run.err));
+        run = runProgram(settings, {QStringLiteral("--points"), input});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(missing), qPrintable(run.err));
+        // Writing into a folder that does not exist fails in the safe writer (Qt's file).
+        run = runProgram(settings,
+                         {QStringLiteral("--find"), QStringLiteral("-"), QStringLiteral("--output"),
+                          QStringLiteral("/nonexistent/lacunex-out.csv")},
+                         QByteArray("300;400\r\n"));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(missing), qPrintable(run.err));
     }
 
     // Numbers shown to the user follow the language: decimal comma in French, point in

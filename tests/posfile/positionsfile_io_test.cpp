@@ -248,10 +248,13 @@ TEST_F(PosfileDisk, ReadsThroughASymbolicLink)
 
 TEST_F(PosfileDisk, ReadingStopsWithoutReadingTheRestOfTheFile)
 {
-    // 300 usable lines, then 8 MB more: the reader stops after the 256th accepted line.
+    // 300 usable lines, a line that ends the reading, then 8 MB more: past the 256th
+    // position the reader only counts the lines left out, and it stops soon after the line
+    // that ends the reading.
     std::string bytes;
     for (int i = 0; i < 300; ++i)
         bytes += "1;1\r\n";
+    bytes += "end\r\n";
     bytes += std::string(std::size_t{8} << 20, '7');
     WriteAll(dir_ / "long.csv", bytes);
     lacunex::posfile::PositionsFileReader reader;
@@ -261,6 +264,7 @@ TEST_F(PosfileDisk, ReadingStopsWithoutReadingTheRestOfTheFile)
     while (!reader.done())
         ASSERT_TRUE(reader.readSome(4096, error)) << error;
     EXPECT_EQ(reader.result().count, MaxPositions);
+    EXPECT_EQ(reader.result().leftOutBeyondLimit, 44);
     EXPECT_LT(reader.bytesRead(), std::int64_t{1} << 20);
 }
 

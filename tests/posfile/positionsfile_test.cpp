@@ -271,6 +271,44 @@ TEST(ReadingPositions, StopsAfter256AcceptedLines)
     EXPECT_EQ(result.positions[255].number, 255);
 }
 
+// What a reading leaves out is counted, so that it can be said: lines beyond the limit,
+// the line that ended the reading when text follows it, lines that give no position, and
+// where a text that began as a saved file left that layout.
+TEST(ReadingPositions, CountsWhatItLeavesOut)
+{
+    std::string over;
+    for (int i = 0; i < 300; ++i)
+        over += std::to_string(i) + ";" + std::to_string(i % 7) + "\r\n";
+    const struct {
+        const char *name;
+        std::string text;
+        std::int32_t count;
+        std::int32_t beyondLimit;
+        std::int64_t stopLine;
+        bool stopLineEmpty;
+        std::int32_t skipped;
+        std::int64_t savedLeftAt;
+    } cases[] = {
+        {"300 positions", over, 256, 44, 0, false, 0, 0},
+        {"CR CR LF", "10;20\r\r\n30;40\r\n", 1, 0, 2, true, 0, 0},
+        {"a trailing empty line says nothing", "10;20\r\n\r\n\r\n", 1, 0, 0, false, 0, 0},
+        {"a line without ;", "10;20\r\nabc\r\n30;40\r\n", 1, 0, 2, false, 0, 0},
+        {"lines outside the picture", "10;20\r\n1200;5\r\n-1;3\r\n30;40\r\n", 2, 0, 0, false, 2, 0},
+        {"a saved file with a stray line", "0;300;400\r\n1;600;200\r\nnote\r\n", 0, 0, 0, false, 2,
+         3},
+        {"a saved file", "0;300;400\r\n1;600;200\r\n", 2, 0, 0, false, 0, 0},
+    };
+    for (const auto &c : cases) {
+        const ReadResult read = lacunex::posfile::parsePositions(c.text);
+        EXPECT_EQ(read.count, c.count) << c.name;
+        EXPECT_EQ(read.leftOutBeyondLimit, c.beyondLimit) << c.name;
+        EXPECT_EQ(read.stopLine, c.stopLine) << c.name;
+        EXPECT_EQ(read.stopLineEmpty, c.stopLineEmpty) << c.name;
+        EXPECT_EQ(read.skippedLines, c.skipped) << c.name;
+        EXPECT_EQ(read.savedLayoutLeftAt, c.savedLeftAt) << c.name;
+    }
+}
+
 TEST(ReadingPositions, KeepsEachConvertedLineInTheEntryOfTheCount)
 {
     // A dropped line sits in positions[Count] until the next converted line replaces it.
@@ -298,12 +336,16 @@ TEST(PositionsReader, ReadsLongLinesAndIgnoresBytesAfterTheEnd)
     const std::string longLine = std::string(100000, ' ') + std::string(100000, '0') + "12;34\r\n";
     lacunex::posfile::PositionsReader reader;
     EXPECT_TRUE(reader.feed(longLine));
-    EXPECT_FALSE(reader.feed("\r\n"));
-    EXPECT_TRUE(reader.done());
+    // The empty line ends the reading; the reader looks on only to see whether text
+    // follows, which it then says was left out.
+    EXPECT_TRUE(reader.feed("\r\n"));
     EXPECT_FALSE(reader.feed("5;6\r\n"));
+    EXPECT_TRUE(reader.done());
+    EXPECT_FALSE(reader.feed("7;8\r\n"));
     reader.finish();
     EXPECT_EQ(Accepted(reader.result()),
               (std::vector<std::pair<std::int32_t, std::int32_t>>{{12, 34}}));
+    EXPECT_EQ(reader.result().stopLine, 2);
 }
 
 // A saved file reads back as its positions with the numbers written in it, also after

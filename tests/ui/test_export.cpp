@@ -468,7 +468,8 @@ void ExportTest::shortWriteSaysWhy()
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previousHandler);
     QVERIFY(message.shown);
-    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    // In the program's own words for the system's error, as every other message.
+    const QString reason = QStringLiteral("Fichier trop gros");
     QVERIFY2(message.text.contains(reason), qPrintable(message.text));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());

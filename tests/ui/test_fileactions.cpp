@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <vector>
 
@@ -74,22 +75,29 @@ void FileActionsTest::openLoadsThePositions_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("fieldShows");
     QTest::addColumn<PositionList>("loaded");
+    QTest::addColumn<QString>("note"); // a part of the message saying what was left out
     QTest::newRow("three lines") << QByteArray("300;400\r\n600;200\r\n900;600\r\n") << 3
-                                 << PositionList{{300, 400, 0}, {600, 200, 1}, {900, 600, 2}};
-    QTest::newRow("sorted, numbered by line") << QByteArray("900;600\r\nabc;5\r\n300;400\r\n") << 2
-                                              << PositionList{{300, 400, 1}, {900, 600, 0}};
+                                 << PositionList{{300, 400, 0}, {600, 200, 1}, {900, 600, 2}}
+                                 << QString();
+    QTest::newRow("sorted, numbered by line")
+        << QByteArray("900;600\r\nabc;5\r\n300;400\r\n") << 2
+        << PositionList{{300, 400, 1}, {900, 600, 0}}
+        << QStringLiteral("Lignes sautées (pas une position dans l'image) : 1.");
     QTest::newRow("one line: the field shows its minimum")
-        << QByteArray("600;400\r\n") << 2 << PositionList{{600, 400, 0}};
+        << QByteArray("600;400\r\n") << 2 << PositionList{{600, 400, 0}} << QString();
+    QTest::newRow("CR CR LF: the empty line between ends the reading")
+        << QByteArray("600;400\r\r\n300;200\r\n") << 2 << PositionList{{600, 400, 0}}
+        << QStringLiteral("Lecture arrêtée à la ligne 2 (ligne vide) ; positions lues : 1.");
     QByteArray twenty;
     PositionList twentyLoaded;
     for (int i = 0; i < 20; ++i) {
         twenty += QByteArray::number(50 * i + 10) + ";" + QByteArray::number(30 * i) + "\r\n";
         twentyLoaded.push_back({50 * i + 10, 30 * i, static_cast<std::uint8_t>(i)});
     }
-    QTest::newRow("as many as the field shows") << twenty << 20 << twentyLoaded;
+    QTest::newRow("as many as the field shows") << twenty << 20 << twentyLoaded << QString();
     QTest::newRow("a saved file: its numbers as written")
         << QByteArray("1;300;400\r\n2;600;200\r\n0;900;600\r\nR0;300;200\r\nR1;1199;600\r\n") << 3
-        << PositionList{{300, 400, 1}, {600, 200, 2}, {900, 600, 0}};
+        << PositionList{{300, 400, 1}, {600, 200, 2}, {900, 600, 0}} << QString();
 }
 
 void FileActionsTest::openLoadsThePositions()
@@ -97,13 +105,38 @@ void FileActionsTest::openLoadsThePositions()
     QFETCH(QByteArray, content);
     QFETCH(int, fieldShows);
     QFETCH(PositionList, loaded);
+    QFETCH(QString, note);
     const Session &session = w.session();
     const QString path = writeFile(folder->path(), QStringLiteral("positions.csv"), content);
     QVERIFY(!path.isEmpty());
     w.services->chooser = answer(path);
     walk(w, 4);
+    // The message comes after the set has changed, which handles events first: look for
+    // it until it shows.
+    message = {};
+    QTimer answering;
+    answering.setInterval(10);
+    connect(&answering, &QTimer::timeout, this, [this, &answering] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        message.shown = true;
+        message.text = box->text();
+        answering.stop();
+        box->accept();
+    });
+    answering.start();
 
     QTest::mouseClick(w.ui.openButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    answering.stop();
+
+    // Lines left out are said, after the file's name; a complete reading says nothing.
+    QCOMPARE(message.shown, !note.isEmpty());
+    if (message.shown)
+        QVERIFY2(message.text.contains(QStringLiteral("positions.csv\n\n")) &&
+                     message.text.contains(note),
+                 qPrintable(message.text));
 
     QCOMPARE(w.services->dialogs.size(), 1);
     QCOMPARE(w.services->dialogs[0].kind, FileDialogSettings::Kind::Open);

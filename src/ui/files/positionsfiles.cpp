@@ -7,6 +7,7 @@
 #include "filewriting.h"
 #include "positionsfile.h"
 #include "positionsfilereader.h"
+#include "readingnotes.h"
 #include "session.h"
 #include "systemfile.h"
 
@@ -164,13 +165,25 @@ void PositionsFiles::load(const QString &fileName)
         return;
     }
     const auto positions = reader.result().accepted();
+    // What the reading left out, one sentence a line, capitalised as the messages' own.
+    QString notes;
+    for (QString note : posfile::readingNotes(reader.result())) {
+        note[0] = note[0].toUpper();
+        notes += QStringLiteral("\n") + note + QLatin1Char('.');
+    }
     if (!replaceSet_(QCoreApplication::translate("PositionsFiles", "Ouvrir un fichier"),
-                     [&] { return session_.load(positions); }))
-        showError(fileName, NoPositionText);
-    else if (reader.result().renumbered)
+                     [&] { return session_.load(positions); })) {
+        showError(fileName,
+                  (QCoreApplication::translate(fileio::ErrorContext, NoPositionText) + notes)
+                      .toStdString());
+    } else if (reader.result().renumbered || !notes.isEmpty()) {
+        QString text = reader.result().renumbered
+                           ? QCoreApplication::translate(Context, RenumberedText) + notes
+                           : notes.mid(1);
         QMessageBox::information(window_, MessageTitle,
                                  QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
-                                     QCoreApplication::translate(Context, RenumberedText));
+                                     text);
+    }
 }
 
 bool PositionsFiles::acceptsDrop(const QMimeData *data) const
