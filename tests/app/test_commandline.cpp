@@ -1,6 +1,7 @@
 // The program's command line, run as a separate process: the options' exit codes and
 // outputs, and a search from the command line writing exactly what "Sauvegarder" writes.
 #include "../ui/uitest.h"
+#include "programrun.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,32 +15,7 @@ using namespace lacunex::test;
 
 namespace {
 
-// Runs the program with the arguments, without a display.
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runProgram(const QStringList &arguments, const QString &standardInput = QString())
-{
-    QProcess process;
-    if (!standardInput.isEmpty())
-        process.setStandardInputFile(standardInput);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(env);
-    process.start(qEnvironmentVariable("LACUNEX_PROGRAM"), arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    Run run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
+using Run = ProgramRun;
 
 // Positions in file form, X;Y a line.
 QByteArray positionsFile(const std::vector<QPoint> &points)
@@ -264,7 +240,7 @@ private slots:
         // From the file, and the same from standard input.
         for (const QString &name : {file, QStringLiteral("-")}) {
             const Run run = runProgram(QStringList{QStringLiteral("--points"), name} + more,
-                                       name == file ? QString() : file);
+                                       {.file = name == file ? QString() : file});
             QCOMPARE(run.exitCode, exitCode);
             QCOMPARE(run.out, out);
             QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err),
@@ -277,15 +253,10 @@ private slots:
     {
         const QString file =
             writeFile(folder.path(), QStringLiteral("locale.csv"), "0.5,0.25\n1.5,0.75\n");
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
-        env.remove(QStringLiteral("DISPLAY"));
-        process.setProcessEnvironment(env);
-        process.start(qEnvironmentVariable("LACUNEX_PROGRAM"), {QStringLiteral("--points"), file});
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(process.readAllStandardOutput(), QByteArray("0.5,0.25,1.5,0.75,0.5\n"));
+        const Run run = runProgram({QStringLiteral("--points"), file},
+                                   {.settings = {QStringLiteral("LC_ALL=fr_FR.UTF-8")}});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("0.5,0.25,1.5,0.75,0.5\n"));
     }
 
     // What --find writes is byte for byte what "Sauvegarder" writes after opening the same
@@ -343,7 +314,8 @@ private slots:
     // "--find -" reads standard input, whatever it is.
     void findReadsStandardInput()
     {
-        const Run run = runProgram({QStringLiteral("--find"), QStringLiteral("-")}, three);
+        const Run run =
+            runProgram({QStringLiteral("--find"), QStringLiteral("-")}, {.file = three});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.endsWith("R0;300;200\r\nR1;1199;600\r\n"), run.out.constData());
     }

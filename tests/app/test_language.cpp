@@ -1,6 +1,7 @@
 // The language the program speaks, chosen from the user's environment at start-up, and the
 // command line's texts in both languages, with the program run as a separate process.
 #include "language.h"
+#include "programrun.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,30 +25,14 @@ struct Run {
     QString err;
 };
 
-// Runs the program without a display, with the given VARIABLE=value settings and bytes on
-// its standard input.
-Run runProgram(const QStringList &settings, const QStringList &arguments,
-               const QByteArray &standardInput = QByteArray())
+// Runs the program without a display, with the given VARIABLE=value settings (and no other
+// language variable) and bytes on its standard input.
+Run runIn(const QStringList &settings, const QStringList &arguments,
+          const QByteArray &standardInput = QByteArray())
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : LanguageVariables + QStringList{QStringLiteral("DISPLAY"),
-                                                               QStringLiteral("WAYLAND_DISPLAY"),
-                                                               QStringLiteral("QT_QPA_PLATFORM")})
-        env.remove(name);
-    for (const QString &setting : settings)
-        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(qEnvironmentVariable("LACUNEX_PROGRAM"), arguments);
-    process.write(standardInput);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000))
-        return {};
-    Run run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    const test::ProgramRun run = test::runProgram(
+        arguments, {.settings = settings, .cleared = LanguageVariables, .bytes = standardInput});
+    return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
 }
 
 // Whether a text has no letter outside ASCII: French texts have accents and « », English
@@ -114,7 +99,7 @@ private slots:
     {
         QFETCH(QStringList, settings);
         QFETCH(QString, language);
-        const Run run = runProgram(settings, {QStringLiteral("--help")});
+        const Run run = runIn(settings, {QStringLiteral("--help")});
         QCOMPARE(run.exitCode, 0);
         const QString first = run.out.section(QLatin1Char('\n'), 0, 0);
         const QString expected = language == QLatin1String("en") ? QStringLiteral("Usage: ")
@@ -125,7 +110,7 @@ private slots:
     // Under the C locale the help reads exactly as the French program has always written it.
     void frenchHelpIsUnchanged()
     {
-        const Run run = runProgram({QStringLiteral("LC_ALL=C.UTF-8")}, {QStringLiteral("--help")});
+        const Run run = runIn({QStringLiteral("LC_ALL=C.UTF-8")}, {QStringLiteral("--help")});
         QCOMPARE(run.exitCode, 0);
         const QString expected =
             QStringLiteral(
@@ -195,8 +180,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, part);
-        const Run run = runProgram(
-            {QStringLiteral("LANGUAGE=en"), QStringLiteral("LC_ALL=C.UTF-8")}, arguments);
+        const Run run =
+            runIn({QStringLiteral("LANGUAGE=en"), QStringLiteral("LC_ALL=C.UTF-8")}, arguments);
         QCOMPARE(run.exitCode, exitCode);
         const QString all = run.out + run.err;
         QVERIFY2(all.contains(part), qPrintable(all));
@@ -224,17 +209,17 @@ private slots:
         QFETCH(QStringList, settings);
         QFETCH(QString, missing);
         const QString input = QStringLiteral("/nonexistent/lacunex-input.csv");
-        Run run = runProgram(settings, {QStringLiteral("--find"), input});
+        Run run = runIn(settings, {QStringLiteral("--find"), input});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(missing), qPrintable(run.err));
-        run = runProgram(settings, {QStringLiteral("--points"), input});
+        run = runIn(settings, {QStringLiteral("--points"), input});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(missing), qPrintable(run.err));
         // Writing into a folder that does not exist fails in the safe writer (Qt's file).
-        run = runProgram(settings,
-                         {QStringLiteral("--find"), QStringLiteral("-"), QStringLiteral("--output"),
-                          QStringLiteral("/nonexistent/lacunex-out.csv")},
-                         QByteArray("300;400\r\n"));
+        run = runIn(settings,
+                    {QStringLiteral("--find"), QStringLiteral("-"), QStringLiteral("--output"),
+                     QStringLiteral("/nonexistent/lacunex-out.csv")},
+                    QByteArray("300;400\r\n"));
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(missing), qPrintable(run.err));
     }
