@@ -190,13 +190,9 @@ void EnglishTest::fileMessageReadsEnglish()
     const QString pipe = folder.filePath(QStringLiteral("pipe"));
     QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
     QStringList texts;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        texts = boxTexts(*box);
-        box->accept();
-    });
+    MessageAnswer answer;
+    answer.onShown = [&](const QMessageBox &box) { texts = boxTexts(box); };
+    answer.expectBox(this);
     w.window->openFile(pipe);
     QVERIFY(!texts.isEmpty());
     QVERIFY2(frenchAmong(texts).isEmpty(), qPrintable(frenchAmong(texts)));
@@ -218,13 +214,10 @@ void EnglishTest::closeQuestionAfterAnEditReadsEnglish()
     QTest::mouseDClick(w.ui.pictureView, Qt::LeftButton, {}, pictureToViewPoint(w, 100, 100));
     QVERIFY(w.window->isWindowModified());
     QStringList texts;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        texts = boxTexts(*box);
-        box->button(QMessageBox::Cancel)->click();
-    });
+    MessageAnswer answer;
+    answer.button = QMessageBox::Cancel;
+    answer.onShown = [&](const QMessageBox &box) { texts = boxTexts(box); };
+    answer.expectBox(this);
     QVERIFY(!w.window->close());
     QVERIFY(texts.contains(QStringLiteral("Save them before closing?")));
     QVERIFY2(frenchAmong(texts).isEmpty(), qPrintable(frenchAmong(texts)));

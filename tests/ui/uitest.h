@@ -352,10 +352,13 @@ inline bool showWindowAt(MainWindow &window, QSize size)
     return QTest::qWaitFor([&] { return view->width() == barWidth; });
 }
 
-// Accepts the next message box as soon as it shows, noting that it did and its text.
+// Accepts the next message box as soon as it shows, noting that it did, its text and the
+// box itself while it shows (`onShown`).
 struct MessageAnswer {
     bool shown = false;
     QString text;
+    // Runs on the box before it is answered, to read more of it.
+    std::function<void(const QMessageBox &)> onShown;
     // The standard button to press; none: the box is accepted.
     QMessageBox::StandardButton button = QMessageBox::NoButton;
 
@@ -370,6 +373,8 @@ struct MessageAnswer {
                 return;
             shown = true;
             text = box->text();
+            if (onShown)
+                onShown(*box);
             if (button != QMessageBox::NoButton && box->button(button) != nullptr)
                 box->button(button)->click();
             else
