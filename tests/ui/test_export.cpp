@@ -1,8 +1,9 @@
 // Sharing the picture: Ctrl+C copies it with what is drawn on it to the clipboard, Ctrl+E
 // saves it as a PNG or an SVG file, always at the picture's own size and without the
-// view's bands. And how the picture area draws on a high-density screen: the same program
-// runs at device pixel ratios 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR), and every test holds
-// at each of them.
+// view's bands. And how the picture area draws on a high-density screen: the tests whose
+// pictures depend on it run again at device pixel ratios 1.25, 1.5 and 2
+// (QT_SCALE_FACTOR), and hold at each of them.
+
 
 #include "uitest.h"
 
