@@ -4,7 +4,6 @@
 // pictures depend on it run again at device pixel ratios 1.25, 1.5 and 2
 // (QT_SCALE_FACTOR), and hold at each of them.
 
-
 #include "uitest.h"
 
 #include "picturecoords.h"
