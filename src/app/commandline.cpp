@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "lessonerrortext.h"
 #include "pointset.h"
 #include "positionsfile.h"
 #include "positionsfilereader.h"
@@ -164,6 +165,15 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
             errors << "lacunex: " << shownName << ": " << fileErrorText(error) << '\n';
             return ExitUnreadable;
         }
+    }
+    // A lesson is searched with its own minimum height; one refused names its line.
+    if (reader.isLesson()) {
+        if (!reader.lesson()) {
+            errors << "lacunex: " << shownName << ": "
+                   << posfile::lessonErrorText(reader.lessonError()) << '\n';
+            return ExitUnreadable;
+        }
+        minHeight = reader.lesson()->minHeight;
     }
     const posfile::ReadResult &read = reader.result();
     if (read.count == 0) {
