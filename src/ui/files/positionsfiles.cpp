@@ -5,6 +5,7 @@
 #include "filemessages.h"
 #include "filereading.h"
 #include "filewriting.h"
+#include "lessonerrortext.h"
 #include "positionsfile.h"
 #include "positionsfilereader.h"
 #include "session.h"
@@ -163,11 +164,22 @@ void PositionsFiles::load(const QString &fileName)
         showError(fileName, error);
         return;
     }
+    // A refused lesson names the line at fault and changes nothing.
+    if (reader.isLesson() && !reader.lesson()) {
+        QMessageBox::critical(window_, MessageTitle,
+                              QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
+                                  posfile::lessonErrorText(reader.lessonError()));
+        return;
+    }
     const auto positions = reader.result().accepted();
     if (!replaceSet_(QCoreApplication::translate("PositionsFiles", "Ouvrir un fichier"),
-                     [&] { return session_.load(positions); }))
+                     [&] { return session_.load(positions); })) {
         showError(fileName, NoPositionText);
-    else if (reader.result().renumbered)
+        return;
+    }
+    if (lessonOpened_)
+        lessonOpened_(reader.lesson());
+    if (reader.result().renumbered)
         QMessageBox::information(window_, MessageTitle,
                                  QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
                                      QCoreApplication::translate(Context, RenumberedText));

@@ -9,6 +9,7 @@
 #include "imagebutton.h"
 #include "keyrouter.h"
 #include "largetext.h"
+#include "lessonfiles.h"
 #include "pictureview.h"
 #include "pointseteditor.h"
 #include "positionsfiles.h"
@@ -129,6 +130,16 @@ void MainWindow::createParts()
             return replaced;
         },
         [this] { return askToSaveBeforeReplacing(); }, [this] { editor_->markSaved(); }, this);
+    lessonFiles_ = std::make_unique<LessonFiles>(
+        session_, fileChooser_, [this] { editor_->markSaved(); },
+        [this](const QString &title) {
+            // The title marks a set edited since it was last saved, opened or made.
+            setWindowTitle(title.isEmpty() ? QStringLiteral("Lacunex[*]")
+                                           : title + QStringLiteral(" — Lacunex[*]"));
+        },
+        this);
+    positionsFiles_->setLessonOpened(
+        [this](const std::optional<posfile::Lesson> &lesson) { showLesson(lesson); });
     pictureExports_ = deferredPictureExports(
         session_, *pictureView_,
         {[this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
@@ -261,6 +272,14 @@ bool MainWindow::askToSaveBeforeReplacing()
     return !isWindowModified() || askToSave(tr("Les enregistrer avant de les remplacer ?"));
 }
 
+void MainWindow::showLesson(const std::optional<posfile::Lesson> &lesson)
+{
+    lessonFiles_->setOpened(lesson);
+    // The field's change sets the session's minimum height, as typing it would.
+    if (lesson)
+        controlBar_->minHeightSpin()->setValue(lesson->minHeight);
+}
+
 bool MainWindow::askToSave(const QString &question)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Lacunex"),
@@ -316,6 +335,9 @@ void MainWindow::runCommand(keys::Command command)
         return;
     case Command::ExportHandout:
         services_->runOutsidePause([this] { pictureExports_->exportHandout(); });
+        return;
+    case Command::SaveLesson:
+        services_->runOutsidePause([this] { lessonFiles_->save(); });
         return;
     case Command::FullScreen:
         layout_->toggleFullScreen();

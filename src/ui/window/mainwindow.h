@@ -23,11 +23,16 @@ class ControlBar;
 class ExerciseController;
 class ExplanationWindow;
 class KeyRouter;
+class LessonFiles;
 class PictureExportCommands;
 class PictureView;
 class PointSetEditor;
 class PositionsFiles;
 class TeachingLayout;
+
+namespace posfile {
+struct Lesson;
+}
 
 // The program's main window: the picture area above the control bar. It owns the session
 // and its Qt services, makes the child windows at their first use, asks before closing or
@@ -42,8 +47,8 @@ public:
     explicit MainWindow(std::unique_ptr<QtServices> services = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Loads a positions file as "Ouvrir" does once that file is chosen, asking first when
-    // the set on screen holds edits not saved.
+    // Loads a positions file or a lesson as "Ouvrir" does once that file is chosen, asking
+    // first when the set on screen holds edits not saved.
     void openFile(const QString &fileName);
 
 protected:
@@ -87,11 +92,15 @@ private:
     bool askToSave(const QString &question);
     // Before a command replaces the set: asks when it holds edits not saved; true to go on.
     bool askToSaveBeforeReplacing();
+    // An opened file's lesson (nothing: a positions file): its title in the window's,
+    // its "Hauteur mini" in the field.
+    void showLesson(const std::optional<posfile::Lesson> &lesson);
 
     std::unique_ptr<QtServices> services_;
     Session session_;
     FileChooser fileChooser_;
     std::unique_ptr<PositionsFiles> positionsFiles_;
+    std::unique_ptr<LessonFiles> lessonFiles_;
     std::unique_ptr<PictureExportCommands> pictureExports_;
 
     PictureView *pictureView_ = nullptr;
