@@ -901,6 +901,76 @@ The program reading this file is not taking the rest yet.</translation>
     </message>
 </context>
 <context>
+    <name>LessonFile</name>
+    <message>
+        <source>ce fichier n&apos;est pas une leçon de Lacunex.</source>
+        <translation>this file is not a Lacunex lesson.</translation>
+    </message>
+    <message>
+        <source>leçon de version « %1 », que ce programme ne sait pas lire (il lit la version %2).</source>
+        <translation>lesson of version &quot;%1&quot;, which this program cannot read (it reads version %2).</translation>
+    </message>
+    <message>
+        <source>ligne sans « : », alors qu&apos;une leçon n&apos;a que des lignes « champ: valeur ».</source>
+        <translation>line without &quot;:&quot;, while a lesson has only &quot;field: value&quot; lines.</translation>
+    </message>
+    <message>
+        <source>champ inconnu « %1 ».</source>
+        <translation>unknown field &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>le champ « %1 » est déjà donné plus haut.</source>
+        <translation>the field &quot;%1&quot; is already given above.</translation>
+    </message>
+    <message>
+        <source>nombre incorrect ou hors limites dans le champ « %1 ».</source>
+        <translation>bad or out-of-range number in the field &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>valeur inconnue dans le champ « %1 ».</source>
+        <translation>unknown value in the field &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>texte qui n&apos;est pas en UTF-8 ou contient des caractères de contrôle.</source>
+        <translation>text that is not UTF-8 or holds control characters.</translation>
+    </message>
+    <message>
+        <source>ce numéro de position est déjà donné plus haut.</source>
+        <translation>this position number is already given above.</translation>
+    </message>
+    <message>
+        <source>plus de 256 positions.</source>
+        <translation>more than 256 positions.</translation>
+    </message>
+    <message>
+        <source>il manque le champ « %1 ».</source>
+        <translation>the field &quot;%1&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>fichier trop grand pour une leçon.</source>
+        <translation>file too large for a lesson.</translation>
+    </message>
+    <message>
+        <source>Leçon refusée : %1</source>
+        <translation>Lesson refused: %1</translation>
+    </message>
+    <message>
+        <source>Leçon refusée, ligne %1 : %2</source>
+        <translation>Lesson refused, line %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFiles</name>
+    <message>
+        <source>Enregistrer la leçon</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>lecon</source>
+        <translation>lesson</translation>
+    </message>
+</context>
+<context>
     <name>PictureAccessible</name>
     <message>
         <source>Image des positions</source>
@@ -1843,6 +1913,14 @@ Click: open this set</translation>
         <source>Arrête l&apos;exercice ; le score « juste / posées » est marqué « (interrompu) ». « Nouveau », « Chercher », « Ouvrir », « Nb de points » et « Hauteur mini » l&apos;arrêtent aussi ; Ctrl+Z, Suppr et Inser attendent sa fin, la ligne d&apos;état le rappelle.</source>
         <translation>Stops the exercise; the score &quot;right / asked&quot; is marked &quot;(interrupted)&quot;. &quot;New&quot;, &quot;Search&quot;, &quot;Open&quot;, &quot;Points&quot; and &quot;Min height&quot; stop it too; Ctrl+Z, Delete and Insert wait for its end, as the status line reminds.</translation>
     </message>
+    <message>
+        <source>Ctrl+Maj+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>« Enregistrer la leçon… » : demande un titre, des notes et s&apos;il faut une variante par élève, puis écrit une leçon : les positions avec leurs numéros, « Hauteur mini » et ces choix. « Ouvrir » la relit, son titre dans celui de la fenêtre.</source>
+        <translation>&quot;Save lesson…&quot;: asks for a title, notes and whether each student gets a variant, then writes a lesson: the positions with their numbers, &quot;Min height&quot; and these choices. &quot;Open&quot; reads it back, its title in the window&apos;s title.</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::LegendView</name>
@@ -1881,6 +1959,25 @@ Click: open this set</translation>
     <message>
         <source>Légende de l&apos;image</source>
         <translation>Picture legend</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::LessonDialog</name>
+    <message>
+        <source>Enregistrer la leçon</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>Une variante par élève</source>
+        <translation>A variant per student</translation>
+    </message>
+    <message>
+        <source>&amp;Titre</source>
+        <translation>&amp;Title</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notes</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2065,10 @@ F1: help</translation>
     <message>
         <source>Exporter le polycopié…</source>
         <translation>Export the handout…</translation>
+    </message>
+    <message>
+        <source>Enregistrer la leçon…</source>
+        <translation>Save lesson…</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "emptyrectinbox.h"
+#include "lessonerrortext.h"
 #include "pointset.h"
 #include "pointstext.h"
 #include "positionsfile.h"
@@ -310,6 +311,15 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
             errors << "lacunex: " << shownName << ": " << fileErrorText(error) << '\n';
             return ExitUnreadable;
         }
+    }
+    // A lesson is searched with its own minimum height; one refused names its line.
+    if (reader.isLesson()) {
+        if (!reader.lesson()) {
+            errors << "lacunex: " << shownName << ": "
+                   << posfile::lessonErrorText(reader.lessonError()) << '\n';
+            return ExitUnreadable;
+        }
+        minHeight = reader.lesson()->minHeight;
     }
     const posfile::ReadResult &read = reader.result();
     // What the reading left out, said before the outcome.

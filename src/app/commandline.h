@@ -61,6 +61,7 @@ inline constexpr int ExitUsage = 2;      // bad arguments
 // Reads the positions file ("-": standard input), finds the largest empty rectangle taller than
 // minHeight and writes what "Sauvegarder" would write for that set and result, to `output`
 // (replaced safely) or to standard output. Messages go to `errors`. Returns the exit code.
+// A lesson file is searched with the minimum height it holds.
 int runFind(const QString &file, int minHeight, const QString &output, QTextStream &errors);
 
 // Reads points with real coordinates from `file` ("-": standard input), finds the largest

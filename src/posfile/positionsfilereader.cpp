@@ -16,6 +16,8 @@ namespace {
 
 // Bytes read from the system at a time.
 constexpr std::size_t ReadChunkSize = 64 * 1024;
+// Bytes that tell a lesson from a positions file: a byte-order mark, the signature, a blank.
+constexpr std::size_t LessonDecisionBytes = LessonSignature.size() + 4;
 
 } // namespace
 
@@ -75,7 +77,7 @@ bool PositionsFileReader::readSome(std::size_t maxBytes, std::string &error)
 {
     std::array<char, ReadChunkSize> chunk{};
     std::size_t left = maxBytes;
-    while (!reader_.done() && left > 0) {
+    while (!done() && left > 0) {
         const ssize_t got = ::read(fd_, chunk.data(), std::min(left, chunk.size()));
         if (got < 0 && errno == EINTR)
             continue;
@@ -84,17 +86,85 @@ bool PositionsFileReader::readSome(std::size_t maxBytes, std::string &error)
             return false;
         }
         if (got == 0) {
-            reader_.finish();
+            finish();
             break;
         }
         const auto size = static_cast<std::size_t>(got);
-        reader_.feed(std::string_view(chunk.data(), size));
+        take(std::string_view(chunk.data(), size));
         bytesRead_ += got;
         left -= size;
     }
-    if (reader_.done())
+    if (done())
         close();
     return true;
+}
+
+bool PositionsFileReader::done() const
+{
+    switch (content_) {
+    case Content::Undecided:
+        return false;
+    case Content::Positions:
+        return reader_.done();
+    case Content::Lesson:
+        return lessonDone_;
+    }
+    return false;
+}
+
+const ReadResult &PositionsFileReader::result() const
+{
+    return content_ == Content::Lesson ? lessonPositions_ : reader_.result();
+}
+
+void PositionsFileReader::decide()
+{
+    if (startsLikeLesson(start_)) {
+        content_ = Content::Lesson;
+        return;
+    }
+    content_ = Content::Positions;
+    reader_.feed(start_);
+    start_.clear();
+    start_.shrink_to_fit();
+}
+
+void PositionsFileReader::take(std::string_view bytes)
+{
+    if (content_ == Content::Positions) {
+        reader_.feed(bytes);
+        return;
+    }
+    start_ += bytes;
+    if (content_ == Content::Undecided && start_.size() >= LessonDecisionBytes)
+        decide();
+    if (content_ == Content::Lesson && start_.size() > MaxLessonBytes) {
+        // Refused before it is read whole: no lesson is this large.
+        lessonError_ = {LessonProblem::TooLarge, 0, {}, {}};
+        lessonDone_ = true;
+        start_.clear();
+    }
+}
+
+void PositionsFileReader::finish()
+{
+    if (content_ == Content::Undecided)
+        decide();
+    if (content_ == Content::Positions) {
+        reader_.finish();
+        return;
+    }
+    if (lessonDone_)
+        return;
+    lessonDone_ = true;
+    lesson_ = parseLesson(start_, lessonError_);
+    start_.clear();
+    if (!lesson_)
+        return;
+    // The lesson's positions keep their numbers, as a saved file's do.
+    lessonPositions_.savedLayout = true;
+    for (const Position &p : lesson_->positions)
+        lessonPositions_.positions[static_cast<std::size_t>(lessonPositions_.count++)] = p;
 }
 
 } // namespace lacunex::posfile

@@ -320,6 +320,53 @@ private slots:
         QVERIFY2(run.out.endsWith("R0;300;200\r\nR1;1199;600\r\n"), run.out.constData());
     }
 
+    // A lesson is searched with its own minimum height, from a file or standard input; a
+    // refused one names its line and writes nothing.
+    void findSearchesALessonWithItsHeight()
+    {
+        // Three dense rows: a wide strip between them is 200 high, anything taller than 255
+        // fits only between two neighbours of a row.
+        QByteArray rows;
+        QByteArray lessonPositions;
+        int number = 0;
+        for (const int y : {200, 400, 600}) {
+            for (int x = 0; x < 1200; x += 50) {
+                rows += QByteArray::number(x) + ';' + QByteArray::number(y) + "\r\n";
+                lessonPositions += "position: " + QByteArray::number(number++) + ';' +
+                                   QByteArray::number(x) + ';' + QByteArray::number(y) + "\r\n";
+            }
+        }
+        const QByteArray head = "Lacunex lesson 1\r\ntitle: Trois rangées\r\nmin-height: 255\r\n"
+                                "exercise: right-side\r\nvariant-per-student: off\r\n";
+        const QString positions = writeFile(folder.path(), QStringLiteral("rows.csv"), rows);
+        const QString lesson = writeFile(folder.path(), QStringLiteral("rows.lesson"),
+                                         head + "seed: 5\r\n" + lessonPositions);
+        const Run expected = runProgram({"--find", positions, "--min-height", "255"});
+        QCOMPARE(expected.exitCode, 0);
+        QVERIFY2(expected.out.endsWith("R0;0;0\r\nR1;50;799\r\n"), expected.out.constData());
+        const Run fromFile = runProgram({"--find", lesson});
+        QCOMPARE(fromFile.exitCode, 0);
+        QCOMPARE(fromFile.out, expected.out);
+        const Run fromInput = runProgram({"--find", "-"}, {.file = lesson});
+        QCOMPARE(fromInput.exitCode, 0);
+        QCOMPARE(fromInput.out, expected.out);
+
+        const QString bad = writeFile(folder.path(), QStringLiteral("bad.lesson"),
+                                      head + "seed: cinq\r\n" + lessonPositions);
+        const Run refused = runProgram({"--find", bad});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY(refused.out.isEmpty());
+        QVERIFY2(refused.err.contains("bad.lesson: ") && refused.err.contains("ligne 6") &&
+                     refused.err.contains("« seed »"),
+                 refused.err.constData());
+        const QString newer = writeFile(folder.path(), QStringLiteral("newer.lesson"),
+                                        "Lacunex lesson 2\r\n" + lessonPositions);
+        const Run unknown = runProgram({"--find", newer});
+        QCOMPARE(unknown.exitCode, 1);
+        QVERIFY2(unknown.err.contains("ligne 1") && unknown.err.contains("« 2 »"),
+                 unknown.err.constData());
+    }
+
     // Run by a shell that first closes standard input or sets a file-size limit: a clear
     // message and exit 1, never a death by signal, and the old output file intact.
     void systemLimitsFailWithAReason_data()

@@ -5,6 +5,7 @@
 #include "filemessages.h"
 #include "filereading.h"
 #include "filewriting.h"
+#include "lessonerrortext.h"
 #include "positionsfile.h"
 #include "positionsfilereader.h"
 #include "readingnotes.h"
@@ -164,6 +165,13 @@ void PositionsFiles::load(const QString &fileName)
         showError(fileName, error);
         return;
     }
+    // A refused lesson names the line at fault and changes nothing.
+    if (reader.isLesson() && !reader.lesson()) {
+        QMessageBox::critical(window_, MessageTitle,
+                              QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
+                                  posfile::lessonErrorText(reader.lessonError()));
+        return;
+    }
     const auto positions = reader.result().accepted();
     // What the reading left out, one sentence a line, capitalised as the messages' own.
     QString notes;
@@ -176,7 +184,11 @@ void PositionsFiles::load(const QString &fileName)
         showError(fileName,
                   (QCoreApplication::translate(fileio::ErrorContext, NoPositionText) + notes)
                       .toStdString());
-    } else if (reader.result().renumbered || !notes.isEmpty()) {
+        return;
+    }
+    if (lessonOpened_)
+        lessonOpened_(reader.lesson());
+    if (reader.result().renumbered || !notes.isEmpty()) {
         QString text = reader.result().renumbered
                            ? QCoreApplication::translate(Context, RenumberedText) + notes
                            : notes.mid(1);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QMimeData;
 class QWidget;
@@ -12,8 +13,13 @@ namespace lacunex {
 class FileChooser;
 class Session;
 
+namespace posfile {
+struct Lesson;
+}
+
 // The window's positions files: "Ouvrir" (a chosen file, read with its progress shown),
-// a dropped file, and "Sauvegarder" (the positions and the rectangle found).
+// a dropped file, and "Sauvegarder" (the positions and the rectangle found). "Ouvrir" and
+// a drop open lessons too: their positions become the set like a positions file's.
 class PositionsFiles {
 public:
     // Runs a command that replaces the point set, as an edit that can be undone, named by
@@ -24,6 +30,11 @@ public:
     // (saving it first if so chosen); `saved` is called once the set is saved.
     PositionsFiles(Session &session, FileChooser &chooser, SetReplacer replaceSet,
                    std::function<bool()> mayReplace, std::function<void()> saved, QWidget *window);
+
+    // Called once an opened file's positions are the set: with the lesson it held, or
+    // nothing for a positions file.
+    using LessonOpened = std::function<void(const std::optional<posfile::Lesson> &)>;
+    void setLessonOpened(LessonOpened lessonOpened) { lessonOpened_ = std::move(lessonOpened); }
 
     // "Ouvrir": asks about edits not saved, then for a file, and loads it.
     void openChosen();
@@ -50,6 +61,7 @@ private:
     SetReplacer replaceSet_;
     std::function<bool()> mayReplace_;
     std::function<void()> saved_;
+    LessonOpened lessonOpened_;
     QWidget *window_;
 };
 

@@ -29,6 +29,16 @@ constexpr KeyRow Rows[] = {
          "sans résultat à l'écran (après une modification, une démonstration "
          "interrompue), la recherche est faite d'abord. Rien pendant une "
          "démonstration.")},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+S"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "« Enregistrer la leçon… » : demande un titre, des notes et s'il faut une variante "
+         "par élève, puis écrit une leçon : les positions avec leurs numéros, « Hauteur "
+         "mini » et ces choix. « Ouvrir » la relit, son titre dans celui de la fenêtre."),
+     .command = Command::SaveLesson,
+     .route = Route::Action,
+     .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S)},
+     .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Enregistrer la leçon…")},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl + « Nouveau »"),
      .effect =
          QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Nouvel ensemble, puis recherche immédiate.")},

@@ -75,6 +75,7 @@ enum class Command {
     ExportPicture,
     ExportAnimation,
     ExportHandout,
+    SaveLesson,
     FullScreen,
     LeaveFullScreen,
     Help,

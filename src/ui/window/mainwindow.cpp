@@ -9,6 +9,7 @@
 #include "imagebutton.h"
 #include "keyrouter.h"
 #include "largetext.h"
+#include "lessonfiles.h"
 #include "pictureview.h"
 #include "pointseteditor.h"
 #include "positionsfiles.h"
@@ -70,7 +71,7 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
     // On a screen too small for the designed window (a 1024 x 768 projector) it is moved
     // and shrunk to fit, the picture shrinking with it, so that every control shows.
     placeOnItsScreen(*this, QRect(WindowLeft, WindowTop, WindowWidth, WindowHeight));
-    placeControls();
+    layout_->placeControls();
     // The picture area starts at its layout size: showing the window resizes nothing.
     pictureView_->acceptCurrentSize();
 
@@ -117,8 +118,9 @@ void MainWindow::createParts()
     editor_ = new PointSetEditor(session_, *pictureView_, exercise_->run(), this);
     connect(editor_, &PointSetEditor::unsavedChanged, this, &QWidget::setWindowModified);
     layout_ = new TeachingLayout(
-        *this, *pictureView_, [this] { return static_cast<QWidget *>(explanationWindow_); },
-        [this] { return static_cast<QWidget *>(complexityWindow_); }, [this] { placeControls(); });
+        *this, *controlBar_, *pictureView_,
+        [this] { return static_cast<QWidget *>(explanationWindow_); },
+        [this] { return static_cast<QWidget *>(complexityWindow_); });
     positionsFiles_ = std::make_unique<PositionsFiles>(
         session_, fileChooser_,
         [this](const QString &text, const std::function<bool()> &command) {
@@ -129,6 +131,13 @@ void MainWindow::createParts()
             return replaced;
         },
         [this] { return askToSaveBeforeReplacing(); }, [this] { editor_->markSaved(); }, this);
+    // The field's change sets an opened lesson's minimum height, as typing it would.
+    lessonFiles_ = std::make_unique<LessonFiles>(
+        session_, fileChooser_, [this] { editor_->markSaved(); },
+        [this](std::int32_t minHeight) { controlBar_->minHeightSpin()->setValue(minHeight); },
+        this);
+    positionsFiles_->setLessonOpened(
+        [this](const std::optional<posfile::Lesson> &lesson) { lessonFiles_->opened(lesson); });
     pictureExports_ = deferredPictureExports(
         session_, *pictureView_,
         {[this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
@@ -149,13 +158,9 @@ void MainWindow::connectControls()
     const ControlBar &bar = *controlBar_;
     connect(bar.newButton(), &QPushButton::clicked, this, [this] {
         const bool ctrl = services_->isCtrlDownForEvent();
-        services_->runOutsidePause([this, ctrl] {
-            if (!askToSaveBeforeReplacing())
-                return;
-            editor_->replaceSet(tr("Nouveau jeu"), [&] {
-                session_.newSet(ctrl);
-                return true;
-            });
+        replaceWhenAllowed(tr("Nouveau jeu"), [this, ctrl] {
+            session_.newSet(ctrl);
+            return true;
         });
     });
     connect(bar.searchButton(), &QPushButton::clicked, this,
@@ -165,20 +170,17 @@ void MainWindow::connectControls()
     connect(bar.saveButton(), &QPushButton::clicked, this,
             [this] { services_->runOutsidePause([this] { positionsFiles_->save(); }); });
     connect(bar.countSpin(), &QSpinBox::valueChanged, this, [this](int n) {
-        services_->runOutsidePause([this, n] {
-            // Return in the field gives its value again: only another count makes a set.
-            if (n == session_.countSetting())
-                return;
-            // Kept, the edited set shows its own count again.
-            if (!askToSaveBeforeReplacing()) {
-                services_->showCount(session_.countSetting());
-                return;
-            }
-            editor_->replaceSet(tr("Nombre de points"), [&] {
+        // Return in the field gives its value again: only another count makes a set.
+        if (n == session_.countSetting())
+            return;
+        replaceWhenAllowed(
+            tr("Nombre de points"),
+            [this, n] {
                 session_.setCount(n);
                 return true;
-            });
-        });
+            },
+            // Kept, the edited set shows its own count again.
+            [this] { services_->showCount(session_.countSetting()); });
     });
     connect(bar.minHeightSpin(), &QSpinBox::valueChanged, this, [this](int n) {
         // Return in the field gives its value again: the result and the recorded
@@ -217,22 +219,10 @@ void MainWindow::connectPicture()
     connect(pictureView_, &PictureView::painted, announcer_, &Announcer::follow);
 }
 
-void MainWindow::placeControls()
-{
-    const int barHeight = ControlBar::heightFor(width());
-    const int barWidth = ControlBar::widthFor(width());
-    constexpr int Margin = ControlBar::Margin;
-    controlBar_->setGeometry(Margin, height() - Margin - barHeight, barWidth, barHeight);
-    controlBar_->placeControls();
-    // The margins of the two neighbours overlap: one 4-pixel gap between them.
-    layout_->pictureArea()->setGeometry(Margin, Margin, barWidth,
-                                        height() - 3 * Margin - barHeight);
-}
-
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    placeControls();
+    layout_->placeControls();
     layout_->applyPanelShare();
 }
 
@@ -316,6 +306,9 @@ void MainWindow::runCommand(keys::Command command)
         return;
     case Command::ExportHandout:
         services_->runOutsidePause([this] { pictureExports_->exportHandout(); });
+        return;
+    case Command::SaveLesson:
+        services_->runOutsidePause([this] { lessonFiles_->save(); });
         return;
     case Command::FullScreen:
         layout_->toggleFullScreen();
@@ -414,7 +407,11 @@ void MainWindow::toggleComplexityWindow()
              [this](std::function<void()> command) {
                  services_->runOutsidePause(std::move(command));
              },
-             [this](const std::vector<Position> &positions) { loadExperimentSet(positions); }},
+             // A set chosen there is opened as a positions file would be.
+             [this](const std::vector<Position> &positions) {
+                 replaceWhenAllowed(tr("Jeu de l'expérience"),
+                                    [this, positions] { return session_.load(positions); });
+             }},
             this);
     }
     if (complexityWindow_->isVisible()) {
@@ -457,12 +454,14 @@ void MainWindow::toggleExplanationWindow()
         layout_->showPanel();
 }
 
-void MainWindow::loadExperimentSet(const std::vector<Position> &positions)
+void MainWindow::replaceWhenAllowed(const QString &text, std::function<bool()> command,
+                                    std::function<void()> kept)
 {
-    services_->runOutsidePause([this, positions] {
-        if (!askToSaveBeforeReplacing())
-            return;
-        editor_->replaceSet(tr("Jeu de l'expérience"), [&] { return session_.load(positions); });
+    services_->runOutsidePause([this, text, command = std::move(command), kept = std::move(kept)] {
+        if (askToSaveBeforeReplacing())
+            editor_->replaceSet(text, command);
+        else if (kept)
+            kept();
     });
 }
 

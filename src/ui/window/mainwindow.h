@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QKeyEvent;
 class QTimer;
@@ -23,6 +22,7 @@ class ControlBar;
 class ExerciseController;
 class ExplanationWindow;
 class KeyRouter;
+class LessonFiles;
 class PictureExportCommands;
 class PictureView;
 class PointSetEditor;
@@ -42,8 +42,8 @@ public:
     explicit MainWindow(std::unique_ptr<QtServices> services = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Loads a positions file as "Ouvrir" does once that file is chosen, asking first when
-    // the set on screen holds edits not saved.
+    // Loads a positions file or a lesson as "Ouvrir" does once that file is chosen, asking
+    // first when the set on screen holds edits not saved.
     void openFile(const QString &fileName);
 
 protected:
@@ -57,8 +57,6 @@ private:
     void createParts();
     void connectControls();
     void connectPicture();
-    // The bar along the bottom, the picture area above it.
-    void placeControls();
     // The key table's actions, with their window-wide shortcuts.
     void createActions();
     // Runs the command of one of the key table's actions.
@@ -74,9 +72,11 @@ private:
     void toggleExplanationWindow();
     // The ExplanationWindow made at its first use, with its connections.
     ExplanationWindow *explanationPanel();
-    // Makes a point set chosen in the complexity window the session's, as opening a
-    // positions file does.
-    void loadExperimentSet(const std::vector<Position> &positions);
+    // Replaces the set by the command, as an edit that can be undone, once a
+    // demonstration's pause has ended and, for an edited set, the user allowed it; `kept`
+    // runs when the user kept the edited set.
+    void replaceWhenAllowed(const QString &text, std::function<bool()> command,
+                            std::function<void()> kept = {});
     // "Chercher" (a demonstration with Ctrl), F5 and Ctrl+Alt+C: ends a drag and an
     // exercise's summary, searches and announces the result.
     void search(bool demonstration);
@@ -92,6 +92,7 @@ private:
     Session session_;
     FileChooser fileChooser_;
     std::unique_ptr<PositionsFiles> positionsFiles_;
+    std::unique_ptr<LessonFiles> lessonFiles_;
     std::unique_ptr<PictureExportCommands> pictureExports_;
 
     PictureView *pictureView_ = nullptr;

@@ -1,5 +1,6 @@
 #include "teachinglayout.h"
 
+#include "controlbar.h"
 #include "pictureview.h"
 #include "windowplacement.h"
 
@@ -22,16 +23,23 @@ const char *const PanelShareKey = "fullScreen/panelShare";
 
 } // namespace
 
-TeachingLayout::TeachingLayout(QWidget &window, PictureView &view, std::function<QWidget *()> panel,
-                               std::function<QWidget *()> lab, std::function<void()> placeControls)
-    : QObject(&window), window_(window), view_(view), panel_(std::move(panel)),
-      lab_(std::move(lab)), placeControls_(std::move(placeControls))
+TeachingLayout::TeachingLayout(QWidget &window, ControlBar &bar, PictureView &view,
+                               std::function<QWidget *()> panel, std::function<QWidget *()> lab)
+    : QObject(&window), window_(window), bar_(bar), view_(view), panel_(std::move(panel)),
+      lab_(std::move(lab))
 {
 }
 
-QWidget *TeachingLayout::pictureArea() const
+void TeachingLayout::placeControls()
 {
-    return splitter_ != nullptr ? static_cast<QWidget *>(splitter_) : &view_;
+    const int barHeight = ControlBar::heightFor(window_.width());
+    const int barWidth = ControlBar::widthFor(window_.width());
+    constexpr int Margin = ControlBar::Margin;
+    bar_.setGeometry(Margin, window_.height() - Margin - barHeight, barWidth, barHeight);
+    bar_.placeControls();
+    // The margins of the two neighbours overlap: one 4-pixel gap between them.
+    QWidget *pictureArea = splitter_ != nullptr ? static_cast<QWidget *>(splitter_) : &view_;
+    pictureArea->setGeometry(Margin, Margin, barWidth, window_.height() - 3 * Margin - barHeight);
 }
 
 void TeachingLayout::toggleFullScreen()
@@ -99,7 +107,7 @@ void TeachingLayout::embedPanel()
             QSettings().setValue(QLatin1String(PanelShareKey),
                                  static_cast<double>(sizes.value(1)) / total);
     });
-    placeControls_();
+    placeControls();
     splitter_->show();
     applyPanelShare();
     // The panel's own window is gone: the keyboard comes back to this one.
@@ -117,7 +125,7 @@ void TeachingLayout::releasePanel()
     panel->setParent(&window_, Qt::Tool);
     delete splitter_;
     splitter_ = nullptr;
-    placeControls_();
+    placeControls();
     view_.show();
     if (pictureFocused)
         view_.setFocus();

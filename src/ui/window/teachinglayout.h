@@ -11,6 +11,7 @@ class QWidget;
 
 namespace lacunex {
 
+class ControlBar;
 class PictureView;
 
 // Where the picture and the teaching windows stand: full screen (F11), where the
@@ -21,13 +22,13 @@ class TeachingLayout : public QObject {
     Q_OBJECT
 
 public:
-    // `panel` and `lab` give the child windows once made (nullptr before);
-    // `placeControls` places the window's bar and picture area again.
-    TeachingLayout(QWidget &window, PictureView &view, std::function<QWidget *()> panel,
-                   std::function<QWidget *()> lab, std::function<void()> placeControls);
+    // `panel` and `lab` give the child windows once made (nullptr before).
+    TeachingLayout(QWidget &window, ControlBar &bar, PictureView &view,
+                   std::function<QWidget *()> panel, std::function<QWidget *()> lab);
 
-    // What fills the picture area: the splitter in full screen, else the picture.
-    QWidget *pictureArea() const;
+    // Places the bar along the window's bottom and the picture area above it: the
+    // splitter in full screen, else the picture.
+    void placeControls();
     // F11: full screen or back to the size before.
     void toggleFullScreen();
     // Makes the panel a part of the window, beside the picture in the splitter; nothing
@@ -49,10 +50,10 @@ private:
     void keepBeside(QWidget *child);
 
     QWidget &window_;
+    ControlBar &bar_;
     PictureView &view_;
     std::function<QWidget *()> panel_;
     std::function<QWidget *()> lab_;
-    std::function<void()> placeControls_;
     // The window's largest size, lifted in full screen, and its place and size before.
     QSize maximumBeforeFullScreen_;
     QByteArray geometryBeforeFullScreen_;

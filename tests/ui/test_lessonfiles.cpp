@@ -1,0 +1,209 @@
+// Lessons in the window: opened through "Ouvrir" and the command line's path with their
+// title, numbers and "Hauteur mini"; a refused lesson changing nothing; "Enregistrer la
+// leçon…" (Ctrl+Shift+S) writing what the dialog asked and reading back the same.
+
+#include "uitest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+using namespace lacunex;
+using namespace lacunex::test;
+
+namespace {
+
+const QByteArray LessonText = "Lacunex lesson 1\r\n"
+                              "title: Le bord droit\r\n"
+                              "min-height: 42\r\n"
+                              "exercise: right-side\r\n"
+                              "variant-per-student: on\r\n"
+                              "seed: 99\r\n"
+                              "bookmark: 2\r\n"
+                              "note: Regardez le n° 2.\r\n"
+                              "position: 7;300;400\r\n"
+                              "position: 3;600;200\r\n"
+                              "position: 0;900;600\r\n";
+
+// The positions by number, whatever order the sorted set holds them in.
+std::vector<Position> byNumber(std::vector<Position> v)
+{
+    std::sort(v.begin(), v.end(),
+              [](const Position &a, const Position &b) { return a.number < b.number; });
+    return v;
+}
+
+const std::vector<Position> LessonPositions = {{900, 600, 0}, {600, 200, 3}, {300, 400, 7}};
+
+// Answers the lesson dialog as soon as it shows: fills it and presses OK.
+void answerLessonDialog(QObject *context, const QString &title, const QString &notes, bool variants,
+                        bool *shown)
+{
+    QTimer::singleShot(0, context, [=] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName() != QStringLiteral("lessonDialog"))
+            return;
+        *shown = true;
+        dialog->findChild<QLineEdit *>(QStringLiteral("lessonTitle"))->setText(title);
+        dialog->findChild<QPlainTextEdit *>(QStringLiteral("lessonNotes"))->setPlainText(notes);
+        dialog->findChild<QCheckBox *>(QStringLiteral("lessonVariants"))->setChecked(variants);
+        dialog->accept();
+    });
+}
+
+QAction *saveLessonAction(const MainWindow &window)
+{
+    for (QAction *action : window.actions())
+        if (action->text() == QStringLiteral("Enregistrer la leçon…"))
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+class LessonFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        w = makeWindow();
+        QVERIFY(w.ui.found());
+    }
+    void cleanup()
+    {
+        w = {};
+        folder.reset();
+    }
+
+    void openingALessonShowsItsTitleNumbersAndHeight_data()
+    {
+        QTest::addColumn<bool>("throughOpen");
+        QTest::newRow("command line") << false;
+        QTest::newRow("Ouvrir") << true;
+    }
+    void openingALessonShowsItsTitleNumbersAndHeight()
+    {
+        QFETCH(bool, throughOpen);
+        const QString path = writeFile(folder->path(), QStringLiteral("bord.lxlesson"), LessonText);
+        if (throughOpen) {
+            w.services->chooser = answer(path);
+            w.ui.openButton->click();
+        } else {
+            w.window->openFile(path);
+        }
+        QCOMPARE(byNumber(positionsOf(w.session())), LessonPositions);
+        QCOMPARE(w.session().minHeight(), 42);
+        QCOMPARE(w.ui.minHeightSpin->value(), 42);
+        QCOMPARE(w.window->windowTitle(), QStringLiteral("Le bord droit — Lacunex[*]"));
+        QVERIFY(!w.window->isWindowModified());
+
+        // A positions file opened next is no lesson: the title goes back.
+        QVERIFY(openPositions(w, ThreePositions));
+        QCOMPARE(w.window->windowTitle(), QStringLiteral("Lacunex[*]"));
+        QCOMPARE(w.session().minHeight(), 42);
+    }
+
+    void aRefusedLessonNamesItsLineAndChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("said");
+        QByteArray badSeed = LessonText;
+        badSeed.replace("seed: 99", "seed: -99");
+        QByteArray newer = LessonText;
+        newer.replace("lesson 1", "lesson 2");
+        QByteArray twice = LessonText + "position: 3;5;5\r\n";
+        QTest::newRow("bad number") << badSeed << QStringLiteral("ligne 6");
+        QTest::newRow("unknown version") << newer << QStringLiteral("version « 2 »");
+        QTest::newRow("position number twice") << twice << QStringLiteral("ligne 12");
+    }
+    void aRefusedLessonNamesItsLineAndChangesNothing()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, said);
+        QVERIFY(openPositions(w, ThreePositions));
+        const auto before = positionsOf(w.session());
+        const int heightBefore = w.session().minHeight();
+        const QString path = writeFile(folder->path(), QStringLiteral("bad.lxlesson"), content);
+        MessageAnswer message;
+        message.expectBox(w.window.get());
+        w.window->openFile(path);
+        QVERIFY(message.shown);
+        QVERIFY2(message.text.contains(said) &&
+                     message.text.contains(QStringLiteral("bad.lxlesson")),
+                 qPrintable(message.text));
+        QCOMPARE(positionsOf(w.session()), before);
+        QCOMPARE(w.session().minHeight(), heightBefore);
+        QCOMPARE(w.window->windowTitle(), QStringLiteral("Lacunex[*]"));
+    }
+
+    void savedLessonHoldsTheDialogsAnswersAndReopensAlike()
+    {
+        QVERIFY(openPositions(w, ThreePositions));
+        w.ui.minHeightSpin->setValue(31);
+        QAction *save = saveLessonAction(*w.window);
+        QVERIFY(save != nullptr);
+        QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        // The name typed without the suffix gets it.
+        w.services->chooser = answer(folder->filePath(QStringLiteral("cours")));
+        bool shown = false;
+        answerLessonDialog(w.window.get(), QStringLiteral("Trois points"),
+                           QStringLiteral("Ligne un ; « deux »\n\n  trois"), true, &shown);
+        save->trigger();
+        QVERIFY(shown);
+        QCOMPARE(w.services->dialogs.size(), 1);
+        QVERIFY(w.services->dialogs.constFirst().confirmOverwrite);
+        QCOMPARE(w.window->windowTitle(), QStringLiteral("Trois points — Lacunex[*]"));
+
+        QFile file(folder->filePath(QStringLiteral("cours.lxlesson")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.startsWith(QStringLiteral("Lacunex lesson 1\r\ntitle: Trois points\r\n"
+                                                "min-height: 31\r\nexercise: right-side\r\n"
+                                                "variant-per-student: on\r\nseed: ")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("note: Ligne un ; « deux »\r\nnote:\r\n"
+                                              "note:   trois\r\n"
+                                              "position: 0;300;400\r\nposition: 1;600;200\r\n"
+                                              "position: 2;900;600\r\n")),
+                 qPrintable(text));
+
+        // A new window opens it with the same positions, height and title.
+        TestWindow other = makeWindow();
+        other.window->openFile(file.fileName());
+        QCOMPARE(byNumber(positionsOf(other.session())), byNumber(ThreePositions));
+        QCOMPARE(other.session().minHeight(), 31);
+        QCOMPARE(other.window->windowTitle(), QStringLiteral("Trois points — Lacunex[*]"));
+
+        // Saving again proposes what the lesson holds; cancelling the dialog writes nothing.
+        QVERIFY(file.remove());
+        bool asked = false;
+        QTimer::singleShot(0, w.window.get(), [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            asked = true;
+            QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("lessonTitle"))->text(),
+                     QStringLiteral("Trois points"));
+            QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("lessonVariants"))->isChecked());
+            dialog->reject();
+        });
+        save->trigger();
+        QVERIFY(asked);
+        QVERIFY(!file.exists());
+        QCOMPARE(w.services->dialogs.size(), 1);
+    }
+
+private:
+    TestWindow w;
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+QTEST_MAIN(LessonFilesTest)
+#include "test_lessonfiles.moc"
