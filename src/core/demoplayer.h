@@ -38,7 +38,7 @@ struct DemoFrame {
     std::int32_t previousBestArea = 0;
     // The decisions that lead to it in the demonstration's decision trace, its verdict
     // the last.
-    DecisionRange decisions;
+    DecisionRange decisions{};
     friend bool operator==(const DemoFrame &, const DemoFrame &) = default;
 };
 
