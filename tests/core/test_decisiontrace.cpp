@@ -199,21 +199,21 @@ TEST_F(DecisionTraceTest, DemonstrationDecidesAsThePseudocodeTracedByHand)
     }
 }
 
-TEST_F(DecisionTraceTest, EveryStepOwnsTheDecisionsThatLeadToIt)
+// Each recorded step owns the decisions from the end of the previous one's to its own
+// verdict, after its examination of the same G, interval and D; those after the last step
+// lead to the end.
+void expectStepsOwnTheirDecisions(const DemoPlayer &player)
 {
-    loadPoints(session, families::uniform(32, 3));
-    session.search(true);
-    const DecisionTrace &trace = session.player().decisions();
-    const std::vector<DemoFrame> &frames = session.player().history();
+    const DecisionTrace &trace = player.decisions();
+    const std::vector<DemoFrame> &frames = player.history();
     ASSERT_FALSE(frames.empty());
     std::int32_t start = 0;
     for (const DemoFrame &f : frames) {
         SCOPED_TRACE("rectangle " + std::to_string(f.examinedCount));
         ASSERT_EQ(f.decisions.first, start);
-        ASSERT_LT(f.decisions.first, f.decisions.end);
+        ASSERT_LT(f.decisions.first + 1, f.decisions.end);
         for (std::int32_t i = f.decisions.first; i < f.decisions.end; ++i)
             EXPECT_EQ(trace[static_cast<std::size_t>(i)].examinedIndex, f.examinedCount - 1);
-        // it ends on its verdict, after its examination of the same G, interval and D
         const DecisionEvent &verdict = trace[static_cast<std::size_t>(f.decisions.end - 1)];
         const DecisionEvent &examined = trace[static_cast<std::size_t>(f.decisions.end - 2)];
         EXPECT_EQ(verdict.kind, f.step.better ? DecisionKind::NewBest : DecisionKind::NotLarger);
@@ -225,9 +225,27 @@ TEST_F(DecisionTraceTest, EveryStepOwnsTheDecisionsThatLeadToIt)
         EXPECT_EQ(verdict.minHeight, f.workingMinHeight);
         start = f.decisions.end;
     }
-    // the decisions after the last rectangle lead to the end
     for (std::size_t i = static_cast<std::size_t>(start); i < trace.size(); ++i)
         EXPECT_EQ(trace[i].examinedIndex, frames.back().examinedCount);
+}
+
+TEST_F(DecisionTraceTest, EveryStepOwnsTheDecisionsThatLeadToIt)
+{
+    loadPoints(session, families::uniform(32, 3));
+    session.search(true);
+    expectStepsOwnTheirDecisions(session.player());
+}
+
+TEST_F(DecisionTraceTest, SetPreparedAgainMidwayKeepsTheRestOfTheTraceWhole)
+{
+    // The minimum height changed during the fourth rectangle's pause: the steps and
+    // decisions so far are dropped, the sweep goes on with its waiting parts.
+    loadPoints(session, {{100, 100}, {200, 700}, {300, 400}, {500, 200}, {800, 650}, {1000, 350}});
+    fake.atEventRound(4, [&] { session.setMinHeight(21); });
+    session.search(true);
+    ASSERT_TRUE(session.lastSearch().restarted);
+    EXPECT_EQ(session.player().history().front().examinedCount, 5);
+    expectStepsOwnTheirDecisions(session.player());
 }
 
 TEST_F(DecisionTraceTest, StoppedDemonstrationDecidesNothingMore)
