@@ -2,9 +2,14 @@
 // user can step back, so the history grows with the demonstration. For 256 positions of
 // every benchmark family and of many random sets, one run of the demonstration (without
 // pauses) reports the rectangles it recorded and the bytes its history held at the end.
+// Beside it, recording a demonstration's frames and whole decision trace without showing
+// (what the exercise and the decision steps read), timed, with the decisions and the
+// bytes the trace holds, against the same sweep recording nothing.
+#include "exercise.h"
 #include "pointfamilies.h"
 #include "quietservices.h"
 #include "session.h"
+#include "workcount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,6 +88,30 @@ void BM_DemoHistoryRandomWorst(benchmark::State &state)
     state.counters["history_KiB"] = static_cast<double>(largest.bytes) / 1024.0;
 }
 
+void recordTrace(benchmark::State &state, const PointSet &points)
+{
+    std::size_t decisions = 0;
+    std::size_t frames = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const RecordedDemonstration r = recordDemonstration(points, LowestMinHeight);
+        decisions = r.decisions.size();
+        frames = r.frames.size();
+        bytes = r.decisions.events().capacity() * sizeof(DecisionEvent) +
+                r.decisions.waitingParts().capacity() * sizeof(WaitingPart);
+        benchmark::DoNotOptimize(decisions);
+    }
+    state.counters["decisions"] = static_cast<double>(decisions);
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["trace_KiB"] = static_cast<double>(bytes) / 1024.0;
+}
+
+void sweepUnrecorded(benchmark::State &state, const PointSet &points)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countDemonstrationWork(points, LowestMinHeight));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -94,6 +123,17 @@ int main(int argc, char **argv)
             [points](benchmark::State &state) { reportHistory(state, points); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+    }
+    for (const families::Family &family : families::all) {
+        const PointSet points = preparedPointSet(family.make(MaxPositions));
+        benchmark::RegisterBenchmark(
+            ("BM_RecordDecisionTrace/" + std::string(family.name) + "/256").c_str(),
+            [points](benchmark::State &state) { recordTrace(state, points); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            ("BM_SweepUnrecorded/" + std::string(family.name) + "/256").c_str(),
+            [points](benchmark::State &state) { sweepUnrecorded(state, points); })
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_DemoHistory/random-worst-of-200/256",
                                  BM_DemoHistoryRandomWorst)

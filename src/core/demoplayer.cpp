@@ -20,6 +20,7 @@ void DemoPlayer::begin()
     advance_ = false;
     skipPause_ = false;
     history_.clear();
+    decisions_.clear();
     shown_ = 0;
     latestStepCount_ = 0;
     latestExaminedCount_ = 0;
@@ -57,6 +58,8 @@ void DemoPlayer::showEnd()
 void DemoPlayer::forget()
 {
     history_.clear();
+    // A demonstration going on keeps sweeping its waiting parts.
+    decisions_.dropEvents();
     shown_ = 0;
 }
 

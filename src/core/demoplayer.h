@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decisiontrace.h"
 #include "geometry.h"
 #include "search.h"
 
@@ -25,7 +26,7 @@ struct DemoStep {
 // rectangle so far, the working minimum height in the status line and the step count;
 // for explaining the step, also the entry found as its right side, the rectangles
 // examined so far (this one included), the working minimum height its height was tested
-// against and the best area before it.
+// against, the best area before it and the decisions that led to it.
 struct DemoFrame {
     DemoStep step;
     BestRect best;
@@ -35,6 +36,9 @@ struct DemoFrame {
     std::int32_t examinedCount = 0;
     std::int32_t testedMinHeight = 0;
     std::int32_t previousBestArea = 0;
+    // The decisions that lead to it in the demonstration's decision trace, its verdict
+    // the last.
+    DecisionRange decisions{};
     friend bool operator==(const DemoFrame &, const DemoFrame &) = default;
 };
 
@@ -109,6 +113,12 @@ public:
     // one on screen.
     const std::vector<DemoFrame> &history() const { return history_; }
     std::size_t shownIndex() const { return shown_; }
+    // The decisions of the running or ended demonstration, kept and dropped with its
+    // recorded steps; each step's DemoFrame::decisions indexes them. After the last
+    // step's decisions come those that lead to the end.
+    const DecisionTrace &decisions() const { return decisions_; }
+    // The trace the demonstration's recorder writes into.
+    DecisionTrace &decisionRecording() { return decisions_; }
 
     // --- driven by the demonstration ---
 
@@ -151,6 +161,7 @@ private:
     bool controlActed_ = false; // a control acted during the current wait
     int speed_ = 0;
     std::vector<DemoFrame> history_;
+    DecisionTrace decisions_;
     std::size_t shown_ = 0; // index of the shown step while reviewing
     std::int32_t latestStepCount_ = 0;
     std::int32_t latestExaminedCount_ = 0;

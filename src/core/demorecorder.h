@@ -1,9 +1,11 @@
 #pragma once
 
-// The demonstration's recorder: makes a frame of every rectangle the sweep examines. The
-// shown demonstration and the exercise's silent recording both record through it, so
-// that their frames are the same.
+// The demonstration's recorder: makes a frame of every rectangle the sweep examines and
+// keeps every decision of the sweep in a trace. The shown demonstration and the
+// exercise's silent recording both record through it, so that their frames and
+// decisions are the same.
 
+#include "decisiontrace.h"
 #include "demoplayer.h"
 #include "search.h"
 #include "sweep.h"
@@ -17,14 +19,21 @@ namespace lacunex {
 //   void sink.minHeightRaised(const sweep::Context&) the working minimum height rose
 //   void sink.recorded(const DemoFrame&)             a rectangle was examined
 // `best` and `leftIndex` are the sweep's best rectangle and its pass's left entry, the
-// ones given to sweepPasses.
+// ones given to sweepPasses; `decisions` receives every decision, and each frame the
+// range of those that led to it.
 template <class Sink> struct DemoRecorder {
     Sink &sink;
     const BestRect &best;
     const std::int32_t &leftIndex;
+    DecisionTrace &decisions;
 
     bool running() const { return sink.running(); }
     void minHeightRaised(const sweep::Context &c) { sink.minHeightRaised(c); }
+    void decided(DecisionEvent event)
+    {
+        event.leftIndex = leftIndex;
+        decisions.record(event);
+    }
     void examined(const sweep::Context &c, std::int32_t rightIndex, const Rect &rect, bool better,
                   std::int32_t bestAreaBefore, std::int32_t testedMinHeight)
     {
@@ -35,7 +44,8 @@ template <class Sink> struct DemoRecorder {
                                 rightIndex,
                                 c.examinedCount,
                                 testedMinHeight,
-                                bestAreaBefore});
+                                bestAreaBefore,
+                                decisions.closeExamined()});
     }
 };
 

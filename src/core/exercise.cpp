@@ -44,7 +44,7 @@ RecordedDemonstration recordDemonstration(const PointSet &points, std::int32_t m
     sweep::Context c = sweep::startContext(minHeight);
     std::int32_t left = PointSet::FirstIndex;
     KeepAllFrames keep{r.frames};
-    DemoRecorder<KeepAllFrames> recorder{keep, best, left};
+    DemoRecorder<KeepAllFrames> recorder{keep, best, left, r.decisions};
     sweep::sweepPasses(points, c, best, left, recorder);
     r.totals = {true, false, c.stepCount, c.examinedCount, c.workingMinHeight};
     return r;

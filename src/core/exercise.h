@@ -4,6 +4,7 @@
 // entry that stops it on the right, and the answer is graded against the sweep's own
 // choice. Plain data and states; the window words the questions and the feedback.
 
+#include "decisiontrace.h"
 #include "demoplayer.h"
 #include "geometry.h"
 #include "pointset.h"
@@ -16,11 +17,13 @@
 
 namespace lacunex {
 
-// A demonstration's examined rectangles and totals, recorded by the demonstration's own
-// sweep without showing or waiting: the frames Ctrl+"Chercher" records over the same set
-// and minimum height, in the same order, and the totals it ends with.
+// A demonstration's examined rectangles, decisions and totals, recorded by the
+// demonstration's own sweep without showing or waiting: the frames and decisions
+// Ctrl+"Chercher" records over the same set and minimum height, in the same order, and
+// the totals it ends with.
 struct RecordedDemonstration {
     std::vector<DemoFrame> frames;
+    DecisionTrace decisions;
     DemoTotals totals;
 };
 RecordedDemonstration recordDemonstration(const PointSet &points, std::int32_t minHeight);

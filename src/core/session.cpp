@@ -325,7 +325,8 @@ void Session::runDemonstration()
     demoStep_.better = false;
     showWorkingMinHeight(c);
     DemoSteps steps{*this};
-    DemoRecorder<DemoSteps> recorder{steps, best_, demoStep_.leftIndex};
+    DemoRecorder<DemoSteps> recorder{steps, best_, demoStep_.leftIndex,
+                                     player_.decisionRecording()};
     sweep::sweepPasses(points_, c, best_, demoStep_.leftIndex, recorder);
     const bool interrupted = mode_ != Mode::Demo;
     const Restart restart = std::exchange(demoRestart_, {});

@@ -4,6 +4,7 @@
 // for the explanation panel: the pass, what bounds each side of the rectangle, its size,
 // the verdict and the line of the sweep's pseudocode that produced it.
 
+#include "decisiontrace.h"
 #include "demoplayer.h"
 #include "geometry.h"
 #include "pointset.h"
@@ -16,25 +17,6 @@
 namespace lacunex {
 
 class Session;
-
-// The lines of the sweep's pseudocode as the panel numbers them (1 to SweepLineCount).
-enum class SweepLine {
-    Start = 1,   // best: none; dYmin: the minimum height setting
-    Pass,        // for the left side G: the left border, then every position by x
-    RaiseAtPass, //   raise dYmin for the width left to the right of G
-    SweepPass,   //   sweep(G, 0, 799)
-    End,         // answer: the best rectangle
-    SweepHeader, // sweep(G, top, bottom):
-    HeightTest,  //   bottom - top <= dYmin: give up, too low
-    FindRight,   //   D: the next position strictly between top and bottom, or the right border
-    Examine,     //   the rectangle G..D x top..bottom, area = width x height
-    NewBest,     //   larger than the best: new best, raise dYmin
-    RightBorder, //   D is the right border: done
-    UpperPart,   //   yD > yG (always in the border pass): sweep(G, top, yD)
-    LowerPart,   //   yD < yG (always in the border pass): top = yD, again from HeightTest
-    PartDone,    //   otherwise: done
-};
-inline constexpr int SweepLineCount = static_cast<int>(SweepLine::PartDone);
 
 // What keeps one side of a rectangle where it is: the picture's border, or positions
 // (indices in the point set).

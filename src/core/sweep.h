@@ -4,6 +4,7 @@
 // inside an interval, and the rules that record a rectangle and raise the working
 // minimum height.
 
+#include "decisiontrace.h"
 #include "pointset.h"
 #include "search.h"
 
@@ -68,46 +69,109 @@ inline bool recordIfLarger(BestRect &best, const Context &c, std::int32_t top, s
     return true;
 }
 
+// A decision of the sweep at G (c.leftX) about the interval top..bottom, D unknown yet;
+// its G index and waiting parts are for the recorder to fill.
+inline DecisionEvent decision(DecisionKind kind, const Context &c, std::int32_t top,
+                              std::int32_t bottom, std::int32_t previousMinHeight)
+{
+    DecisionEvent e;
+    e.kind = kind;
+    e.leftX = c.leftX;
+    e.interval = {top, bottom};
+    e.previousMinHeight = previousMinHeight;
+    e.minHeight = c.workingMinHeight;
+    e.examinedIndex = c.examinedCount;
+    return e;
+}
+
+// The same with D, the entry `rightIndex` (count() for the right border).
+inline DecisionEvent decisionAt(DecisionKind kind, const Context &c, std::int32_t top,
+                                std::int32_t bottom, std::int32_t previousMinHeight,
+                                const PointSet &points, std::int32_t rightIndex)
+{
+    DecisionEvent e = decision(kind, c, top, bottom, previousMinHeight);
+    e.rightIndex = rightIndex;
+    e.rightX = points[rightIndex].x;
+    e.rightY = points[rightIndex].y;
+    return e;
+}
+
 // One level of the demonstration's sweep: the interval top..bottom, with right sides
 // searched after entry `index`, then its split at the position found, the upper part
 // first. The rules and order every demonstration follows; `steps` is told what happens:
 //   bool steps.running()                       tested before every step; false ends
 //                                              every level at once, uncounted
 //   void steps.minHeightRaised(const Context&) the working minimum height rose
+//   void steps.decided(const DecisionEvent&)   a decision was taken (only while running);
+//                                              its G index and waiting parts are unset
 //   void steps.examined(const Context&, std::int32_t rightIndex, const Rect &rect,
 //                       bool better, std::int32_t bestAreaBefore,
 //                       std::int32_t testedMinHeight)
-//                                              a rectangle was examined; the points may
-//                                              change meanwhile, and are read afresh after
+//                                              a rectangle was examined, after its
+//                                              verdict's decision; the points may change
+//                                              meanwhile, and are read afresh after
 template <class Steps>
 void sweepInterval(const PointSet &points, Context &c, BestRect &best, std::int32_t index,
                    std::int32_t top, std::int32_t bottom, Steps &steps)
 {
+    // A pass from the left border keeps both parts of a split; one from a position keeps
+    // only the part that holds its y.
     for (;;) {
         if (!steps.running())
             return;
         ++c.stepCount;
         const std::int32_t height = bottom - top;
-        if (height <= c.workingMinHeight)
+        const std::int32_t testedMinHeight = c.workingMinHeight;
+        if (height <= c.workingMinHeight) {
+            steps.decided(decision(DecisionKind::GivenUp, c, top, bottom, testedMinHeight));
             return;
+        }
+        steps.decided(decision(DecisionKind::Taller, c, top, bottom, testedMinHeight));
         index = nextInside(points, index, top, bottom);
+        steps.decided(
+            decisionAt(DecisionKind::RightFound, c, top, bottom, testedMinHeight, points, index));
+        steps.decided(
+            decisionAt(DecisionKind::Examined, c, top, bottom, testedMinHeight, points, index));
         const Rect rect{c.leftX, top, points[index].x, bottom};
         const std::int32_t bestAreaBefore = best.area;
-        const std::int32_t testedMinHeight = c.workingMinHeight;
         const bool better = recordIfLarger(best, c, top, points[index].x - c.leftX, height);
         if (better && raiseMinHeight(c, best))
             steps.minHeightRaised(c);
+        steps.decided(decisionAt(better ? DecisionKind::NewBest : DecisionKind::NotLarger, c, top,
+                                 bottom, testedMinHeight, points, index));
         ++c.examinedCount;
         steps.examined(c, index, rect, better, bestAreaBefore, testedMinHeight);
-        if (index >= points.count())
+        if (index >= points.count()) {
+            if (steps.running())
+                steps.decided(decisionAt(DecisionKind::RightBorderReached, c, top, bottom,
+                                         c.workingMinHeight, points, index));
             return;
+        }
         // The demonstration searches the upper part of a split first.
         std::int32_t y = points[index].y;
-        if (y > c.splitLow)
+        if (y > c.splitLow) {
+            if (steps.running())
+                steps.decided(
+                    decisionAt(y < c.splitHigh ? DecisionKind::UpperFirst : DecisionKind::UpperOnly,
+                               c, top, bottom, c.workingMinHeight, points, index));
             sweepInterval(points, c, best, index, top, y, steps);
-        y = points[index].y;
-        if (y >= c.splitHigh)
+            y = points[index].y;
+            if (y >= c.splitHigh) {
+                if (steps.running())
+                    steps.decided(decisionAt(DecisionKind::PartDone, c, top, bottom,
+                                             c.workingMinHeight, points, index));
+                return;
+            }
+        } else if (y >= c.splitHigh) {
+            if (steps.running())
+                steps.decided(decisionAt(DecisionKind::NeitherPart, c, top, bottom,
+                                         c.workingMinHeight, points, index));
             return;
+        }
+        if (steps.running())
+            steps.decided(
+                decisionAt(y > c.splitLow ? DecisionKind::LowerNext : DecisionKind::LowerOnly, c,
+                           top, bottom, c.workingMinHeight, points, index));
         top = y;
     }
 }
@@ -115,15 +179,24 @@ void sweepInterval(const PointSet &points, Context &c, BestRect &best, std::int3
 // The demonstration's passes: from the picture's left border (`left` -1), then from
 // every position, each after raising the working minimum height for its narrower width.
 // `left` is the pass's left entry throughout, PointSet::count() at the end. The passes
-// never test `running`: a stopped demonstration still runs them, each returning at once.
+// never test `running`, but decide only while it holds: a stopped demonstration still
+// runs them, each returning at once.
 template <class Steps>
 void sweepPasses(const PointSet &points, Context &c, BestRect &best, std::int32_t &left,
                  Steps &steps)
 {
     for (;;) {
         c.leftX = points[left].x;
-        if (raiseMinHeight(c, best))
+        const std::int32_t minHeightBefore = c.workingMinHeight;
+        if (steps.running())
+            steps.decided(
+                decision(DecisionKind::PassStarted, c, 0, PictureHeight - 1, minHeightBefore));
+        if (raiseMinHeight(c, best)) {
             steps.minHeightRaised(c);
+            if (steps.running())
+                steps.decided(
+                    decision(DecisionKind::PassRaise, c, 0, PictureHeight - 1, minHeightBefore));
+        }
         sweepInterval(points, c, best, left, 0, PictureHeight - 1, steps);
         ++left;
         if (left >= points.count())

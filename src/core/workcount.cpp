@@ -17,6 +17,7 @@ namespace {
 struct CountedSteps {
     bool running() const { return true; }
     void minHeightRaised(const sweep::Context &) {}
+    void decided(const DecisionEvent &) {}
     void examined(const sweep::Context &, std::int32_t, const Rect &, bool, std::int32_t,
                   std::int32_t)
     {
