@@ -6,9 +6,12 @@ namespace lacunex::posfile {
 
 namespace {
 
+// The context of this file's texts in the translations.
+constexpr const char *Context = "LessonFile";
+
 QString text(const char *sourceText)
 {
-    return QCoreApplication::translate("LessonFile", sourceText);
+    return QCoreApplication::translate(Context, sourceText);
 }
 
 // The sentence for a problem; %1 stands for the field's key where it has one (for an

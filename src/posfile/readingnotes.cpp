@@ -6,9 +6,12 @@ namespace lacunex::posfile {
 
 namespace {
 
+// The context of this file's texts in the translations.
+constexpr const char *Context = "ReadingNotes";
+
 QString text(const char *sourceText)
 {
-    return QCoreApplication::translate("ReadingNotes", sourceText);
+    return QCoreApplication::translate(Context, sourceText);
 }
 
 } // namespace
