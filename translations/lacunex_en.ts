@@ -188,6 +188,10 @@ Without an option, opens the window (and FILE when given).</translation>
         <source>Cherche le plus grand rectangle vide entre les points de FICHIER, deux nombres par ligne (« - » pour l&apos;entrée standard), et écrit sur une ligne xmin,ymin,xmax,ymax,aire.</source>
         <translation>Finds the largest empty rectangle among the points of FILE, two numbers a line (&quot;-&quot;: standard input), and writes xmin,ymin,xmax,ymax,area on one line.</translation>
     </message>
+    <message>
+        <source>des numéros de positions se répètent ou dépassent 255 : positions numérotées de nouveau dans l&apos;ordre du fichier</source>
+        <translation>position numbers repeat or exceed 255: the positions are numbered again in the file&apos;s order</translation>
+    </message>
 </context>
 <context>
     <name>DemoAnimation</name>

@@ -175,6 +175,19 @@ CommandLine usageError(const QString &error, const QString &helpText)
     return c;
 }
 
+// Writes the answer on standard output: ExitFound, or ExitUnreadable with the reason on
+// `errors` when the write fails (a closed pipe, a full disk).
+int writeToStandardOutput(const std::string &content, QTextStream &errors)
+{
+    if (std::fwrite(content.data(), 1, content.size(), stdout) == content.size() &&
+        std::fflush(stdout) == 0)
+        return ExitFound;
+    errors << "lacunex: "
+           << text(QT_TRANSLATE_NOOP("CommandLine", "écriture impossible sur la sortie standard"))
+           << '\n';
+    return ExitUnreadable;
+}
+
 } // namespace
 
 bool opensWindow(const QStringList &arguments)
@@ -332,26 +345,20 @@ int runFind(const QString &file, int minHeight, const QString &output, QTextStre
     }
 
     if (read.renumbered)
-        errors << "lacunex: " << shownName
-               << ": des numéros de positions se répètent ou dépassent 255 : positions "
-                  "numérotées de nouveau dans l'ordre du fichier\n";
+        errors << "lacunex: " << shownName << ": "
+               << text(QT_TRANSLATE_NOOP("CommandLine",
+                                         "des numéros de positions se répètent ou dépassent "
+                                         "255 : positions numérotées de nouveau dans l'ordre "
+                                         "du fichier"))
+               << '\n';
     // The set as the window holds it after opening the file, searched as "Chercher"
     // searches it: sorted once, in the order "Sauvegarder" writes it.
     const PointSet set = preparedPointSet(read.accepted());
     const BestRect best = sweepFast(set, minHeight);
     const std::string content = posfile::formatPositions(set, best);
 
-    if (output.isEmpty() || output == StandardInputName) {
-        const std::size_t written = std::fwrite(content.data(), 1, content.size(), stdout);
-        if (written != content.size() || std::fflush(stdout) != 0) {
-            errors << "lacunex: "
-                   << text(QT_TRANSLATE_NOOP("CommandLine",
-                                             "écriture impossible sur la sortie standard"))
-                   << '\n';
-            return ExitUnreadable;
-        }
-        return ExitFound;
-    }
+    if (output.isEmpty() || output == StandardInputName)
+        return writeToStandardOutput(content, errors);
     const std::optional<std::string> outputName = fileio::systemFileName(output);
     if (!outputName) {
         errors << "lacunex: " << QDir::toNativeSeparators(output) << ": "
@@ -447,15 +454,7 @@ int runPoints(const CommandLine &line, QTextStream &errors)
                                ',' + shortestText(found.rect.xmax) + ',' +
                                shortestText(found.rect.ymax) + ',' + shortestText(found.area) +
                                '\n';
-    if (std::fwrite(answer.data(), 1, answer.size(), stdout) != answer.size() ||
-        std::fflush(stdout) != 0) {
-        errors << "lacunex: "
-               << text(QT_TRANSLATE_NOOP("CommandLine",
-                                         "écriture impossible sur la sortie standard"))
-               << '\n';
-        return ExitUnreadable;
-    }
-    return ExitFound;
+    return writeToStandardOutput(answer, errors);
 }
 
 } // namespace lacunex
