@@ -1438,6 +1438,10 @@ Click: open this set</translation>
         <source>Texte &amp;agrandi (panneau et ligne d&apos;état)</source>
         <translation>&amp;Larger text (panel and status line)</translation>
     </message>
+    <message>
+        <source>Pseudo-code du balayage</source>
+        <translation>The sweep&apos;s pseudocode</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::HelpWindow</name>

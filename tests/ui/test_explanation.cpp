@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -193,7 +194,8 @@ private slots:
         // Line 5, the answer's, is lit only for an answer; a stopped demonstration gives
         // dYmin as it was at its last rectangle, not as the passes it skipped would raise it.
         const bool answer = situation == QLatin1String("end");
-        const QString html = panel->findChild<QTextBrowser *>()->toHtml();
+        const QString html =
+            panel->findChild<QTextBrowser *>(QStringLiteral("explanationCode"))->toHtml();
         QCOMPARE(html.contains(QStringLiteral("#ffe066")), answer);
         if (situation == QLatin1String("interrupted")) {
             QVERIFY(text.contains(QStringLiteral("dYmin à l'arrêt : %1 (après le rectangle n° 3")
@@ -210,30 +212,63 @@ private slots:
         QCOMPARE(edge, answer ? QColor(Qt::white) : QColor(0x60, 0x60, 0x60));
     }
 
-    // At the panel's size when it opens, the shown step's words, the lit line and, at the
-    // end, the answer show without scrolling; the lit line stays in view after the reader
-    // scrolled away.
+    // At the panel's size when it opens, and with larger text in full screen's share of a
+    // 1920 x 1080 screen, the shown step's words, the lit line and, at the end, the answer
+    // show without scrolling; the lit line stays in view after the reader scrolled away.
+    void thePanelShowsWhatMattersWithoutScrolling_data()
+    {
+        QTest::addColumn<bool>("largeText");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("as it opens") << false << QSize(760, 760);
+        QTest::newRow("larger text, beside the picture in full screen") << true << QSize(614, 1000);
+    }
     void thePanelShowsWhatMattersWithoutScrolling()
     {
+        QFETCH(bool, largeText);
+        QFETCH(QSize, size);
+        QSettings().setValue(QStringLiteral("explanations/largeText"), largeText);
         QTest::keyClick(w.window.get(), Qt::Key_F2);
         ExplanationWindow *panel = panelOf(*w.window);
         QCOMPARE(panel->size(), QSize(760, 760));
-        auto *browser = panel->findChild<QTextBrowser *>();
-        const auto visible = [&](const QString &words) {
-            const QTextCursor found = browser->document()->find(words);
-            return !found.isNull() &&
-                   browser->viewport()->rect().contains(browser->cursorRect(found));
+        panel->resize(size);
+        QCOMPARE(panel->largeText(), largeText);
+        auto *words = panel->findChild<QTextBrowser *>(QStringLiteral("explanationText"));
+        auto *browser = panel->findChild<QTextBrowser *>(QStringLiteral("explanationCode"));
+        const auto visible = [&](const QString &text) {
+            for (const QTextBrowser *pane : {words, browser}) {
+                const QTextCursor found = pane->document()->find(text);
+                if (!found.isNull() && pane->viewport()->rect().contains(pane->cursorRect(found)))
+                    return true;
+            }
+            return false;
+        };
+        // The pseudocode's lit line, found by its anchor, shows in its pane.
+        const auto litLineVisible = [&] {
+            QTextDocument *code = browser->document();
+            for (QTextBlock block = code->begin(); block.isValid(); block = block.next())
+                for (auto it = block.begin(); !it.atEnd(); ++it)
+                    if (it.fragment().charFormat().anchorNames().contains(
+                            QStringLiteral("litLine"))) {
+                        QTextCursor cursor(code);
+                        cursor.setPosition(it.fragment().position());
+                        return browser->viewport()->rect().contains(browser->cursorRect(cursor));
+                    }
+            return false;
         };
         QStringList hidden;
         w.services->onPause = [&](int) {
             w.ui.pictureView->repaint();
             const int n = static_cast<int>(w.services->pauses.size());
-            for (const QString &words :
+            for (const QString &said :
                  {QStringLiteral("Rectangle examiné n° %1").arg(n), QStringLiteral("largeur ")})
-                if (!visible(words))
-                    hidden << words;
-            // The reader scrolls to the bottom: the next step brings the lit line back.
-            browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+                if (!visible(said))
+                    hidden << said;
+            if (!litLineVisible())
+                hidden << QStringLiteral("the lit line at step %1").arg(n);
+            // The reader scrolls to the bottom: the next step brings the words' top and the
+            // lit line back.
+            for (QTextBrowser *pane : {words, browser})
+                pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
         };
         w.services->ctrlForEvent = true;
         QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
@@ -243,7 +278,9 @@ private slots:
         browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
         QTest::keyClick(w.ui.searchButton, Qt::Key_Left);
         w.ui.pictureView->repaint();
-        QVERIFY(visible(QStringLiteral("nouveau meilleur ; relever dYmin comme en 3")));
+        // The last rectangle's lit line in view again.
+        QVERIFY(litLineVisible());
+        QSettings().remove(QStringLiteral("explanations/largeText"));
     }
 
     // "Texte agrandi" makes the panel's and the status line's text 24 pixels high and

@@ -61,7 +61,9 @@ QString escaped(const QString &text)
 
 QString pseudocodeHtml(std::optional<SweepLine> lit)
 {
-    QString html = QCoreApplication::translate("ExplanationText",
+    // The panel shows what follows the marker in a pane of its own.
+    QString html = QLatin1String(PseudocodeMarker) +
+                   QCoreApplication::translate("ExplanationText",
                                                "<h3>Le balayage</h3><table cellspacing=\"0\" "
                                                "cellpadding=\"1\">");
     for (int i = 0; i < SweepLineCount; ++i) {

@@ -33,6 +33,9 @@ QString demonstrationTotalsHtml(const PointSet &points, const EndExplanation &en
 
 // The name of the anchor on the lit line of the pseudocode, for the panel to keep it in view.
 inline constexpr const char *LitLineAnchor = "litLine";
+// Where the pseudocode begins in the panel's text: what follows it (the pseudocode and the
+// counters) stands in a pane of its own below the shown step's words.
+inline constexpr const char *PseudocodeMarker = "<!--pseudocode-->";
 
 // The sweep's pseudocode as the panel shows it, one line an entry, without numbers.
 QStringList pseudocodeLines();

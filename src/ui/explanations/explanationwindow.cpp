@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
 
@@ -30,6 +31,8 @@ constexpr int PixelsPerPoint = 60;
 constexpr int MinPoints = 9;
 constexpr int MaxPoints = 48;
 constexpr int ZoomPoints = 2;
+// The largest share of the panel's height the words' pane takes.
+constexpr double WordsShare = 0.6;
 
 bool closesPanel(const QKeyEvent *event)
 {
@@ -55,14 +58,9 @@ ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
 {
     setWindowTitle(tr("Explications"));
     setWindowModality(Qt::NonModal);
-    browser_ = new QTextBrowser(this);
-    browser_->setObjectName(QStringLiteral("explanationText"));
-    browser_->setAccessibleName(tr("Explication de l'étape"));
+    browser_ = makePane(QStringLiteral("explanationText"), tr("Explication de l'étape"));
+    codeBrowser_ = makePane(QStringLiteral("explanationCode"), tr("Pseudo-code du balayage"));
     setAccessibleDescription(tr("Ce que fait la recherche à l'étape montrée"));
-    browser_->setOpenLinks(false);
-    browser_->setWordWrapMode(QTextOption::WordWrap);
-    browser_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    browser_->installEventFilter(this);
     largeTextBox_ = new QCheckBox(tr("Texte &agrandi (panneau et ligne d'état)"), this);
     largeTextBox_->setObjectName(QStringLiteral("largeTextBox"));
     largeTextBox_->setChecked(largeTextStored());
@@ -74,10 +72,43 @@ ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
     });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_, 1);
+    layout->setSpacing(0);
+    layout->addWidget(browser_);
+    layout->addWidget(codeBrowser_, 1);
     layout->addWidget(largeTextBox_);
     resize(WindowWidth, WindowHeight);
     applyFont();
+}
+
+QTextBrowser *ExplanationWindow::makePane(const QString &name, const QString &accessibleName)
+{
+    auto *pane = new QTextBrowser(this);
+    pane->setObjectName(name);
+    pane->setAccessibleName(accessibleName);
+    pane->setOpenLinks(false);
+    pane->setWordWrapMode(QTextOption::WordWrap);
+    pane->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    pane->installEventFilter(this);
+    return pane;
+}
+
+void ExplanationWindow::fitWordsPane()
+{
+    // Without pseudocode (the exercise), the words take the whole panel.
+    if (codeBrowser_->isHidden()) {
+        browser_->setMinimumHeight(0);
+        browser_->setMaximumHeight(QWIDGETSIZE_MAX);
+        layout()->activate();
+        return;
+    }
+    QTextDocument *words = browser_->document();
+    words->setTextWidth(browser_->viewport()->width());
+    const int frame = browser_->height() - browser_->viewport()->height();
+    const int wanted = static_cast<int>(std::ceil(words->size().height())) + frame;
+    browser_->setFixedHeight(std::min(wanted, static_cast<int>(height() * WordsShare)));
+    // The panes take their new heights now, so that the lit line is kept in view within the
+    // pseudocode's pane as it now stands.
+    layout()->activate();
 }
 
 void ExplanationWindow::follow()
@@ -87,31 +118,41 @@ void ExplanationWindow::follow()
     if (html == html_)
         return;
     html_ = html;
-    // A new text shows from its top, where the shown step's words (or the answer) stand,
-    // and scrolls on only as far as the lit line needs, in a small panel or large text.
-    browser_->setHtml(html_);
+    // The shown step's words (or the answer) show from their top in their own pane; the
+    // pseudocode's pane scrolls only as far as its lit line needs.
+    const qsizetype split = html_.indexOf(QLatin1String(PseudocodeMarker));
+    browser_->setHtml(split < 0 ? html_ : html_.left(split));
+    codeBrowser_->setHtml(split < 0 ? QString() : html_.mid(split));
+    codeBrowser_->setVisible(split >= 0);
     browser_->verticalScrollBar()->setValue(0);
+    codeBrowser_->verticalScrollBar()->setValue(0);
+    fitWordsPane();
     keepLitLineInView();
 }
 
 void ExplanationWindow::keepLitLineInView()
 {
-    QTextDocument *document = browser_->document();
+    QTextDocument *document = codeBrowser_->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid() ||
                 !fragment.charFormat().anchorNames().contains(QLatin1String(LitLineAnchor)))
                 continue;
+            // The row from its number to the end of its code, which may wrap on several
+            // lines in a narrow pane or larger text.
             QTextCursor cursor(document);
             cursor.setPosition(fragment.position());
-            const QRect line = browser_->cursorRect(cursor);
-            const QRect view = browser_->viewport()->rect();
-            QScrollBar *bar = browser_->verticalScrollBar();
-            if (line.top() < view.top())
-                bar->setValue(bar->value() + line.top() - view.top());
-            else if (line.bottom() > view.bottom())
-                bar->setValue(bar->value() + line.bottom() - view.bottom());
+            const QRect first = codeBrowser_->cursorRect(cursor);
+            cursor.setPosition(block.next().isValid() ? block.next().position() : block.position());
+            cursor.movePosition(QTextCursor::EndOfBlock);
+            const QRect row = first.united(codeBrowser_->cursorRect(cursor));
+            const QRect view = codeBrowser_->viewport()->rect();
+            QScrollBar *bar = codeBrowser_->verticalScrollBar();
+            if (row.top() < view.top() || row.height() > view.height())
+                bar->setValue(bar->value() + row.top() - view.top());
+            else if (row.bottom() > view.bottom())
+                bar->setValue(bar->value() + row.bottom() - view.bottom());
             return;
         }
     }
@@ -131,7 +172,7 @@ void ExplanationWindow::setExerciseHtml(const QString &html)
 
 QString ExplanationWindow::text() const
 {
-    return browser_->toPlainText();
+    return browser_->toPlainText() + QLatin1Char('\n') + codeBrowser_->toPlainText();
 }
 
 int ExplanationWindow::fontPoints() const
@@ -161,15 +202,18 @@ void ExplanationWindow::applyFont()
     if (font.pointSize() == points)
         return;
     font.setPointSize(points);
-    browser_->setFont(font);
-    browser_->document()->setDefaultFont(font);
-    // Larger text moves the lit line further down.
+    for (QTextBrowser *pane : {browser_, codeBrowser_}) {
+        pane->setFont(font);
+        pane->document()->setDefaultFont(font);
+    }
+    // Larger text makes the words taller and moves the lit line further down.
+    fitWordsPane();
     keepLitLineInView();
 }
 
 bool ExplanationWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == browser_ || watched == largeTextBox_) &&
+    if ((watched == browser_ || watched == codeBrowser_ || watched == largeTextBox_) &&
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto *key = static_cast<QKeyEvent *>(event);
         const int zoom = zoomStep(key);
@@ -205,6 +249,8 @@ void ExplanationWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     applyFont();
+    fitWordsPane();
+    keepLitLineInView();
 }
 
 void ExplanationWindow::showEvent(QShowEvent *event)

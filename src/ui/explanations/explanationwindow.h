@@ -58,13 +58,21 @@ protected:
 private:
     // The font from the panel's width, the user's zoom steps and larger text.
     void applyFont();
-    // Scrolls as little as needed for the lit line of the pseudocode to show.
+    // Scrolls the pseudocode's pane as little as needed for its lit line to show.
     void keepLitLineInView();
+    // Gives the words' pane the height of its text, up to WordsShare of the panel; the
+    // pseudocode's pane takes the rest.
+    void fitWordsPane();
+    QTextBrowser *makePane(const QString &name, const QString &accessibleName);
     // The fast search's time on the set shown, in microseconds, as the session measured it.
     std::optional<double> searchMicroseconds() const;
 
     const Session &session_;
+    // The shown step's words (or the answer, the result, the exercise), then the
+    // pseudocode with its lit line and the counters: each scrolls on its own, so the
+    // words stay in view while the lit line is kept in view.
     QTextBrowser *browser_ = nullptr;
+    QTextBrowser *codeBrowser_ = nullptr;
     QCheckBox *largeTextBox_ = nullptr;
     QString html_;
     QString exerciseHtml_;
