@@ -31,10 +31,21 @@ std::int32_t Session::random(std::int32_t n)
     return pickValue(random_);
 }
 
-void Session::newPositions(std::int32_t count)
+void Session::newRandomSet(std::int32_t count)
 {
-    if (count < 0 || count > MaxPositions)
-        return;
+    points_.setCount(count);
+    // Every new set starts from the current time.
+    random_.seed(static_cast<std::mt19937::result_type>(services_.milliseconds()));
+    for (std::int32_t i = 0; i < count; ++i) {
+        points_[i].x = random(PictureWidth);
+        points_[i].y = random(PictureHeight);
+        points_[i].number = static_cast<std::uint8_t>(i);
+    }
+    prepareAgain();
+}
+
+void Session::prepareAgain()
+{
     best_.clear();
     bestIsAnswer_ = false;
     demonstrationAnswer_.clear();
@@ -42,16 +53,6 @@ void Session::newPositions(std::int32_t count)
     // A running demonstration goes on over the prepared set, its best rectangle cleared.
     if (demoDepth_ > 0 && mode_ == Mode::Demo)
         demoRestart_ = {true, player_.latestStepCount(), player_.latestExaminedCount()};
-    if (count > 0) {
-        points_.setCount(count);
-        // Every new set starts from the current time.
-        random_.seed(static_cast<std::mt19937::result_type>(services_.milliseconds()));
-        for (std::int32_t i = 0; i < count; ++i) {
-            points_[i].x = random(PictureWidth);
-            points_[i].y = random(PictureHeight);
-            points_[i].number = static_cast<std::uint8_t>(i);
-        }
-    }
     points_.sort();
     // Recorded steps of a running demonstration refer to the old set.
     player_.forget();
@@ -79,14 +80,14 @@ void Session::start()
     points_.setCount(StartCount);
     countSetting_ = StartCount;
     setMode(Mode::Positions);
-    newPositions(points_.count());
+    newRandomSet(points_.count());
     selectedIndex_ = -1;
 }
 
 void Session::newSet(bool ctrl)
 {
     setMode(Mode::Idle);
-    newPositions(points_.count());
+    newRandomSet(points_.count());
     if (ctrl)
         searchFast();
 }
@@ -99,7 +100,7 @@ void Session::search(bool ctrl)
     }
     if (mode_ == Mode::Demo) {
         setMode(Mode::Idle);
-        newPositions(0);
+        prepareAgain();
     }
     searchFast();
 }
@@ -107,19 +108,19 @@ void Session::search(bool ctrl)
 void Session::setCount(std::int32_t count)
 {
     // The field gives 2 to 256; anything else would leave the set's count beyond its
-    // entries.
-    if (count < 0 || count > MaxPositions)
+    // entries or below what the field can show.
+    if (count < MinCount || count > MaxPositions)
         return;
     countSetting_ = count;
     points_.setCount(count);
     setMode(Mode::Idle);
-    newPositions(count);
+    newRandomSet(count);
 }
 
 void Session::setMinHeight(std::int32_t minHeight)
 {
     minHeight_ = minHeight;
-    newPositions(0);
+    prepareAgain();
 }
 
 void Session::pick(Point picturePoint)
@@ -158,7 +159,7 @@ bool Session::load(std::span<const Position> positions)
         setMode(Mode::Idle);
     }
     replacePositions(positions);
-    newPositions(0);
+    prepareAgain();
     return true;
 }
 
@@ -242,7 +243,7 @@ void Session::finishEdit(std::int32_t pickedNumber, std::int32_t countSetting)
     countSetting_ = countSetting >= MinCount ? countSetting : std::max(points_.count(), MinCount);
     services_.showCount(countSetting_);
     selectedIndex_ = -1;
-    newPositions(0);
+    prepareAgain();
     // Sorting moved the positions: find the picked one again by its number.
     for (std::int32_t i = 0; i < points_.count(); ++i)
         if (points_[i].number == pickedNumber)

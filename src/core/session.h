@@ -64,7 +64,8 @@ public:
     // "Chercher": with Ctrl the demonstration; otherwise the fast search, after stopping
     // a running demonstration and preparing the same set again.
     void search(bool ctrl);
-    // "Nb de points" changed: a new random set of that many positions.
+    // "Nb de points" changed: a new random set of that many positions (2 to 256; any
+    // other count changes nothing).
     void setCount(std::int32_t count);
     // "Hauteur mini" changed: the same set prepared again; a demonstration goes on.
     void setMinHeight(std::int32_t minHeight);
@@ -174,15 +175,15 @@ public:
     std::int32_t selectedIndex() const { return selectedIndex_; }
 
 private:
-    friend struct SessionSteps;
-
-    // The steps the commands are made of. Tests reach them through SessionSteps.
+    // The steps the commands are made of.
     // Changes the display mode; entering Positions restarts the walk, and the timer
     // runs in every mode but Idle and Demo.
     void setMode(Mode mode);
-    // count 1..256: a new random set; 0: the current set prepared again (sorted,
-    // sentinels, picture, selection); anything else: nothing.
-    void newPositions(std::int32_t count);
+    // A new random set of `count` positions (2 to 256), then prepared.
+    void newRandomSet(std::int32_t count);
+    // The current set prepared again: the best cleared, sorted, the picture drawn, the
+    // sentinels placed and the selection kept in the set.
+    void prepareAgain();
     // Finds the largest empty rectangle at full speed and shows the milliseconds taken.
     void searchFast();
     // Runs the search step by step, showing, handling events and pausing after each

@@ -95,14 +95,9 @@ inline std::vector<Position> numbered(const std::vector<Point> &points)
     return out;
 }
 
-// Makes the points the session's prepared set, numbered by their index. No points make
-// an empty set through the count command, since load() refuses an empty set.
+// Makes the points (1 to 256) the session's prepared set, numbered by their index.
 inline void loadPoints(Session &session, const std::vector<Point> &points)
 {
-    if (points.empty()) {
-        session.setCount(0);
-        return;
-    }
     ASSERT_TRUE(session.load(numbered(points)));
 }
 

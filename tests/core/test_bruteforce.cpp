@@ -257,6 +257,16 @@ TEST_F(BruteForce, AllSearchesFindTheLargestEmptyRectangle)
     int checked = 0;
 
     const auto check = [&](const std::vector<Point> &pts, std::int32_t minH) {
+        if (pts.empty()) {
+            // The window never holds an empty set: the search alone.
+            const std::int64_t expected = largestByStrips(pts, minH);
+            expectValidBest(sweepFast(preparedPointSet(std::span<const Point>{}), minH), pts, minH,
+                            expected, "sweepFast");
+            const Rect whole{0, 0, 1199, 799};
+            EXPECT_EQ(findLargestEmptyRect(pts, minH), expected == 0 ? Rect{} : whole);
+            ++checked;
+            return;
+        }
         session.setMinHeight(minH);
         loadPoints(session, pts);
         const std::int64_t expected = largestByStrips(pts, minH);

@@ -1,11 +1,11 @@
-// The point set (sorting, sentinels) and the session's steps that prepare a set
-// (newPositions) and switch the display mode (setMode).
+// The point set (sorting, sentinels), how the session's commands prepare a set (a new
+// random one, or the same one again) and switch the display mode.
 
 #include "coretest.h"
-#include "sessionsteps.h"
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <random>
 #include <tuple>
 
@@ -55,15 +55,41 @@ Snapshot snapshot(const PointSet &set, std::int32_t from, std::int32_t to)
     return out;
 }
 
-// Brings the session into the given mode with the walk at the given index, over a new
-// random set when the current one is too small for it.
-void enterMode(Session &session, Mode mode, std::int32_t walk)
+// Runs `body` with the session in the given mode, reached as the user reaches it, and
+// the walk at the given index: the demonstration's mode from inside one of its event
+// rounds. A set too small for the walk is replaced by a new random one first.
+void inMode(SessionRig &rig, Mode mode, std::int32_t walk, const std::function<void()> &body)
 {
+    Session &session = rig.session;
     if (session.count() <= walk)
-        SessionSteps::newPositions(session, walk + 1);
-    SessionSteps::setMode(session, mode);
-    while (session.walkIndex() != walk)
-        session.tick();
+        session.setCount(std::max(walk + 1, MinCount));
+    const auto atWalk = [&] {
+        while (session.walkIndex() != walk)
+            session.tick();
+        body();
+    };
+    switch (mode) {
+    case Mode::Idle:
+        session.close();
+        break;
+    case Mode::Positions:
+        session.pick({-1, -1});
+        break;
+    case Mode::Result:
+        session.search(false);
+        break;
+    case Mode::Demo:
+        rig.fake.atEventRound(rig.fake.eventRounds + 1, [&] {
+            ASSERT_EQ(session.mode(), Mode::Demo);
+            atWalk();
+        });
+        session.search(true);
+        return;
+    case Mode::Search:
+        FAIL() << "no command stops inside the fast search";
+    }
+    ASSERT_EQ(session.mode(), mode);
+    atWalk();
 }
 
 // ---------------------------------------------------------------- sorting
@@ -161,21 +187,22 @@ TEST(Sentinels, PlacedOnTheBottomCornersWithoutTouchingNumbers)
     EXPECT_EQ(numbers(set), (std::vector<int>{0, 1, 2, 3})) << "real positions stay";
 }
 
-// ---------------------------------------------------------------- setMode
+// ---------------------------------------------------------------- modes
 
+// A command from a mode: the mode it leaves, the timer's calls while it runs (only the
+// first two) and whether the walk starts again.
 struct ModeChangeCase {
+    const char *name;
     Mode from;
+    std::function<void(Session &)> command;
     Mode to;
-    bool timerCalled; // whether setTimerActive is called at all
-    bool timerOn;     // its argument when called
-    bool walkReset;   // whether the walk index becomes 0
+    std::vector<bool> timerCalls;
+    bool walkReset;
 };
 
 void PrintTo(const ModeChangeCase &c, std::ostream *os)
 {
-    PrintTo(c.from, os);
-    *os << " -> ";
-    PrintTo(c.to, os);
+    *os << c.name;
 }
 
 class ModeChange : public CoreTest, public ::testing::WithParamInterface<ModeChangeCase> {};
@@ -183,58 +210,107 @@ class ModeChange : public CoreTest, public ::testing::WithParamInterface<ModeCha
 TEST_P(ModeChange, FollowsTheRules)
 {
     const ModeChangeCase &c = GetParam();
-    enterMode(session, c.from, 7);
-    fake.timerCalls.clear(); // only the transition is under test
-    SessionSteps::setMode(session, c.to);
-    EXPECT_EQ(session.mode(), c.to);
-    EXPECT_EQ(session.walkIndex(), c.walkReset ? 0 : 7);
-    if (c.timerCalled)
-        EXPECT_EQ(fake.timerCalls, std::vector<bool>{c.timerOn});
-    else
-        EXPECT_TRUE(fake.timerCalls.empty());
+    loadPoints(session, {{100, 100},
+                         {200, 300},
+                         {300, 500},
+                         {400, 200},
+                         {500, 600},
+                         {600, 100},
+                         {700, 700},
+                         {800, 400},
+                         {900, 300}});
+    Mode mode{};
+    std::int32_t walk = -1;
+    std::vector<bool> timerCalls;
+    inMode(rig, c.from, 7, [&] {
+        fake.timerCalls.clear(); // only the command's own calls are under test
+        c.command(session);
+        mode = session.mode();
+        walk = session.walkIndex();
+        timerCalls = fake.timerCalls;
+    });
+    EXPECT_EQ(mode, c.to);
+    EXPECT_EQ(walk, c.walkReset ? 0 : 7);
+    EXPECT_EQ(timerCalls, c.timerCalls);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTransitions, ModeChange,
-                         ::testing::Values(
-                             // the same mode: nothing at all
-                             ModeChangeCase{Mode::Idle, Mode::Idle, false, false, false},
-                             ModeChangeCase{Mode::Positions, Mode::Positions, false, false, false},
-                             ModeChangeCase{Mode::Search, Mode::Search, false, false, false},
-                             ModeChangeCase{Mode::Result, Mode::Result, false, false, false},
-                             ModeChangeCase{Mode::Demo, Mode::Demo, false, false, false},
-                             // entering Positions restarts the walk and runs the timer
-                             ModeChangeCase{Mode::Idle, Mode::Positions, true, true, true},
-                             ModeChangeCase{Mode::Result, Mode::Positions, true, true, true},
-                             ModeChangeCase{Mode::Demo, Mode::Positions, true, true, true},
-                             ModeChangeCase{Mode::Search, Mode::Positions, true, true, true},
-                             // other modes keep the walk; the timer runs except in Idle and Demo
-                             ModeChangeCase{Mode::Positions, Mode::Search, true, true, false},
-                             ModeChangeCase{Mode::Search, Mode::Result, true, true, false},
-                             ModeChangeCase{Mode::Demo, Mode::Result, true, true, false},
-                             ModeChangeCase{Mode::Positions, Mode::Idle, true, false, false},
-                             ModeChangeCase{Mode::Result, Mode::Demo, true, false, false},
-                             ModeChangeCase{Mode::Demo, Mode::Idle, true, false, false}));
+const auto pickNothing = [](Session &s) { s.pick({-1, -1}); };
+const auto closeWindow = [](Session &s) { s.close(); };
 
-// ---------------------------------------------------------------- newPositions
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ModeChange,
+    ::testing::Values(
+        // the same mode: nothing at all
+        ModeChangeCase{
+            "PositionsClickOutside", Mode::Positions, pickNothing, Mode::Positions, {}, false},
+        ModeChangeCase{"IdleClosed", Mode::Idle, closeWindow, Mode::Idle, {}, false},
+        // a demonstration's set prepared again: it goes on, the walk starts again
+        ModeChangeCase{"DemoMinHeight",
+                       Mode::Demo,
+                       [](Session &s) { s.setMinHeight(30); },
+                       Mode::Demo,
+                       {},
+                       true},
+        // entering Positions restarts the walk and runs the timer
+        ModeChangeCase{"IdleClick", Mode::Idle, pickNothing, Mode::Positions, {true}, true},
+        ModeChangeCase{"ResultClick", Mode::Result, pickNothing, Mode::Positions, {true}, true},
+        ModeChangeCase{"DemoClick", Mode::Demo, pickNothing, Mode::Positions, {true}, true},
+        // other modes keep the walk; the timer runs except in Idle and Demo
+        ModeChangeCase{"PositionsSearch",
+                       Mode::Positions,
+                       [](Session &s) { s.search(false); },
+                       Mode::Result,
+                       {true, true},
+                       false},
+        ModeChangeCase{"DemoSearch",
+                       Mode::Demo,
+                       [](Session &s) { s.search(false); },
+                       Mode::Result,
+                       {false, true, true, true},
+                       true},
+        ModeChangeCase{"PositionsClosed", Mode::Positions, closeWindow, Mode::Idle, {false}, false},
+        ModeChangeCase{"DemoClosed", Mode::Demo, closeWindow, Mode::Idle, {false}, false}),
+    [](const ::testing::TestParamInfo<ModeChangeCase> &p) { return std::string(p.param.name); });
+
+// A demonstration from a result stops the timer and, run to its end, starts it again.
+using DemonstrationTimer = CoreTest;
+
+TEST_F(DemonstrationTimer, StopsUntilItsEnd)
+{
+    loadPoints(session, WorkedExample);
+    session.search(false);
+    fake.timerCalls.clear();
+    std::vector<bool> whileRunning;
+    fake.atEventRound(1, [&] { whileRunning = fake.timerCalls; });
+    session.search(true);
+    EXPECT_EQ(whileRunning, std::vector<bool>{false});
+    EXPECT_EQ(fake.timerCalls, (std::vector<bool>{false, true}));
+    EXPECT_EQ(session.mode(), Mode::Result);
+}
+
+// ---------------------------------------------------------------- preparing a set
 
 using PreparingPositions = CoreTest;
 
-TEST_F(PreparingPositions, OutOfRangeCountsChangeNothing)
+// "Nb de points" gives 2 to 256; any other count changes nothing and asks nothing.
+TEST_F(PreparingPositions, CountsTheFieldCannotGiveChangeNothing)
 {
-    for (const std::int32_t count : {257, -1, 1000, INT_MIN, INT_MAX}) {
+    for (const std::int32_t count : {257, 1, 0, -1, 1000, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(count);
         SessionRig fresh;
         loadPoints(fresh.session, WorkedExample);
         fresh.session.search(false);
-        enterMode(fresh.session, Mode::Result, 2);
+        while (fresh.session.walkIndex() != 2)
+            fresh.session.tick();
         const Snapshot before = snapshot(fresh.session.points(), -1, 3);
         const BestRect best = fresh.session.best();
         const std::size_t calls = fresh.fake.calls.size();
 
-        SessionSteps::newPositions(fresh.session, count);
+        fresh.session.setCount(count);
 
         EXPECT_EQ(snapshot(fresh.session.points(), -1, 3), before);
         EXPECT_EQ(fresh.session.count(), 3);
+        EXPECT_EQ(fresh.session.countSetting(), 3);
         EXPECT_EQ(fresh.session.best(), best);
         EXPECT_NE(best.area, 0);
         EXPECT_EQ(fresh.session.walkIndex(), 2);
@@ -243,16 +319,19 @@ TEST_F(PreparingPositions, OutOfRangeCountsChangeNothing)
     }
 }
 
-TEST_F(PreparingPositions, ZeroKeepsTheSetClearsBestPlacesSentinels)
+// "Hauteur mini" prepares the same set again: sorted, best cleared, sentinels placed,
+// no new random set.
+TEST_F(PreparingPositions, PreparedAgainKeepsTheSetClearsBestPlacesSentinels)
 {
     loadPoints(session, {{500, 500}, {100, 100}, {500, 500}, {700, 10}});
     session.search(false);
     ASSERT_GT(session.best().area, 0);
     const Snapshot before = snapshot(session.points(), 0, 3);
-    enterMode(session, Mode::Result, 3);
+    while (session.walkIndex() != 3)
+        session.tick();
     const int clockReads = fake.clockReads;
 
-    SessionSteps::newPositions(session, 0);
+    session.setMinHeight(session.minHeight());
 
     EXPECT_EQ(session.count(), 4);
     const Snapshot after = snapshot(session.points(), 0, 3);
@@ -284,7 +363,7 @@ TEST_F(PreparingPositions, SentinelsAfterThreeAndAfter256)
     loadPoints(session, points);
     ASSERT_EQ(snapshot(session.points(), 10, 10), (Snapshot{{42, 43, 44}}));
 
-    SessionSteps::newPositions(session, 3);
+    session.setCount(3);
     EXPECT_EQ(session.count(), 3);
     EXPECT_EQ(session.points()[-1].x, 0);
     EXPECT_EQ(session.points()[-1].y, 799);
@@ -293,7 +372,7 @@ TEST_F(PreparingPositions, SentinelsAfterThreeAndAfter256)
     EXPECT_EQ(snapshot(session.points(), 10, 10), (Snapshot{{42, 43, 44}}))
         << "entries above the right sentinel stay as they were";
 
-    SessionSteps::newPositions(session, 256);
+    session.setCount(256);
     EXPECT_EQ(session.count(), 256);
     EXPECT_EQ(session.points()[-1].x, 0);
     EXPECT_EQ(session.points()[-1].y, 799);
@@ -301,13 +380,19 @@ TEST_F(PreparingPositions, SentinelsAfterThreeAndAfter256)
     EXPECT_EQ(session.points()[256].y, 799);
 }
 
+// New random sets, from "Nb de points" and from "Nouveau" after a file of one position.
 TEST_F(PreparingPositions, GeneratedSetsAreInRangeSortedAndNumbered)
 {
     for (const std::int32_t count : {1, 2, 3, 20, 100, 255, 256}) {
         for (const std::uint64_t clock : {0ull, 1ull, 123456789ull, 0xFFFFFFFFFFull}) {
             SCOPED_TRACE(testing::Message() << "count " << count << " clock " << clock);
             fake.clockMs = clock;
-            SessionSteps::newPositions(session, count);
+            if (count == 1) {
+                loadPoints(session, {{600, 400}});
+                session.newSet(false);
+            } else {
+                session.setCount(count);
+            }
             ASSERT_EQ(session.count(), count);
             const PointSet &set = session.points();
             std::vector<int> nums;
@@ -335,36 +420,48 @@ TEST_F(PreparingPositions, GeneratedSetsAreInRangeSortedAndNumbered)
 TEST_F(PreparingPositions, ReseededFromTheClockAtEveryGeneration)
 {
     fake.clockMs = 5000;
-    SessionSteps::newPositions(session, 50);
+    session.setCount(50);
     const Snapshot first = snapshot(session.points(), 0, 49);
     fake.clockMs = 5000;
-    SessionSteps::newPositions(session, 50);
+    session.setCount(50);
     EXPECT_EQ(snapshot(session.points(), 0, 49), first);
     fake.clockMs = 5001;
-    SessionSteps::newPositions(session, 50);
+    session.setCount(50);
     EXPECT_NE(snapshot(session.points(), 0, 49), first);
 }
 
+// A set prepared again during a demonstration, by "Hauteur mini" or a file of the same
+// count, leaves it running: the mode stays, the timer is not asked.
 TEST_F(PreparingPositions, DemoModeIsKept)
 {
-    enterMode(session, Mode::Demo, 5);
-    fake.timerCalls.clear();
-    SessionSteps::newPositions(session, 5);
-    EXPECT_EQ(session.mode(), Mode::Demo);
-    EXPECT_EQ(session.walkIndex(), 0);
-    EXPECT_TRUE(fake.timerCalls.empty());
-    SessionSteps::newPositions(session, 0);
-    EXPECT_EQ(session.mode(), Mode::Demo);
+    loadPoints(session, {{100, 100}, {300, 500}, {500, 200}, {700, 600}, {900, 300}});
+    inMode(rig, Mode::Demo, 4, [&] {
+        fake.timerCalls.clear();
+        session.setMinHeight(40);
+        EXPECT_EQ(session.mode(), Mode::Demo);
+        EXPECT_EQ(session.walkIndex(), 0);
+        ASSERT_TRUE(
+            session.load(numbered({{150, 100}, {350, 500}, {550, 200}, {750, 600}, {950, 300}})));
+        EXPECT_EQ(session.mode(), Mode::Demo);
+        EXPECT_TRUE(fake.timerCalls.empty());
+        session.close();
+    });
 }
 
 TEST_F(PreparingPositions, OtherModesEndInPositions)
 {
-    for (const Mode mode : {Mode::Idle, Mode::Positions, Mode::Search, Mode::Result}) {
+    for (const Mode mode : {Mode::Idle, Mode::Positions, Mode::Result}) {
         SCOPED_TRACE(testing::PrintToString(mode));
-        enterMode(session, mode, 4);
-        SessionSteps::newPositions(session, mode == Mode::Result ? 0 : 6);
-        EXPECT_EQ(session.mode(), Mode::Positions);
-        EXPECT_EQ(session.walkIndex(), 0);
+        inMode(rig, mode, 4, [&] {
+            session.setMinHeight(session.minHeight());
+            EXPECT_EQ(session.mode(), Mode::Positions);
+            EXPECT_EQ(session.walkIndex(), 0);
+        });
+        inMode(rig, mode, 4, [&] {
+            session.setCount(6);
+            EXPECT_EQ(session.mode(), Mode::Positions);
+            EXPECT_EQ(session.walkIndex(), 0);
+        });
     }
 }
 

@@ -71,16 +71,26 @@ INSTANTIATE_TEST_SUITE_P(
                                {{100, 400}, {500, 400}, {900, 400}},
                                20,
                                bestRect(0, 0, 1199, 400)},
-                      FastCase{"NoPositionsMinHeight20", {}, 20, bestRect(0, 0, 1199, 799)},
-                      FastCase{"NoPositionsMinHeight798", {}, 798, bestRect(0, 0, 1199, 799)}),
+                      FastCase{"OnBorderMinHeight798", {{0, 0}}, 798, bestRect(0, 0, 1199, 799)}),
     [](const ::testing::TestParamInfo<FastCase> &p) { return std::string(p.param.name); });
+
+// The search itself over no positions at all (the window never has fewer than one).
+TEST(FastSearchOfNoPositions, FindsTheWholePicture)
+{
+    for (const std::int32_t minHeight : {20, 798}) {
+        EXPECT_EQ(sweepFast(preparedPointSet(std::span<const Point>{}), minHeight),
+                  bestRect(0, 0, 1199, 799))
+            << minHeight;
+    }
+}
 
 using FastSearch = CoreTest;
 
+// Nothing is taller than 799: the search finds nothing, whatever the set.
 TEST_F(FastSearch, NothingFoundBeepsAndEmptiesTheStatus)
 {
     session.setMinHeight(799);
-    loadPoints(session, {});
+    loadPoints(session, {{0, 0}});
     fake.statusTexts.push_back("old text");
     session.search(false);
     EXPECT_EQ(session.best(), BestRect{});
@@ -245,19 +255,19 @@ INSTANTIATE_TEST_SUITE_P(
                                {true, true},
                                {"dYmin = 20", "dYmin = 399", "dYmin = 799", "4 itérations"},
                                bestRect(0, 0, 1199, 400)},
-                      DemoCase{"NoPositions",
-                               {},
+                      DemoCase{"OnePositionInTheRightBorder",
+                               {{1199, 799}},
                                20,
                                {{0, 0, 1199, 799}},
                                {true},
-                               {"dYmin = 20", "dYmin = 798", "1 itérations"},
+                               {"dYmin = 20", "dYmin = 798", "dYmin = 958001", "2 itérations"},
                                bestRect(0, 0, 1199, 799)},
                       DemoCase{"NothingRecordedStillShowsTheCount",
-                               {},
+                               {{1199, 799}},
                                799,
                                {},
                                {},
-                               {"dYmin = 799", "1 itérations"},
+                               {"dYmin = 799", "2 itérations"},
                                BestRect{}}),
     [](const ::testing::TestParamInfo<DemoCase> &p) { return std::string(p.param.name); });
 
@@ -272,13 +282,13 @@ TEST_F(Demonstration, StartResetsThePublishedStep)
     ASSERT_EQ(session.shownStep().leftIndex, 3);
 
     session.setMinHeight(799);
-    loadPoints(session, {});
+    loadPoints(session, {{0, 0}});
     fake.repaints.clear();
     session.search(true);
     EXPECT_TRUE(fake.repaints.empty());
     EXPECT_EQ(session.shownStep().rect, (Rect{0, 0, 0, 0}));
     EXPECT_FALSE(session.shownStep().better);
-    EXPECT_EQ(session.shownStep().leftIndex, 0);
+    EXPECT_EQ(session.shownStep().leftIndex, 1) << "the last pass's left side";
 }
 
 // After a fast search of the same set the best is already the largest rectangle; only a

@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"NearAPosition", WorkedExample, {310, 390}, 0},
                       PickCase{"FarCorner", WorkedExample, {1199, 799}, 2},
                       PickCase{"EquallyNearTakesTheLowerIndex", WorkedExample, {450, 300}, 0},
-                      PickCase{"TwoOnOneSpot", {{500, 500}, {500, 500}}, {0, 0}, 0},
-                      PickCase{"NoPositions", {}, {600, 400}, -1}),
+                      PickCase{"TwoOnOneSpot", {{500, 500}, {500, 500}}, {0, 0}, 0}),
     [](const ::testing::TestParamInfo<PickCase> &p) { return std::string(p.param.name); });
 
 TEST_F(Picking, ShrinkingSetMovesThePickDown)
@@ -149,8 +148,8 @@ TEST_F(Walking, TickWrapsAndRepaints)
     EXPECT_EQ(fake.repaints.size(), 4u);
     EXPECT_EQ(session.mode(), Mode::Positions);
 
-    // with no positions the walk stays at 0 and the picture is still repainted
-    loadPoints(session, {});
+    // with one position the walk stays at 0 and the picture is still repainted
+    loadPoints(session, {{600, 400}});
     session.tick();
     EXPECT_EQ(session.walkIndex(), 0);
     EXPECT_EQ(fake.repaints.size(), 5u);
