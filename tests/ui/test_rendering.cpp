@@ -95,6 +95,8 @@ private slots:
     void windowsGreyShowsAroundThePicture();
     void modesWithoutOverlayShowThePictureUnscaled_data();
     void modesWithoutOverlayShowThePictureUnscaled();
+    void modesWithoutOverlayDrawNothing_data();
+    void modesWithoutOverlayDrawNothing();
     void highlightWalksWithATrailOfOneSegment();
     void pickedPositionIsCircledWithItsCoordinates();
     void resultIsFramedWithTheCoordinatesOfItsSides();
@@ -207,6 +209,31 @@ void RenderingTest::windowsGreyShowsAroundThePicture()
 
 void RenderingTest::modesWithoutOverlayShowThePictureUnscaled_data()
 {
+    QTest::addColumn<bool>("searched");
+    QTest::newRow("idle, as on closing") << false;
+    QTest::newRow("result without a rectangle") << true;
+}
+
+void RenderingTest::modesWithoutOverlayShowThePictureUnscaled()
+{
+    QFETCH(bool, searched);
+    ViewRig rig(ThreePositions);
+    if (searched) {
+        // Nothing is taller than the highest minimum height.
+        rig.session.setMinHeight(799);
+        rig.session.search(false);
+        QCOMPARE(rig.session.mode(), Mode::Result);
+    } else {
+        rig.session.close();
+        QCOMPARE(rig.session.mode(), Mode::Idle);
+    }
+    QCOMPARE(rig.session.best().area, 0);
+    QCOMPARE(rig.shown().copy(ShownLeft, ShownTop, 1200, 800),
+             rig.view.picture().convertToFormat(QImage::Format_RGB32));
+}
+
+void RenderingTest::modesWithoutOverlayDrawNothing_data()
+{
     QTest::addColumn<Mode>("mode");
     QTest::newRow("idle") << Mode::Idle;
     QTest::newRow("fast search running") << Mode::Search;
@@ -214,14 +241,12 @@ void RenderingTest::modesWithoutOverlayShowThePictureUnscaled_data()
     QTest::newRow("unknown mode") << static_cast<Mode>(7);
 }
 
-void RenderingTest::modesWithoutOverlayShowThePictureUnscaled()
+void RenderingTest::modesWithoutOverlayDrawNothing()
 {
     QFETCH(Mode, mode);
     ViewRig rig(ThreePositions);
     QCOMPARE(rig.session.best().area, 0);
-    rig.setMode(mode);
-    QCOMPARE(rig.shown().copy(ShownLeft, ShownTop, 1200, 800),
-             rig.view.picture().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(rig.pictureIn(mode), rig.view.picture().convertToFormat(QImage::Format_RGB32));
 }
 
 void RenderingTest::highlightWalksWithATrailOfOneSegment()

@@ -15,7 +15,6 @@
 #include "qtservices.h"
 #include "search.h"
 #include "session.h"
-#include "sessionsteps.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,6 +26,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QMetaType>
+#include <QPainter>
 #include <QSize>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -301,8 +301,7 @@ inline constexpr int ShownLeft = 6;
 inline constexpr int ShownTop = 4;
 
 // A picture area of its own over a session of its own, outside any window: for what the
-// painter shows in the modes the window passes through only inside one of its commands
-// (idle while a new set is made, the fast search's own mode) or never (an unknown one).
+// picture area and its painter show in each mode.
 struct ViewRig {
     FakeServices services;
     Session session{services};
@@ -311,7 +310,15 @@ struct ViewRig {
     // The view at the window's largest size, so the picture shows unscaled at
     // (ShownLeft, ShownTop), over the given positions.
     explicit ViewRig(const std::vector<Position> &positions);
-    void setMode(Mode mode) { SessionSteps::setMode(session, mode); }
+    // The picture with the overlay the given mode draws over the session's state.
+    QImage pictureIn(Mode mode)
+    {
+        QImage image = view.picture().convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&image);
+        PicturePainter::drawModeOverlay(painter, mode, session, {0, 0, 1200, 800}, {600, 400},
+                                        1200);
+        return image;
+    }
     // The view as it paints now.
     QImage shown() { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };

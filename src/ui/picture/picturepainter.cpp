@@ -157,6 +157,14 @@ void PicturePainter::drawOverlay(QPainter &painter, const Session &session, cons
     drawLayer(canvas, session, dest, marker, viewWidth);
 }
 
+void PicturePainter::drawModeOverlay(QPainter &painter, Mode mode, const Session &session,
+                                     const Rect &dest, Point marker, int viewWidth)
+{
+    CanvasState state;
+    Canvas canvas(painter, state);
+    drawMode(canvas, mode, session, dest, marker, viewWidth);
+}
+
 void PicturePainter::carryPen(const Rect &from, const Rect &to)
 {
     const QPoint pen = overlayState_.penPos;
@@ -185,7 +193,7 @@ void PicturePainter::drawLayer(Canvas &canvas, const Session &session, const Rec
         drawExercise(canvas, *exercise_, dest, viewWidth);
         return;
     }
-    drawMode(canvas, session, dest, marker, viewWidth);
+    drawMode(canvas, session.mode(), session, dest, marker, viewWidth);
     if (boundingMarks_)
         drawBoundingMarks(canvas, session.points(), shownBoundingPositions(session), dest,
                           TextPoints);
@@ -286,10 +294,10 @@ void PicturePainter::drawBoundingMarks(Canvas &canvas, const PointSet &shown,
     }
 }
 
-void PicturePainter::drawMode(Canvas &canvas, const Session &session, const Rect &dest,
+void PicturePainter::drawMode(Canvas &canvas, Mode mode, const Session &session, const Rect &dest,
                               Point marker, int viewWidth)
 {
-    switch (session.mode()) {
+    switch (mode) {
     case Mode::Positions:
         drawWalk(canvas, session, dest, marker);
         break;

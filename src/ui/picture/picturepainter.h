@@ -17,6 +17,7 @@ namespace lacunex {
 class Exercise;
 class PointSet;
 class Session;
+enum class Mode;
 struct BestRect;
 struct DemoStep;
 
@@ -51,6 +52,11 @@ public:
     // `marker` the picked position's view point, `viewWidth` the view's width.
     void drawOverlay(QPainter &painter, const Session &session, const Rect &dest, Point marker,
                      int viewWidth);
+    // Draws the overlay the given mode shows over the session's state, from a drawing
+    // state of its own: the picture area in each mode, also in those the window passes
+    // through only inside a command (idle while a set is made, the fast search's own).
+    static void drawModeOverlay(QPainter &painter, Mode mode, const Session &session,
+                                const Rect &dest, Point marker, int viewWidth);
     // Carries the kept pen position (the walking highlight's trail) from the coordinates
     // of a picture shown in `from` to those of one shown in `to`.
     void carryPen(const Rect &from, const Rect &to);
@@ -112,8 +118,8 @@ private:
                                   const std::vector<std::int32_t> &bounding, const Rect &dest,
                                   int numberPoints);
     static void drawCaption(Canvas &canvas, const QString &caption, const Rect &dest);
-    static void drawMode(Canvas &canvas, const Session &session, const Rect &dest, Point marker,
-                         int viewWidth);
+    static void drawMode(Canvas &canvas, Mode mode, const Session &session, const Rect &dest,
+                         Point marker, int viewWidth);
     static void drawWalk(Canvas &canvas, const Session &session, const Rect &dest, Point marker);
     static void drawResult(Canvas &canvas, const BestRect &best, const PointSet *points,
                            const Rect &dest);
