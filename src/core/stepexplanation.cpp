@@ -125,14 +125,8 @@ NaiveCount naiveCount(const PointSet &points)
 EndExplanation explainEnd(const PointSet &points, const DemoTotals &totals, const BestRect &best)
 {
     EndExplanation e;
-    e.interrupted = totals.interrupted;
-    e.restarted = totals.restarted;
-    e.restartedAfterStep = totals.restartedAfterStep;
-    e.restartedAfterExamined = totals.restartedAfterExamined;
-    e.stepCount = totals.stepCount;
-    e.examinedCount = totals.examinedCount;
+    e.totals = totals;
     e.passCount = points.count() + 1;
-    e.workingMinHeight = totals.workingMinHeight;
     e.heightExhausted = totals.workingMinHeight >= BottomBorder;
     e.found = best.area > 0;
     e.answer = explainResult(points, best);

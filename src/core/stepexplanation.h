@@ -88,16 +88,11 @@ struct NaiveCount {
 
 // The end of a demonstration explained.
 struct EndExplanation {
-    bool interrupted = false;
-    // The set was prepared again during it: the best covers the iterations after
-    // restartedAfterStep (rectangles after restartedAfterExamined) only.
-    bool restarted = false;
-    std::int32_t restartedAfterStep = 0;
-    std::int32_t restartedAfterExamined = 0;
-    std::int32_t stepCount = 0;
-    std::int32_t examinedCount = 0;
+    // As the demonstration ended: interrupted or not, its counts, dYmin at the end, and
+    // whether the set was prepared again during it (the best then covers only the
+    // iterations after restartedAfterStep).
+    DemoTotals totals;
     std::int32_t passCount = 0; // the border's pass and one per position
-    std::int32_t workingMinHeight = 0;
     // dYmin reached the tallest interval's height (799): no interval could be taller.
     bool heightExhausted = false;
     bool found = false; // a rectangle was recorded

@@ -114,12 +114,12 @@ TEST_P(ExplainDemonstration, ExplainsEveryStepAndTheEnd)
                   c.steps[i].newBest ? shown[i].area : c.steps[i].previousBestArea);
 
     const EndExplanation end = explainEnd(session.points(), session.lastSearch(), session.best());
-    EXPECT_FALSE(end.interrupted);
-    EXPECT_EQ(end.stepCount, c.end.steps);
+    EXPECT_FALSE(end.totals.interrupted);
+    EXPECT_EQ(end.totals.stepCount, c.end.steps);
     EXPECT_EQ(fake.status(), std::to_string(c.end.steps) + " itérations");
-    EXPECT_EQ(end.examinedCount, c.end.examined);
+    EXPECT_EQ(end.totals.examinedCount, c.end.examined);
     EXPECT_EQ(end.passCount, session.count() + 1);
-    EXPECT_EQ(end.workingMinHeight, c.end.workingMinHeight);
+    EXPECT_EQ(end.totals.workingMinHeight, c.end.workingMinHeight);
     EXPECT_EQ(end.heightExhausted, c.end.heightExhausted);
     EXPECT_TRUE(end.found);
     EXPECT_EQ(end.answer.best, c.end.best);
@@ -220,7 +220,7 @@ TEST_F(ExplainSearch, InterruptedDemonstrationSaysSo)
     EXPECT_EQ(t.examinedCount, 3);
     EXPECT_EQ(t.stepCount, 5);
     const EndExplanation end = explainEnd(session.points(), t, session.best());
-    EXPECT_TRUE(end.interrupted);
+    EXPECT_TRUE(end.totals.interrupted);
     EXPECT_EQ(end.answer.best, bestRect(0, 400, 900, 399));
 }
 
@@ -351,8 +351,8 @@ TEST_F(ExplainSearch, HeightChangedMidwayLeavesABestOfTheRestOnly)
                                  std::to_string(t.restartedAfterStep + 1) + " à " +
                                  std::to_string(t.stepCount) + ")");
     const EndExplanation end = explainEnd(session.points(), t, session.best());
-    EXPECT_TRUE(end.restarted);
-    EXPECT_EQ(end.restartedAfterStep, t.restartedAfterStep);
+    EXPECT_TRUE(end.totals.restarted);
+    EXPECT_EQ(end.totals.restartedAfterStep, t.restartedAfterStep);
 }
 
 TEST_F(ExplainSearch, EndedDemonstrationIsWalkedBackAndForthUntilTheSetChanges)

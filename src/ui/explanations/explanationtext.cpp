@@ -355,11 +355,11 @@ QString answerHtml(const PointSet &points, const ResultExplanation &r)
 // steps it showed when it was interrupted or its set was prepared again.
 QString endBestHtml(const EndExplanation &e)
 {
-    if (!e.interrupted && !e.restarted)
+    if (!e.totals.interrupted && !e.totals.restarted)
         return QCoreApplication::translate("ExplanationText", "<h3>Réponse</h3>");
     QString html = QCoreApplication::translate(
         "ExplanationText", "<h3>Meilleur rectangle montré (pas forcément la réponse)</h3>");
-    if (e.restarted)
+    if (e.totals.restarted)
         html +=
             QCoreApplication::translate(
                 "ExplanationText", "<p><b>L'ensemble a été préparé à nouveau</b> (nouvelle "
@@ -367,10 +367,10 @@ QString endBestHtml(const EndExplanation &e)
                                    "(rectangle n° %2) : le meilleur a été effacé, et celui-ci est "
                                    "le meilleur des itérations %3 à %4 seulement, pas forcément "
                                    "le plus grand rectangle vide.</p>")
-                .arg(num(e.restartedAfterStep))
-                .arg(num(e.restartedAfterExamined))
-                .arg(num(e.restartedAfterStep + 1))
-                .arg(num(e.stepCount));
+                .arg(num(e.totals.restartedAfterStep))
+                .arg(num(e.totals.restartedAfterExamined))
+                .arg(num(e.totals.restartedAfterStep + 1))
+                .arg(num(e.totals.stepCount));
     return html + QCoreApplication::translate(
                       "ExplanationText", "<p>« Chercher » donne la réponse ; « Sauvegarder » la "
                                          "cherche avant d'écrire.</p>");
@@ -381,7 +381,7 @@ QString endBestHtml(const EndExplanation &e)
 // at the end, the last raise, explained beside the running values the status line showed.
 QString endMinHeightHtml(const EndExplanation &e, const std::vector<DemoFrame> &history)
 {
-    if (e.interrupted) {
+    if (e.totals.interrupted) {
         if (history.empty())
             return QString();
         return QCoreApplication::translate(
@@ -398,7 +398,7 @@ QString endMinHeightHtml(const EndExplanation &e, const std::vector<DemoFrame> &
                "dépasse souvent 799, la hauteur du plus haut intervalle. Ce n'est pas une "
                "hauteur de rectangle, seulement la limite sous laquelle les derniers passages "
                "abandonnent tout intervalle.</p>")
-        .arg(num(e.workingMinHeight));
+        .arg(num(e.totals.workingMinHeight));
 }
 
 // The end of a demonstration: what it found first (the answer, or the best rectangle
@@ -409,13 +409,13 @@ QString endHtml(const Session &session)
     const EndExplanation e = explainEnd(points, session.lastSearch(), session.best());
     QString html =
         QCoreApplication::translate("ExplanationText", "<h3>Fin de la démonstration</h3>");
-    if (e.interrupted)
+    if (e.totals.interrupted)
         html +=
             QCoreApplication::translate(
                 "ExplanationText", "<p><b>La démonstration a été interrompue</b> après "
                                    "l'itération %1 : le meilleur rectangle trouvé jusque-là n'est "
                                    "pas forcément le plus grand.</p>")
-                .arg(num(e.stepCount));
+                .arg(num(e.totals.stepCount));
     html += endBestHtml(e);
     if (e.found)
         html += answerHtml(points, e.answer);
@@ -426,8 +426,8 @@ QString endHtml(const Session &session)
                                    "trouvé.</p>")
                 .arg(session.minHeight());
     // Line 5 is the answer's: a demonstration that did not end on it lights no line.
-    html +=
-        pseudocodeHtml(e.interrupted || e.restarted ? std::nullopt : std::optional(SweepLine::End));
+    html += pseudocodeHtml(
+        e.totals.interrupted || e.totals.restarted ? std::nullopt : std::optional(SweepLine::End));
     html += QCoreApplication::translate("ExplanationText", "<h3>Totaux</h3>");
     html += demonstrationTotalsHtml(points, e, session.player().history());
     return html;
@@ -571,7 +571,7 @@ QString demonstrationTotalsHtml(const PointSet &points, const EndExplanation &e,
                                 const std::vector<DemoFrame> &history)
 {
     QString html;
-    if (!e.interrupted)
+    if (!e.totals.interrupted)
         html +=
             QCoreApplication::translate(
                 "ExplanationText", "<p>Le balayage s'arrête quand tous les passages sont faits : "
@@ -585,14 +585,14 @@ QString demonstrationTotalsHtml(const PointSet &points, const EndExplanation &e,
                                "pouvait plus être assez haut, les derniers "
                                "passages se sont arrêtés dès leur première "
                                "itération.")
-                               .arg(num(e.workingMinHeight))
+                               .arg(num(e.totals.workingMinHeight))
                          : QString());
     html +=
         QCoreApplication::translate(
             "ExplanationText", "<p>Total : <b>%1</b> rectangles examinés, <b>%2</b> itérations. %3"
                                "</p>")
-            .arg(num(e.examinedCount))
-            .arg(num(e.stepCount))
+            .arg(num(e.totals.examinedCount))
+            .arg(num(e.totals.stepCount))
             .arg(iterationMeaning());
     html += endMinHeightHtml(e, history);
     html += naiveHtml(e.naive, points.count());

@@ -199,9 +199,10 @@ int endSection(QPainter &painter, const QRect &page, const PointSet &points,
         end = explainEnd(points, *totals, best);
     } else {
         // Still running when the handout was made: where it stood.
-        end.interrupted = true;
-        end.stepCount = steps.back().stepCount;
-        end.examinedCount = steps.back().examinedCount;
+        end.totals.demonstration = true;
+        end.totals.interrupted = true;
+        end.totals.stepCount = steps.back().stepCount;
+        end.totals.examinedCount = steps.back().examinedCount;
         end.naive = naiveCount(points);
     }
     const QString words =
