@@ -385,23 +385,19 @@ void ExportTest::failedExportKeepsTheFileAndIsReported_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("before"); // what stands at the target: "", "file" or "folder"
-    QTest::addColumn<bool>("readOnly");  // the target's folder
-    QTest::newRow("missing folder") << QStringLiteral("missing/carte.png") << QString() << false;
+    // A read-only folder, a kept or replaced file: the exporter's table, for every export.
+    QTest::newRow("missing folder") << QStringLiteral("missing/carte.png") << QString();
     QTest::newRow("a folder of that name")
-        << QStringLiteral("carte.svg") << QStringLiteral("folder") << false;
+        << QStringLiteral("carte.svg") << QStringLiteral("folder");
     // The longest name a file can have: the temporary copy written first cannot be made.
     QTest::newRow("no name left for a temporary copy")
-        << QString(251, QLatin1Char('a')) + QStringLiteral(".png") << QStringLiteral("file")
-        << false;
-    QTest::newRow("read-only folder")
-        << QStringLiteral("lecture/carte.png") << QStringLiteral("file") << true;
+        << QString(251, QLatin1Char('a')) + QStringLiteral(".png") << QStringLiteral("file");
 }
 
 void ExportTest::failedExportKeepsTheFileAndIsReported()
 {
     QFETCH(QString, target);
     QFETCH(QString, before);
-    QFETCH(bool, readOnly);
     showResult();
     const QDir dir(folder->path());
     const QString path = dir.filePath(target);
@@ -413,18 +409,10 @@ void ExportTest::failedExportKeepsTheFileAndIsReported()
         QVERIFY(dir.mkpath(inner));
         QVERIFY(!writeFile(inner, QFileInfo(path).fileName(), oldBytes).isEmpty());
     }
-    if (readOnly) {
-        QVERIFY(QFile::setPermissions(inner, QFile::ReadOwner | QFile::ExeOwner));
-        // Root writes into a read-only folder all the same.
-        if (!writeFile(inner, QStringLiteral("probe"), "x").isEmpty())
-            QSKIP("this user can write into read-only folders");
-    }
     message.expectBox(this);
 
     exportTo(path);
 
-    if (readOnly)
-        QFile::setPermissions(inner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(message.shown);
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(path)), qPrintable(message.text));
     if (before == QStringLiteral("folder")) {
@@ -554,7 +542,7 @@ void ExportTest::dotsAndNumbersAreDrawnAtTheScreensResolution()
     // One position in the picture's upper-left quarter: its number "47" stands right of
     // and below its mark. Nothing but the picture is shown, as while a set is made.
     ViewRig rig(PositionList{{300, 200, 47}});
-    rig.setMode(Mode::Idle);
+    rig.session.close();
     QCOMPARE(rig.view.devicePixelRatio(), ratio);
     const QImage image = rgb(rig.view.grab().toImage());
     const QImage reference = rgb(rig.view.picture()); // the same picture, one pixel a pixel
