@@ -16,16 +16,9 @@ for file in "$program" "$bare" ${earlier:+"$earlier"}; do
     [ -x "$file" ] || { echo "no program at $file" >&2; exit 1; }
 done
 
-# A display number nobody uses; -noreset keeps the server up between the programs.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1920x1080x24 -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=":$display"
-until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.05; done
+# A display of its own, kept up between the programs.
+source "$(dirname "$0")/../tests/xvfb/xvfb.sh"
+start_xvfb 1920x1080
 
 # The same language for both, whatever the caller's.
 export LC_ALL=C.UTF-8 LANGUAGE=

@@ -11,15 +11,10 @@ program=${1:?usage: profile-startup.sh PROGRAM [MORE-FUNCTION-NAMES...]}
 shift
 out=$(mktemp -d)
 
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1920x1080x24 -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; rm -rf "$out"' EXIT
-export DISPLAY=":$display" LC_ALL=C.UTF-8 LANGUAGE=
-until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.05; done
+source "$(dirname "$0")/../tests/xvfb/xvfb.sh"
+start_xvfb 1920x1080
+trap 'stop_xvfb; rm -rf "$out"' EXIT
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 # A profile is written after each paint; the first one covers the start.
 valgrind --tool=callgrind --dump-after='QWidgetRepaintManager::paintAndFlush*' \

@@ -1,14 +1,19 @@
 # Shared by the scripts that drive the real window under Xvfb; source it.
 
-# Starts an X server of the given screen size (e.g. 1600x1200) on a free-looking display,
-# stopped when the script exits, and points DISPLAY at it.
+# Starts an X server of the given screen size (e.g. 1600x1200) on a display nobody uses,
+# stopped when the script exits (stop_xvfb; a script with more to clean up sets its own
+# trap that calls it), and points DISPLAY at it.
 start_xvfb() {
-    local display=:$((90 + RANDOM % 100))
+    local number=$((90 + RANDOM % 100))
+    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+        number=$((number + 1))
+    done
+    local display=:$number
     # -noreset: without it the server resets when its last client leaves, and a program
     # started in that instant cannot connect.
     Xvfb "$display" -screen 0 "$1x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
-    trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+    trap stop_xvfb EXIT
     export DISPLAY=$display
     # Up to 10 s for the server to answer.
     local deadline=$((SECONDS + 10))
@@ -17,6 +22,11 @@ start_xvfb() {
         sleep 0.1
     done
     unset QT_QPA_PLATFORM
+}
+
+stop_xvfb() {
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
 }
 
 # Starts the program with the given arguments and waits for its window; sets pid,
