@@ -175,6 +175,16 @@ bool Exercise::showHint()
     return true;
 }
 
+std::vector<std::int32_t> Exercise::hintRings() const
+{
+    if (!hintShown_ || questions_.empty() || question().kind != QuestionKind::RightSide)
+        return {};
+    std::vector<std::int32_t> rings = candidates();
+    if (rings.size() < 2)
+        rings.clear();
+    return rings;
+}
+
 std::optional<std::int32_t> Exercise::answerAt(Point picturePoint) const
 {
     // Ranks equally near positions: the expected answer, then one after G, then by index.
@@ -265,6 +275,13 @@ const AnswerGrade *Exercise::gradeOf(std::int32_t number) const
         if (g.question == number)
             return &g;
     return nullptr;
+}
+
+const AnswerGrade *Exercise::shownGrade() const
+{
+    if (state_ == ExerciseState::Answered)
+        return lastGrade();
+    return reviewing_ ? gradeOf(question().number) : nullptr;
 }
 
 std::optional<AnswerGrade> Exercise::take(const AnswerGrade &g)

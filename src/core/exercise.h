@@ -196,6 +196,9 @@ public:
     // asking.
     bool showHint();
     bool hintShown() const { return hintShown_; }
+    // The positions the hint rings: the candidates of a right side once the hint is shown,
+    // only when there are two or more (one would give the answer away); else none.
+    std::vector<std::int32_t> hintRings() const;
 
     // The answer at a picture point: the nearest position within PickRadius (among equally
     // near ones the expected answer, then one after G, then the lowest index), else the
@@ -216,6 +219,9 @@ public:
     const std::vector<AnswerGrade> &grades() const { return grades_; }
     // The grade of the question with that number, nullptr when it was not answered.
     const AnswerGrade *gradeOf(std::int32_t number) const;
+    // The grade shown with the current question: its feedback while Answered, its record
+    // under review; nullptr otherwise.
+    const AnswerGrade *shownGrade() const;
     // The current question's grade while Answered, and the last answer's after the end.
     const AnswerGrade *lastGrade() const { return grades_.empty() ? nullptr : &grades_.back(); }
 

@@ -429,8 +429,7 @@ ExplanationWindow *MainWindow::explanationPanel()
     if (explanationWindow_ == nullptr) {
         explanationWindow_ = new ExplanationWindow(session_, this);
         explanationWindow_->setObjectName(QStringLiteral("explanationWindow"));
-        exercise_->setPanelText(
-            [this](const QString &html) { explanationWindow_->setExerciseHtml(html); });
+        exercise_->attachPanel(*explanationWindow_);
         connect(explanationWindow_, &ExplanationWindow::visibilityChanged, pictureView_,
                 &PictureView::setBoundingMarks);
         connect(explanationWindow_, &ExplanationWindow::largeTextChanged, controlBar_,
