@@ -1206,10 +1206,6 @@ The program reading this file is not taking the rest yet.</translation>
         <translation>rectangle no. %1 — demonstration interrupted</translation>
     </message>
     <message>
-        <source>Aucune étape de démonstration à exporter : lancez d&apos;abord une démonstration (Ctrl + Chercher).</source>
-        <translation>No demonstration step to export: start a demonstration first (Ctrl + Search).</translation>
-    </message>
-    <message>
         <source>Écriture de l&apos;animation…</source>
         <translation>Writing the animation…</translation>
     </message>
@@ -1220,6 +1216,14 @@ The program reading this file is not taking the rest yet.</translation>
     <message>
         <source>Exporter le polycopié</source>
         <translation>Export the handout</translation>
+    </message>
+    <message>
+        <source>%1 — démonstration enregistrée à nouveau sur l&apos;ensemble à l&apos;écran</source>
+        <translation>%1 — demonstration recorded afresh on the set on screen</translation>
+    </message>
+    <message>
+        <source>Aucune étape de démonstration à exporter : aucun intervalle n&apos;est plus haut que « Hauteur mini ».</source>
+        <translation>No demonstration step to export: no interval is taller than &quot;Min height&quot;.</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,9 @@
 #include "picturemarks.h"
 #include "uitest.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 using namespace lacunex;
 using namespace lacunex::test;
@@ -500,6 +502,18 @@ void ExerciseTest::theReviewWalksTheQuestionsWithTheRightAnswerDrawn()
     QCOMPARE(exercise().question().number, 1);
     // The session's answer stays under the review.
     QCOMPARE(w.session().best().area, ThreePositionsBest.area);
+
+    // No earlier demonstration is kept: the animation records the set afresh and says so.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("exercice"));
+    w.services->chooser = test::answer(path);
+    QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.services->dialogs.size(), 1);
+    QCOMPARE(w.services->dialogs[0].title,
+             QStringLiteral("Exporter l'animation — démonstration enregistrée à nouveau sur "
+                            "l'ensemble à l'écran"));
+    QVERIFY(QFileInfo(path + QStringLiteral(".gif")).size() > 0);
     // Another command ends the review: the answer shows again.
     QTest::mouseClick(w.ui.newButton, Qt::LeftButton);
     QVERIFY(exerciseOf(*w.window).exercise() == nullptr);
