@@ -2027,10 +2027,6 @@ Click: open this set</translation>
         <translation>F4</translation>
     </message>
     <message>
-        <source>L&apos;exercice : avant chaque rectangle que la démonstration examine, l&apos;image montre son côté gauche G et son intervalle (lignes magenta) et demande quelle position l&apos;arrête à droite ; la réponse est notée. F4 le démarre sur l&apos;ensemble à l&apos;écran.</source>
-        <translation>The exercise: before each rectangle the demonstration examines, the picture shows its left side G and its interval (magenta lines) and asks which position stops it on the right; the answer is graded. F4 starts it on the set on screen.</translation>
-    </message>
-    <message>
         <source>Pendant l&apos;exercice (F4)</source>
         <translation>During the exercise (F4)</translation>
     </message>
@@ -2057,10 +2053,6 @@ Click: open this set</translation>
     <message>
         <source>H</source>
         <translation>H</translation>
-    </message>
-    <message>
-        <source>Indice : cercle les positions dans l&apos;intervalle après G ; la question compte à part (« 3 / 4, 1 indice »).</source>
-        <translation>Hint: rings the positions inside the interval after G; the question counts apart (&quot;3 / 4, 1 hint&quot;).</translation>
     </message>
     <message>
         <source>Après la réponse et sa correction : question suivante.</source>
@@ -2185,6 +2177,14 @@ Click: open this set</translation>
     <message>
         <source>Choisit l&apos;exercice que F4 démarre : toutes les décisions, ou l&apos;arrêt à droite seulement (un échauffement court) ; le choix est retenu, et aussi dans « Explications ».</source>
         <translation>Chooses the exercise F4 starts: every decision, or the right side only (a short warm-up); the choice is remembered, and also in &quot;Explanations&quot;.</translation>
+    </message>
+    <message>
+        <source>L&apos;exercice : à chaque décision de la démonstration, l&apos;image montre le côté gauche G et son intervalle (lignes magenta) et demande si l&apos;intervalle est assez haut, quelle position arrête le rectangle à droite, s&apos;il est un nouveau meilleur et quelle partie le balayage poursuit ; chaque réponse est notée. F4 le démarre sur l&apos;ensemble à l&apos;écran.</source>
+        <translation>The exercise: at each decision of the demonstration, the picture shows the left side G and its interval (magenta lines) and asks whether the interval is tall enough, which position stops the rectangle on the right, whether it is a new best and which part the sweep goes on with; each answer is graded. F4 starts it on the set on screen.</translation>
+    </message>
+    <message>
+        <source>Indice : nomme la règle à appliquer, et cercle les positions candidates quand il y en a au moins deux ; la question compte à part (« 3 / 4, 1 indice »).</source>
+        <translation>Hint: names the rule to apply, and rings the candidate positions when there are two or more; the question counts apart (&quot;3 / 4, 1 hint&quot;).</translation>
     </message>
 </context>
 <context>

@@ -147,11 +147,14 @@ constexpr KeyRow Rows[] = {
      .bindings = {QKeyCombination(Qt::Key_F3)},
      .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Complexité")},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "F4"),
-     .effect = QT_TRANSLATE_NOOP(
-         "lacunex::HelpWindow", "L'exercice : avant chaque rectangle que la démonstration examine, "
-                                "l'image montre son côté gauche G et son intervalle (lignes "
-                                "magenta) et demande quelle position l'arrête à droite ; la "
-                                "réponse est notée. F4 le démarre sur l'ensemble à l'écran."),
+     .effect =
+         QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                           "L'exercice : à chaque décision de la démonstration, l'image montre "
+                           "le côté gauche G et son intervalle (lignes magenta) et demande "
+                           "si l'intervalle est assez haut, quelle position arrête le "
+                           "rectangle à droite, s'il est un nouveau meilleur et quelle "
+                           "partie le balayage poursuit ; chaque réponse est notée. F4 le "
+                           "démarre sur l'ensemble à l'écran."),
      .command = Command::Exercise,
      .route = Route::Action,
      .bindings = {QKeyCombination(Qt::Key_F4)},
@@ -270,8 +273,9 @@ constexpr KeyRow Rows[] = {
      .bindings = {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter)}},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "H"),
      .effect = QT_TRANSLATE_NOOP("lacunex::HelpWindow",
-                                 "Indice : cercle les positions dans l'intervalle après G ; la "
-                                 "question compte à part (« 3 / 4, 1 indice »)."),
+                                 "Indice : nomme la règle à appliquer, et cercle les positions "
+                                 "candidates quand il y en a au moins deux ; la question compte "
+                                 "à part (« 3 / 4, 1 indice »)."),
      .command = Command::ExerciseHint,
      .route = Route::Taken,
      .when = State::ExerciseAsking | State::ExerciseAnswered,
