@@ -1617,16 +1617,20 @@ Click: open this set</translation>
 <context>
     <name>lacunex::ExerciseController</name>
     <message>
-        <source>&amp;Exercice complet : toutes les décisions (sinon l&apos;arrêt à droite seulement)</source>
-        <translation>&amp;Full exercise: every decision (otherwise the right side only)</translation>
-    </message>
-    <message>
         <source>F4 : l&apos;exercice complet, toutes les décisions.</source>
         <translation>F4: the full exercise, every decision.</translation>
     </message>
     <message>
         <source>F4 : l&apos;échauffement, l&apos;arrêt à droite seulement.</source>
         <translation>F4: the warm-up, the right side only.</translation>
+    </message>
+    <message>
+        <source>&amp;Exercice complet (F4)</source>
+        <translation>&amp;Full exercise (F4)</translation>
+    </message>
+    <message>
+        <source>Coché : l&apos;exercice demande toutes les décisions ; sinon seulement l&apos;arrêt à droite (Maj+F4).</source>
+        <translation>Checked: the exercise asks every decision; otherwise only the right side (Shift+F4).</translation>
     </message>
 </context>
 <context>

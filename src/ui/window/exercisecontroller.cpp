@@ -53,10 +53,11 @@ void ExerciseController::attachPanel(ExplanationWindow &panel)
 {
     showInPanel_ = [&panel](const QString &html) { panel.setExerciseHtml(html); };
     showInPanel_(run_->panelHtml());
-    scopeBox_ = new QCheckBox(tr("&Exercice complet : toutes les décisions (sinon l'arrêt à "
-                                 "droite seulement)"),
-                              &panel);
+    // Short, so that the panel keeps its narrowest width beside the picture.
+    scopeBox_ = new QCheckBox(tr("&Exercice complet (F4)"), &panel);
     scopeBox_->setObjectName(QStringLiteral("exerciseScopeBox"));
+    scopeBox_->setToolTip(tr("Coché : l'exercice demande toutes les décisions ; sinon "
+                             "seulement l'arrêt à droite (Maj+F4)."));
     scopeBox_->setChecked(scope() == ExerciseScope::EveryDecision);
     connect(scopeBox_, &QCheckBox::toggled, this, [this](bool on) {
         setScope(on ? ExerciseScope::EveryDecision : ExerciseScope::RightSidesOnly);
