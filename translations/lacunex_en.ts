@@ -1222,8 +1222,8 @@ The program reading this file is not taking the rest yet.</translation>
         <translation>%1 — demonstration recorded afresh on the set on screen</translation>
     </message>
     <message>
-        <source>Aucune étape de démonstration à exporter : aucun intervalle n&apos;est plus haut que « Hauteur mini ».</source>
-        <translation>No demonstration step to export: no interval is taller than &quot;Min height&quot;.</translation>
+        <source>Aucune étape de démonstration à exporter : lancez d&apos;abord une démonstration (Ctrl + Chercher).</source>
+        <translation>No demonstration step to export: start a demonstration first (Ctrl + Search).</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,10 @@ PictureExports::Recording PictureExports::recording() const
 {
     Recording r;
     r.frames = session_.player().history();
-    if (!r.frames.empty() || session_.demonstrationRunning())
+    if (!r.frames.empty() || session_.demonstrationRunning() || !recordAfresh_ || !recordAfresh_())
         return r;
-    // No recorded steps (an exercise drops an earlier demonstration's): the set on screen
-    // is demonstrated afresh, without showing it.
+    // An exercise dropped an earlier demonstration's steps: the set on screen is
+    // demonstrated afresh, without showing it.
     RecordedDemonstration fresh = recordDemonstration(session_.points(), session_.minHeight());
     r.frames = std::move(fresh.frames);
     r.totals = fresh.totals;
@@ -151,8 +151,8 @@ bool PictureExports::demonstrationRecorded(const Recording &recording) const
     QMessageBox::information(
         window_, QStringLiteral("Lacunex"),
         QCoreApplication::translate("PictureExports",
-                                    "Aucune étape de démonstration à exporter : aucun intervalle "
-                                    "n'est plus haut que « Hauteur mini »."));
+                                    "Aucune étape de démonstration à exporter : lancez d'abord une "
+                                    "démonstration (Ctrl + Chercher)."));
     return false;
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -29,6 +30,13 @@ public:
 
     PictureExports(const Session &session, PictureView &view, Exporter::Chooser choose,
                    OptionsAsker askOptions, QWidget *window);
+
+    // Whether the set on screen is to be demonstrated afresh when no steps are recorded
+    // (an exercise dropped them); otherwise that says there is nothing to export.
+    void setRecordAfresh(std::function<bool()> recordAfresh)
+    {
+        recordAfresh_ = std::move(recordAfresh);
+    }
 
     // Copies the picture to the clipboard (Ctrl+C).
     void copy();
@@ -56,14 +64,14 @@ private:
     // What the last frame or the handout says when the recorded steps did not end on the
     // answer; empty when they did.
     QString unfinishedCaption() const;
-    // Whether there are steps to export; says so when there are none (no rectangle is
-    // tall enough).
+    // Whether there are steps to export; says so when there are none.
     bool demonstrationRecorded(const Recording &recording) const;
 
     const Session &session_;
     PictureView &view_;
     QWidget *window_;
     OptionsAsker askOptions_;
+    std::function<bool()> recordAfresh_;
     Exporter exporter_;
 };
 

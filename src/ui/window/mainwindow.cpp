@@ -143,7 +143,8 @@ void MainWindow::createParts()
         {[this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
          [this](const AnimationOptions &proposed, int demoPauseMs) {
              return services_->chooseAnimationOptions(proposed, demoPauseMs, this);
-         }},
+         },
+         [this] { return exercise_->run().exercise() != nullptr; }},
         this);
     walkTimer_ = new QTimer(this);
     walkTimer_->setObjectName(QStringLiteral("walkTimer"));
