@@ -367,14 +367,6 @@ Without an option, opens the window (and FILE when given).</translation>
         <translation>Interval: top y = %1, bottom y = %2; dYmin = %3</translation>
     </message>
     <message>
-        <source>Indice : après G, aucune position n&apos;est dans l&apos;intervalle.</source>
-        <translation>Hint: after G, no position lies inside the interval.</translation>
-    </message>
-    <message>
-        <source>Indice : après G, dans l&apos;intervalle : %1.</source>
-        <translation>Hint: after G, inside the interval: %1.</translation>
-    </message>
-    <message>
         <source>Clic sur une position, Fin pour le bord droit, ou les flèches puis Entrée ; H : indice ; Échap ou F4 : arrêter.</source>
         <translation>Click a position, End for the right border, or the arrows then Enter; H: hint; Escape or F4: stop.</translation>
     </message>
@@ -393,6 +385,204 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>Score : %1 · %2 questions en tout</source>
         <translation>Score: %1 · %2 questions in all</translation>
+    </message>
+    <message>
+        <source>Cet intervalle est-il assez haut ?</source>
+        <translation>Is this interval tall enough?</translation>
+    </message>
+    <message>
+        <source>Nouveau meilleur ?</source>
+        <translation>New best?</translation>
+    </message>
+    <message>
+        <source>Quelle partie le balayage poursuit-il ?</source>
+        <translation>Which part does the sweep go on with?</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>la partie du haut</source>
+        <translation>the upper part</translation>
+    </message>
+    <message>
+        <source>la partie du bas</source>
+        <translation>the lower part</translation>
+    </message>
+    <message>
+        <source>aucune partie</source>
+        <translation>no part</translation>
+    </message>
+    <message>
+        <source>hauteur %1 &gt; dYmin %2 : l&apos;intervalle est examiné (ligne 7).</source>
+        <translation>height %1 &gt; dYmin %2: the interval is examined (line 7).</translation>
+    </message>
+    <message>
+        <source>hauteur %1 ≤ dYmin %2 : l&apos;intervalle est abandonné (ligne 7).</source>
+        <translation>height %1 ≤ dYmin %2: the interval is given up (line 7).</translation>
+    </message>
+    <message>
+        <source>aire %1 &gt; meilleure %2 : nouveau meilleur rectangle (ligne 10).</source>
+        <translation>area %1 &gt; best %2: a new best rectangle (line 10).</translation>
+    </message>
+    <message>
+        <source>%1 dYmin monte à %2.</source>
+        <translation>%1 dYmin rises to %2.</translation>
+    </message>
+    <message>
+        <source>aire %1 ≤ meilleure %2 : le rectangle est mis de côté (ligne 10).</source>
+        <translation>area %1 ≤ best %2: the rectangle is set aside (line 10).</translation>
+    </message>
+    <message>
+        <source>D est le bord droit : la partie est finie, aucune ne continue (ligne 11).</source>
+        <translation>D is the right border: the part is done, none goes on (line 11).</translation>
+    </message>
+    <message>
+        <source>depuis le bord gauche, les deux parties sont balayées, celle du haut d&apos;abord : y = %1 … %2 ; celle du bas, y = %2 … %3, attend (ligne 12).</source>
+        <translation>from the left border, both parts are swept, the upper one first: y = %1 … %2; the lower one, y = %2 … %3, waits (line 12).</translation>
+    </message>
+    <message>
+        <source>yD %1 &gt; yG %2 : seule la partie du haut, y = %3 … %1, contient G et continue ; l&apos;autre est laissée (ligne 12).</source>
+        <translation>yD %1 &gt; yG %2: only the upper part, y = %3 … %1, holds G and goes on; the other one is dropped (line 12).</translation>
+    </message>
+    <message>
+        <source>yD %1 &lt; yG %2 : seule la partie du bas, y = %1 … %3, contient G et continue ; l&apos;autre est laissée (ligne 13).</source>
+        <translation>yD %1 &lt; yG %2: only the lower part, y = %1 … %3, holds G and goes on; the other one is dropped (line 13).</translation>
+    </message>
+    <message>
+        <source>yD = yG = %1 : aucune partie ne contient G strictement ; la partie est finie (ligne 14).</source>
+        <translation>yD = yG = %1: neither part holds G strictly; the part is done (line 14).</translation>
+    </message>
+    <message>
+        <source>Juste : %1</source>
+        <translation>Right: %1</translation>
+    </message>
+    <message>
+        <source>Non : %1</source>
+        <translation>No: %1</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Rectangle examiné : D = %1 ; largeur %2 × hauteur %3 = aire %4 ; meilleure aire jusqu&apos;ici : %5</source>
+        <translation>Rectangle examined: D = %1; width %2 × height %3 = area %4; best area so far: %5</translation>
+    </message>
+    <message>
+        <source>D = le bord droit</source>
+        <translation>D = the right border</translation>
+    </message>
+    <message>
+        <source>D = %1 ; G : %2</source>
+        <translation>D = %1; G: %2</translation>
+    </message>
+    <message>
+        <source>y = %1</source>
+        <translation>y = %1</translation>
+    </message>
+    <message>
+        <source>O ou Y : oui ; N : non ; H : indice ; Échap ou F4 : arrêter.</source>
+        <translation>Y or O: yes; N: no; H: hint; Escape or F4: stop.</translation>
+    </message>
+    <message>
+        <source>↑ : la partie du haut ; ↓ : la partie du bas ; Fin : aucune (le passage ou la partie est fini) ; H : indice ; Échap ou F4 : arrêter.</source>
+        <translation>↑: the upper part; ↓: the lower part; End: none (the pass or the part is over); H: hint; Escape or F4: stop.</translation>
+    </message>
+    <message>
+        <source>Indice : comparez la hauteur, bas − haut, à dYmin ; l&apos;intervalle n&apos;est examiné que s&apos;il est strictement plus haut (ligne 7).</source>
+        <translation>Hint: compare the height, bottom − top, with dYmin; the interval is examined only when it is strictly taller (line 7).</translation>
+    </message>
+    <message>
+        <source>Indice : comparez l&apos;aire, largeur × hauteur, à la meilleure aire ; seule une aire strictement plus grande fait un nouveau meilleur (ligne 10).</source>
+        <translation>Hint: compare the area, width × height, with the best area; only a strictly larger area makes a new best (line 10).</translation>
+    </message>
+    <message>
+        <source>Indice : au bord droit, aucune partie ne continue ; depuis le bord gauche, la partie du haut d&apos;abord ; depuis une position, la partie qui contient le y de G : yD &gt; yG, celle du haut ; yD &lt; yG, celle du bas ; égaux, aucune.</source>
+        <translation>Hint: at the right border, no part goes on; from the left border, the upper part first; from a position, the part that holds G&apos;s y: yD &gt; yG, the upper one; yD &lt; yG, the lower one; equal, none.</translation>
+    </message>
+    <message>
+        <source>Indice : parcourez les positions après G par x ; la première dont le y est strictement entre %1 et %2 arrête le rectangle, sinon le bord droit.</source>
+        <translation>Hint: go through the positions after G by x; the first whose y is strictly between %1 and %2 stops the rectangle, or else the right border.</translation>
+    </message>
+    <message>
+        <source>Indice : le rectangle s&apos;arrête à la première position après G, par x, dont le y est strictement dans l&apos;intervalle ; les candidates, cerclées : %1.</source>
+        <translation>Hint: the rectangle stops at the first position after G, by x, whose y is strictly inside the interval; the candidates, ringed: %1.</translation>
+    </message>
+    <message>
+        <source>Aucune position n&apos;a son y strictement entre %1 et %2.</source>
+        <translation>No position has its y strictly between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Dans l&apos;intervalle y = %1 … %2, par x : %3 ; G est à x = %4.</source>
+        <translation>Inside the interval y = %1 … %2, by x: %3; G is at x = %4.</translation>
+    </message>
+    <message>
+        <source>dans l&apos;intervalle</source>
+        <translation>inside the interval</translation>
+    </message>
+    <message>
+        <source>hors de l&apos;intervalle</source>
+        <translation>outside the interval</translation>
+    </message>
+    <message>
+        <source>c&apos;est G</source>
+        <translation>it is G</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>pas posée</source>
+        <translation>not asked</translation>
+    </message>
+    <message>
+        <source>votre réponse, %1, est juste</source>
+        <translation>your answer, %1, is right</translation>
+    </message>
+    <message>
+        <source>votre réponse : %1</source>
+        <translation>your answer: %1</translation>
+    </message>
+    <message>
+        <source>Revue, question %1 / %2 : %3
+Réponse : %4 ; %5</source>
+        <translation>Review, question %1 / %2: %3
+Answer: %4; %5</translation>
+    </message>
+    <message>
+        <source>← / → : revoir les questions, la première manquée d&apos;abord, avec la bonne réponse dessinée.</source>
+        <translation>← / →: review the questions, the first missed one first, with the right answer drawn.</translation>
+    </message>
+    <message>
+        <source>« Cet intervalle est-il assez haut ? » : %1</source>
+        <translation>&quot;Is this interval tall enough?&quot;: %1</translation>
+    </message>
+    <message>
+        <source>« Quelle position arrête le rectangle à droite ? » : %1</source>
+        <translation>&quot;Which position stops the rectangle on the right?&quot;: %1</translation>
+    </message>
+    <message>
+        <source>« Nouveau meilleur ? » : %1</source>
+        <translation>&quot;New best?&quot;: %1</translation>
+    </message>
+    <message>
+        <source>« Quelle partie le balayage poursuit-il ? » : %1</source>
+        <translation>&quot;Which part does the sweep go on with?&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Questions manquées, par question :</source>
+        <translation>Questions missed, by question:</translation>
+    </message>
+    <message>
+        <source>Revue : question %1 / %2</source>
+        <translation>Review: question %1 / %2</translation>
     </message>
 </context>
 <context>
@@ -1016,10 +1206,6 @@ The program reading this file is not taking the rest yet.</translation>
         <translation>rectangle no. %1 — demonstration interrupted</translation>
     </message>
     <message>
-        <source>Aucune étape de démonstration à exporter : lancez d&apos;abord une démonstration (Ctrl + Chercher).</source>
-        <translation>No demonstration step to export: start a demonstration first (Ctrl + Search).</translation>
-    </message>
-    <message>
         <source>Écriture de l&apos;animation…</source>
         <translation>Writing the animation…</translation>
     </message>
@@ -1030,6 +1216,14 @@ The program reading this file is not taking the rest yet.</translation>
     <message>
         <source>Exporter le polycopié</source>
         <translation>Export the handout</translation>
+    </message>
+    <message>
+        <source>%1 — démonstration enregistrée à nouveau sur l&apos;ensemble à l&apos;écran</source>
+        <translation>%1 — demonstration recorded afresh on the set on screen</translation>
+    </message>
+    <message>
+        <source>Aucune étape de démonstration à exporter : lancez d&apos;abord une démonstration (Ctrl + Chercher).</source>
+        <translation>No demonstration step to export: start a demonstration first (Ctrl + Search).</translation>
     </message>
 </context>
 <context>
@@ -1418,6 +1612,25 @@ Click: open this set</translation>
     <message>
         <source>Hauteur minimale du rectangle cherché, de 4 à 255</source>
         <translation>Minimum height of the rectangle searched for, 4 to 255</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::ExerciseController</name>
+    <message>
+        <source>F4 : l&apos;exercice complet, toutes les décisions.</source>
+        <translation>F4: the full exercise, every decision.</translation>
+    </message>
+    <message>
+        <source>F4 : l&apos;échauffement, l&apos;arrêt à droite seulement.</source>
+        <translation>F4: the warm-up, the right side only.</translation>
+    </message>
+    <message>
+        <source>&amp;Exercice complet (F4)</source>
+        <translation>&amp;Full exercise (F4)</translation>
+    </message>
+    <message>
+        <source>Coché : l&apos;exercice demande toutes les décisions ; sinon seulement l&apos;arrêt à droite (Maj+F4).</source>
+        <translation>Checked: the exercise asks every decision; otherwise only the right side (Shift+F4).</translation>
     </message>
 </context>
 <context>
@@ -1818,10 +2031,6 @@ Click: open this set</translation>
         <translation>F4</translation>
     </message>
     <message>
-        <source>L&apos;exercice : avant chaque rectangle que la démonstration examine, l&apos;image montre son côté gauche G et son intervalle (lignes magenta) et demande quelle position l&apos;arrête à droite ; la réponse est notée. F4 le démarre sur l&apos;ensemble à l&apos;écran.</source>
-        <translation>The exercise: before each rectangle the demonstration examines, the picture shows its left side G and its interval (magenta lines) and asks which position stops it on the right; the answer is graded. F4 starts it on the set on screen.</translation>
-    </message>
-    <message>
         <source>Pendant l&apos;exercice (F4)</source>
         <translation>During the exercise (F4)</translation>
     </message>
@@ -1848,10 +2057,6 @@ Click: open this set</translation>
     <message>
         <source>H</source>
         <translation>H</translation>
-    </message>
-    <message>
-        <source>Indice : cercle les positions dans l&apos;intervalle après G ; la question compte à part (« 3 / 4, 1 indice »).</source>
-        <translation>Hint: rings the positions inside the interval after G; the question counts apart (&quot;3 / 4, 1 hint&quot;).</translation>
     </message>
     <message>
         <source>Après la réponse et sa correction : question suivante.</source>
@@ -1928,6 +2133,62 @@ Click: open this set</translation>
     <message>
         <source>« Enregistrer la leçon… » : demande un titre, des notes et s&apos;il faut une variante par élève, puis écrit une leçon : les positions avec leurs numéros, « Hauteur mini » et ces choix. « Ouvrir » la relit, son titre dans celui de la fenêtre.</source>
         <translation>&quot;Save lesson…&quot;: asks for a title, notes and whether each student gets a variant, then writes a lesson: the positions with their numbers, &quot;Min height&quot; and these choices. &quot;Open&quot; reads it back, its title in the window&apos;s title.</translation>
+    </message>
+    <message>
+        <source>O ou Y / N</source>
+        <translation>Y or O / N</translation>
+    </message>
+    <message>
+        <source>Oui / non, aux questions « Cet intervalle est-il assez haut ? » et « Nouveau meilleur ? » seulement.</source>
+        <translation>Yes / no, to the questions &quot;Is this interval tall enough?&quot; and &quot;New best?&quot; only.</translation>
+    </message>
+    <message>
+        <source>Flèche haut / Flèche bas / Fin</source>
+        <translation>Up arrow / Down arrow / End</translation>
+    </message>
+    <message>
+        <source>À la question « Quelle partie le balayage poursuit-il ? » seulement : la partie du haut, celle du bas, ou aucune (le passage ou la partie est fini).</source>
+        <translation>To the question &quot;Which part does the sweep go on with?&quot; only: the upper part, the lower one, or none (the pass or the part is over).</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Dit les positions dans l&apos;intervalle, par x ; la question compte comme avec un indice.</source>
+        <translation>Says the positions inside the interval, by x; the question counts as with a hint.</translation>
+    </message>
+    <message>
+        <source>X / Maj+X</source>
+        <translation>X / Shift+X</translation>
+    </message>
+    <message>
+        <source>Sélectionne et dit la position suivante / précédente dans l&apos;ordre du balayage (x, puis y), en disant si elle est dans l&apos;intervalle.</source>
+        <translation>Selects and says the next / previous position in the sweep&apos;s order (x, then y), saying whether it is inside the interval.</translation>
+    </message>
+    <message>
+        <source>Après l&apos;exercice : flèches gauche et droite</source>
+        <translation>After the exercise: Left and Right arrows</translation>
+    </message>
+    <message>
+        <source>Parcourent les questions de l&apos;exercice, la première manquée d&apos;abord, avec la bonne réponse dessinée (Page précédente, suivante aussi).</source>
+        <translation>Walk through the exercise&apos;s questions, the first missed one first, with the right answer drawn (Page Up, Page Down too).</translation>
+    </message>
+    <message>
+        <source>Maj+F4</source>
+        <translation>Shift+F4</translation>
+    </message>
+    <message>
+        <source>Choisit l&apos;exercice que F4 démarre : toutes les décisions, ou l&apos;arrêt à droite seulement (un échauffement court) ; le choix est retenu, et aussi dans « Explications ».</source>
+        <translation>Chooses the exercise F4 starts: every decision, or the right side only (a short warm-up); the choice is remembered, and also in &quot;Explanations&quot;.</translation>
+    </message>
+    <message>
+        <source>L&apos;exercice : à chaque décision de la démonstration, l&apos;image montre le côté gauche G et son intervalle (lignes magenta) et demande si l&apos;intervalle est assez haut, quelle position arrête le rectangle à droite, s&apos;il est un nouveau meilleur et quelle partie le balayage poursuit ; chaque réponse est notée. F4 le démarre sur l&apos;ensemble à l&apos;écran.</source>
+        <translation>The exercise: at each decision of the demonstration, the picture shows the left side G and its interval (magenta lines) and asks whether the interval is tall enough, which position stops the rectangle on the right, whether it is a new best and which part the sweep goes on with; each answer is graded. F4 starts it on the set on screen.</translation>
+    </message>
+    <message>
+        <source>Indice : nomme la règle à appliquer, et cercle les positions candidates quand il y en a au moins deux ; la question compte à part (« 3 / 4, 1 indice »).</source>
+        <translation>Hint: names the rule to apply, and rings the candidate positions when there are two or more; the question counts apart (&quot;3 / 4, 1 hint&quot;).</translation>
     </message>
 </context>
 <context>

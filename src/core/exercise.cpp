@@ -3,6 +3,8 @@
 #include "demorecorder.h"
 #include "sweep.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 namespace lacunex {
@@ -35,6 +37,50 @@ std::int64_t squaredDistance(const Position &p, Point q)
     return dx * dx + dy * dy;
 }
 
+// The question a decision of the sweep answers, and the sweep's answer to it; nothing for
+// the decisions the exercise does not ask (a pass's start, a part's later turn, ...).
+struct AskedDecision {
+    QuestionKind kind;
+    std::int32_t expected;
+};
+std::optional<AskedDecision> askedBy(const DecisionEvent &e, ExerciseScope scope)
+{
+    const auto choice = [](QuestionKind kind, Choice c) {
+        return AskedDecision{kind, static_cast<std::int32_t>(c)};
+    };
+    if (e.kind == DecisionKind::RightFound)
+        return AskedDecision{QuestionKind::RightSide, e.rightIndex};
+    if (scope == ExerciseScope::RightSidesOnly)
+        return std::nullopt;
+    switch (e.kind) {
+    case DecisionKind::Taller:
+        return choice(QuestionKind::HeightTest, Choice::Yes);
+    case DecisionKind::GivenUp:
+        return choice(QuestionKind::HeightTest, Choice::No);
+    case DecisionKind::NewBest:
+        return choice(QuestionKind::NewBest, Choice::Yes);
+    case DecisionKind::NotLarger:
+        return choice(QuestionKind::NewBest, Choice::No);
+    case DecisionKind::UpperFirst:
+    case DecisionKind::UpperOnly:
+        return choice(QuestionKind::PartChoice, Choice::UpperPart);
+    case DecisionKind::LowerOnly:
+        return choice(QuestionKind::PartChoice, Choice::LowerPart);
+    case DecisionKind::NeitherPart:
+    case DecisionKind::RightBorderReached:
+        return choice(QuestionKind::PartChoice, Choice::NoPart);
+    default:
+        return std::nullopt;
+    }
+}
+
+// The rectangle a decision is about: the one it leads to, or for a choice at D the one
+// just examined.
+std::int32_t frameOf(const DecisionEvent &e, QuestionKind kind)
+{
+    return kind == QuestionKind::PartChoice ? e.examinedIndex - 1 : e.examinedIndex;
+}
+
 } // namespace
 
 RecordedDemonstration recordDemonstration(const PointSet &points, std::int32_t minHeight)
@@ -50,16 +96,51 @@ RecordedDemonstration recordDemonstration(const PointSet &points, std::int32_t m
     return r;
 }
 
-Exercise::Exercise(const PointSet &points, std::int32_t minHeight)
-    : points_(points), minHeight_(minHeight), recording_(recordDemonstration(points, minHeight))
+Exercise::Exercise(const PointSet &points, std::int32_t minHeight, ExerciseScope scope)
+    : points_(points), minHeight_(minHeight), scope_(scope),
+      recording_(recordDemonstration(points, minHeight))
 {
-    for (const DemoFrame &f : recording_.frames) {
-        const Rect &r = f.step.rect;
-        questions_.push_back({static_cast<std::int32_t>(questions_.size()) + 1, f.step.leftIndex,
-                              r.left, r.top, r.bottom, f.rightIndex});
+    const std::vector<DecisionEvent> &events = recording_.decisions.events();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const DecisionEvent &e = events[i];
+        const std::optional<AskedDecision> asked = askedBy(e, scope);
+        if (!asked)
+            continue;
+        ExerciseQuestion q;
+        q.number = static_cast<std::int32_t>(questions_.size()) + 1;
+        q.leftIndex = e.leftIndex;
+        q.leftX = e.leftX;
+        q.top = e.interval.top;
+        q.bottom = e.interval.bottom;
+        q.expected = asked->expected;
+        q.kind = asked->kind;
+        q.frameIndex = frameOf(e, asked->kind);
+        q.decisionIndex = static_cast<std::int32_t>(i);
+        q.decision = e;
+        questions_.push_back(q);
     }
     if (questions_.empty())
         state_ = ExerciseState::Finished;
+}
+
+const DemoFrame &Exercise::frame() const
+{
+    // Only height tests, all given up, when no rectangle is tall enough.
+    static const DemoFrame none{};
+    if (recording_.frames.empty())
+        return none;
+    const auto last = recording_.frames.size() - 1;
+    return recording_.frames[std::min(static_cast<std::size_t>(question().frameIndex), last)];
+}
+
+BestRect Exercise::bestBefore() const
+{
+    const ExerciseQuestion &q = question();
+    // A choice at D comes after its rectangle's verdict.
+    const std::int32_t known = q.kind == QuestionKind::PartChoice ? q.frameIndex : q.frameIndex - 1;
+    if (known < 0)
+        return {};
+    return recording_.frames[static_cast<std::size_t>(known)].best;
 }
 
 std::vector<std::int32_t> Exercise::candidates() const
@@ -74,12 +155,34 @@ std::vector<std::int32_t> Exercise::candidates() const
     return out;
 }
 
+std::vector<std::int32_t> Exercise::insideInterval() const
+{
+    std::vector<std::int32_t> out;
+    if (questions_.empty())
+        return out;
+    const ExerciseQuestion &q = question();
+    for (std::int32_t i = 0; i < points_.count(); ++i)
+        if (q.top < points_[i].y && points_[i].y < q.bottom)
+            out.push_back(i);
+    return out;
+}
+
 bool Exercise::showHint()
 {
     if (state_ != ExerciseState::Asking)
         return false;
     hintShown_ = true;
     return true;
+}
+
+std::vector<std::int32_t> Exercise::hintRings() const
+{
+    if (!hintShown_ || questions_.empty() || question().kind != QuestionKind::RightSide)
+        return {};
+    std::vector<std::int32_t> rings = candidates();
+    if (rings.size() < 2)
+        rings.clear();
+    return rings;
 }
 
 std::optional<std::int32_t> Exercise::answerAt(Point picturePoint) const
@@ -119,8 +222,13 @@ AnswerGrade Exercise::grade(std::int32_t chosen) const
     g.chosen = chosen;
     g.expected = q.expected;
     g.hinted = hintShown_;
+    g.kind = q.kind;
     if (chosen == q.expected)
         return g;
+    if (q.kind != QuestionKind::RightSide) {
+        g.mistake = AnswerMistake::WrongChoice;
+        return g;
+    }
     const bool expectedIsBorder = q.expected >= rightBorder();
     if (chosen >= rightBorder()) {
         g.mistake = AnswerMistake::BorderTooFar;
@@ -144,9 +252,40 @@ AnswerGrade Exercise::grade(std::int32_t chosen) const
 
 std::optional<AnswerGrade> Exercise::answer(std::int32_t chosen)
 {
-    if (state_ != ExerciseState::Asking || chosen < 0 || chosen > rightBorder())
+    if (state_ != ExerciseState::Asking || question().kind != QuestionKind::RightSide ||
+        chosen < 0 || chosen > rightBorder())
         return std::nullopt;
-    const AnswerGrade g = grade(chosen);
+    return take(grade(chosen));
+}
+
+std::optional<AnswerGrade> Exercise::answer(Choice chosen)
+{
+    if (state_ != ExerciseState::Asking)
+        return std::nullopt;
+    const QuestionKind kind = question().kind;
+    const bool yesOrNo = chosen == Choice::Yes || chosen == Choice::No;
+    if (kind == QuestionKind::RightSide || (kind == QuestionKind::PartChoice) == yesOrNo)
+        return std::nullopt;
+    return take(grade(static_cast<std::int32_t>(chosen)));
+}
+
+const AnswerGrade *Exercise::gradeOf(std::int32_t number) const
+{
+    for (const AnswerGrade &g : grades_)
+        if (g.question == number)
+            return &g;
+    return nullptr;
+}
+
+const AnswerGrade *Exercise::shownGrade() const
+{
+    if (state_ == ExerciseState::Answered)
+        return lastGrade();
+    return reviewing_ ? gradeOf(question().number) : nullptr;
+}
+
+std::optional<AnswerGrade> Exercise::take(const AnswerGrade &g)
+{
     grades_.push_back(g);
     ++score_.answered;
     if (g.right())
@@ -198,8 +337,27 @@ ExerciseSummary Exercise::summary() const
             continue;
         s.missed.push_back(g.question);
         ++s.mistakes[static_cast<std::size_t>(g.mistake)];
+        ++s.missedByKind[static_cast<std::size_t>(g.kind)];
     }
     return s;
+}
+
+bool Exercise::review(int direction)
+{
+    if (running() || questions_.empty())
+        return false;
+    if (!reviewing_) {
+        // The first step shows the first missed question, or the first one.
+        const ExerciseSummary s = summary();
+        current_ = s.missed.empty() ? 0 : static_cast<std::size_t>(s.missed.front() - 1);
+        reviewing_ = true;
+        return true;
+    }
+    const auto to = static_cast<std::ptrdiff_t>(current_) + direction;
+    if (to < 0 || to >= static_cast<std::ptrdiff_t>(questions_.size()))
+        return false;
+    current_ = static_cast<std::size_t>(to);
+    return true;
 }
 
 } // namespace lacunex

@@ -7,6 +7,7 @@
 #include "pointfamilies.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 
@@ -14,8 +15,8 @@ namespace lacunex {
 
 inline void PrintTo(AnswerMistake m, std::ostream *os)
 {
-    constexpr const char *names[] = {"None", "NotAfterLeft", "OutsideInterval", "NotFirst",
-                                     "BorderTooFar"};
+    constexpr const char *names[] = {"None",     "NotAfterLeft", "OutsideInterval",
+                                     "NotFirst", "BorderTooFar", "WrongChoice"};
     *os << names[static_cast<int>(m)];
 }
 inline void PrintTo(IntervalPlace p, std::ostream *os)
@@ -40,6 +41,13 @@ const std::vector<Point> TiesAndEdges = {{100, 400}, {300, 200}, {300, 600},
                                          {500, 799}, {700, 300}, {900, 500}};
 constexpr std::int32_t RightBorderAnswer = 6;
 
+// A question's number, G, interval and expected answer, without the decision it stands for.
+using QuestionShape = std::array<std::int32_t, 6>;
+QuestionShape shape(const ExerciseQuestion &q)
+{
+    return {q.number, q.leftIndex, q.leftX, q.top, q.bottom, q.expected};
+}
+
 // Advances an exercise to the question with the given number, answering each on the way
 // with its expected answer.
 void goTo(Exercise &ex, std::int32_t number)
@@ -55,7 +63,7 @@ void goTo(Exercise &ex, std::int32_t number)
 struct GradeCase {
     const char *name;
     std::int32_t question;
-    ExerciseQuestion asked; // number, G, its x, top, bottom, expected
+    QuestionShape asked; // number, G, its x, top, bottom, expected
     std::int32_t chosen;
     AnswerMistake mistake;
     std::int32_t blocker;
@@ -74,7 +82,7 @@ TEST_P(GradeAnswer, GivesTheOneReason)
     const GradeCase &c = GetParam();
     Exercise ex(preparedPointSet(TiesAndEdges), 20);
     goTo(ex, c.question);
-    EXPECT_EQ(ex.question(), c.asked);
+    EXPECT_EQ(shape(ex.question()), c.asked);
 
     const std::optional<AnswerGrade> g = ex.answer(c.chosen);
     ASSERT_TRUE(g.has_value());
@@ -85,19 +93,19 @@ TEST_P(GradeAnswer, GivesTheOneReason)
         EXPECT_EQ(g->place, c.place);
     }
     EXPECT_EQ(g->chosen, c.chosen);
-    EXPECT_EQ(g->expected, c.asked.expected);
+    EXPECT_EQ(g->expected, c.asked[5]);
     EXPECT_EQ(g->question, c.question);
 }
 
 using M = AnswerMistake;
 using P = IntervalPlace;
-constexpr ExerciseQuestion Q3{3, -1, 0, 0, 200, RightBorderAnswer};
-constexpr ExerciseQuestion Q6{6, -1, 0, 400, 600, 5};
-constexpr ExerciseQuestion Q8{8, 0, 100, 200, 799, 2};
-constexpr ExerciseQuestion Q11{11, 1, 300, 0, 799, 2};
-constexpr ExerciseQuestion Q13{13, 1, 300, 0, 300, RightBorderAnswer};
-constexpr ExerciseQuestion Q14{14, 2, 300, 0, 799, 4};
-constexpr ExerciseQuestion Q17{17, 3, 500, 300, 799, 5};
+constexpr QuestionShape Q3{3, -1, 0, 0, 200, RightBorderAnswer};
+constexpr QuestionShape Q6{6, -1, 0, 400, 600, 5};
+constexpr QuestionShape Q8{8, 0, 100, 200, 799, 2};
+constexpr QuestionShape Q11{11, 1, 300, 0, 799, 2};
+constexpr QuestionShape Q13{13, 1, 300, 0, 300, RightBorderAnswer};
+constexpr QuestionShape Q14{14, 2, 300, 0, 799, 4};
+constexpr QuestionShape Q17{17, 3, 500, 300, 799, 5};
 
 INSTANTIATE_TEST_SUITE_P(
     TiesAndEdges, GradeAnswer,
@@ -204,6 +212,8 @@ TEST(ExerciseSteps, ExpectedAnswerIsTheSweepsRightSideAndReasonsHold)
                 const bool inside = a < ex.rightBorder() && q.top < pts[a].y && pts[a].y < q.bottom;
                 switch (g.mistake) {
                 case M::None:
+                case M::WrongChoice:
+                    EXPECT_EQ(g.mistake, M::None) << where << ", answer " << a;
                     break;
                 case M::NotAfterLeft:
                     EXPECT_LE(a, q.leftIndex) << where << ", answer " << a;
@@ -331,6 +341,220 @@ TEST(ExerciseScore, NoRectangleTallEnoughMeansNoQuestion)
     EXPECT_FALSE(ex.showHint());
     EXPECT_TRUE(ex.candidates().empty());
     EXPECT_EQ(ex.summary(), (ExerciseSummary{}));
+}
+
+// ---------------------------------------------------------------- every kind of decision
+
+// The answer every decision's own rule gives, worked out from the question's numbers alone:
+// a height test passes when bottom - top > dYmin; a verdict is a new best when the area is
+// larger than the best before; at D the border's pass goes on with the upper part, a pass
+// from a position with the part that holds G's y, and neither when D is the right border
+// or on G's row.
+std::int32_t answerByTheRule(const Exercise &ex, const ExerciseQuestion &q)
+{
+    const DecisionEvent &d = q.decision;
+    const auto value = [](Choice c) { return static_cast<std::int32_t>(c); };
+    switch (q.kind) {
+    case QuestionKind::RightSide: {
+        for (std::int32_t i = q.leftIndex + 1; i < ex.rightBorder(); ++i)
+            if (q.top < ex.points()[i].y && ex.points()[i].y < q.bottom)
+                return i;
+        return ex.rightBorder();
+    }
+    case QuestionKind::HeightTest:
+        return value(q.bottom - q.top > d.previousMinHeight ? Choice::Yes : Choice::No);
+    case QuestionKind::NewBest: {
+        const DemoFrame &f = ex.frames()[static_cast<std::size_t>(q.frameIndex)];
+        const Rect &r = f.step.rect;
+        const std::int32_t area = (r.right - r.left) * (r.bottom - r.top);
+        return value(area > f.previousBestArea ? Choice::Yes : Choice::No);
+    }
+    case QuestionKind::PartChoice:
+        if (d.rightIndex >= ex.rightBorder())
+            return value(Choice::NoPart);
+        if (q.leftIndex < 0)
+            return value(Choice::UpperPart);
+        const std::int32_t yG = ex.points()[q.leftIndex].y;
+        return value(d.rightY > yG   ? Choice::UpperPart
+                     : d.rightY < yG ? Choice::LowerPart
+                                     : Choice::NoPart);
+    }
+    return -1;
+}
+
+// Every decision of the sweep is asked once, in its order, and the sweep's answer is the
+// one its rule gives; the right sides are those of the short exercise.
+TEST(ExerciseDecisions, EveryKindIsAskedAndAnsweredByItsRule)
+{
+    for (const SetCase &c : setCases()) {
+        const PointSet set = preparedPointSet(c.points);
+        Exercise ex(set, c.minHeight, ExerciseScope::EveryDecision);
+        const Exercise shortOne(set, c.minHeight);
+        std::array<int, QuestionKindCount> asked{};
+        std::vector<QuestionShape> rightSides;
+        std::int32_t lastDecision = -1;
+        for (const ExerciseQuestion &q : ex.questions()) {
+            const std::string where = c.name + ", question " + std::to_string(q.number);
+            EXPECT_GT(q.decisionIndex, lastDecision) << where;
+            lastDecision = q.decisionIndex;
+            EXPECT_EQ(ex.decisions()[static_cast<std::size_t>(q.decisionIndex)], q.decision);
+            ++asked[static_cast<std::size_t>(q.kind)];
+            if (q.kind == QuestionKind::RightSide)
+                rightSides.push_back(shape(q));
+            EXPECT_EQ(q.expected, answerByTheRule(ex, q)) << where;
+        }
+        // One height test per interval examined or given up, one verdict and one choice
+        // at D per examined rectangle.
+        const auto count = [&](QuestionKind k) { return asked[static_cast<std::size_t>(k)]; };
+        const auto frames = static_cast<int>(ex.frames().size());
+        EXPECT_EQ(count(QuestionKind::RightSide), frames) << c.name;
+        EXPECT_EQ(count(QuestionKind::NewBest), frames) << c.name;
+        EXPECT_EQ(count(QuestionKind::PartChoice), frames) << c.name;
+        EXPECT_GE(count(QuestionKind::HeightTest), frames) << c.name;
+        std::vector<QuestionShape> shortSides;
+        for (const ExerciseQuestion &q : shortOne.questions())
+            shortSides.push_back(shape(q));
+        for (std::size_t i = 0; i < shortSides.size() && i < rightSides.size(); ++i)
+            rightSides[i][0] = shortSides[i][0]; // the numbers differ, the rest is the same
+        EXPECT_EQ(rightSides, shortSides) << c.name;
+    }
+}
+
+struct ChoiceCase {
+    const char *name;
+    QuestionKind kind;
+    Choice expected; // the first question of that kind with that answer is asked
+    Choice chosen;
+    bool accepted; // false: that key does not answer that kind of question
+    bool right;
+};
+
+void PrintTo(const ChoiceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class GradeChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+// The worked example, whose sweep takes every kind of decision with every answer.
+TEST_P(GradeChoice, ByTheSweepsDecision)
+{
+    const ChoiceCase &c = GetParam();
+    Exercise ex(preparedPointSet(test::WorkedExample), 20, ExerciseScope::EveryDecision);
+    const auto wanted = [&](const ExerciseQuestion &q) {
+        return q.kind == c.kind && q.expected == static_cast<std::int32_t>(c.expected);
+    };
+    while (!wanted(ex.question())) {
+        const ExerciseQuestion &q = ex.question();
+        const auto reply = q.kind == QuestionKind::RightSide ? ex.answer(q.expected)
+                                                             : ex.answer(q.expectedChoice());
+        ASSERT_TRUE(reply.has_value());
+        ASSERT_TRUE(ex.next()) << "no such question";
+    }
+    const ExerciseQuestion asked = ex.question();
+    const std::optional<AnswerGrade> g = ex.answer(c.chosen);
+    ASSERT_EQ(g.has_value(), c.accepted);
+    if (!c.accepted) {
+        EXPECT_EQ(ex.state(), ExerciseState::Asking);
+        EXPECT_EQ(ex.score().answered, asked.number - 1) << "a refused key counts nothing";
+        EXPECT_FALSE(ex.answer(asked.number > 0 ? 0 : 1).has_value())
+            << "an entry answers no choice";
+        return;
+    }
+    EXPECT_EQ(g->right(), c.right);
+    EXPECT_EQ(g->mistake, c.right ? AnswerMistake::None : AnswerMistake::WrongChoice);
+    EXPECT_EQ(g->kind, c.kind);
+    EXPECT_EQ(g->question, asked.number);
+    EXPECT_EQ(g->chosen, static_cast<std::int32_t>(c.chosen));
+    EXPECT_EQ(g->expected, static_cast<std::int32_t>(c.expected));
+    EXPECT_EQ(ex.gradeOf(asked.number), &ex.grades().back());
+}
+
+using K = QuestionKind;
+using C = Choice;
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExample, GradeChoice,
+    ::testing::Values(
+        ChoiceCase{"tall enough, yes", K::HeightTest, C::Yes, C::Yes, true, true},
+        ChoiceCase{"tall enough, no", K::HeightTest, C::Yes, C::No, true, false},
+        ChoiceCase{"too low, no", K::HeightTest, C::No, C::No, true, true},
+        ChoiceCase{"too low, yes", K::HeightTest, C::No, C::Yes, true, false},
+        ChoiceCase{"height test, a part", K::HeightTest, C::Yes, C::UpperPart, false, false},
+        ChoiceCase{"new best, yes", K::NewBest, C::Yes, C::Yes, true, true},
+        ChoiceCase{"new best, no", K::NewBest, C::Yes, C::No, true, false},
+        ChoiceCase{"not larger, no", K::NewBest, C::No, C::No, true, true},
+        ChoiceCase{"not larger, yes", K::NewBest, C::No, C::Yes, true, false},
+        ChoiceCase{"verdict, none", K::NewBest, C::No, C::NoPart, false, false},
+        ChoiceCase{"upper, upper", K::PartChoice, C::UpperPart, C::UpperPart, true, true},
+        ChoiceCase{"upper, lower", K::PartChoice, C::UpperPart, C::LowerPart, true, false},
+        ChoiceCase{"lower, lower", K::PartChoice, C::LowerPart, C::LowerPart, true, true},
+        ChoiceCase{"lower, none", K::PartChoice, C::LowerPart, C::NoPart, true, false},
+        ChoiceCase{"none, none", K::PartChoice, C::NoPart, C::NoPart, true, true},
+        ChoiceCase{"none, upper", K::PartChoice, C::NoPart, C::UpperPart, true, false},
+        ChoiceCase{"part, yes", K::PartChoice, C::UpperPart, C::Yes, false, false}));
+
+TEST(ExerciseDecisions, RightSideTakesNoChoiceAndTheSummaryCountsByKind)
+{
+    Exercise ex(preparedPointSet(test::WorkedExample), 20, ExerciseScope::EveryDecision);
+    std::array<int, QuestionKindCount> wrong{};
+    std::vector<std::int32_t> missed;
+    // Every third question answered wrongly, the others rightly.
+    do {
+        const ExerciseQuestion &q = ex.question();
+        const bool miss = q.number % 3 == 0;
+        std::optional<AnswerGrade> g;
+        if (q.kind == QuestionKind::RightSide) {
+            EXPECT_FALSE(ex.answer(Choice::Yes).has_value());
+            const std::int32_t other = q.expected == ex.rightBorder() ? 0 : ex.rightBorder();
+            g = ex.answer(miss ? other : q.expected);
+        } else {
+            const Choice other = q.kind == QuestionKind::PartChoice
+                                     ? (q.expectedChoice() == C::NoPart ? C::UpperPart : C::NoPart)
+                                     : (q.expectedChoice() == C::Yes ? C::No : C::Yes);
+            g = ex.answer(miss ? other : q.expectedChoice());
+        }
+        ASSERT_TRUE(g.has_value());
+        if (!g->right()) {
+            missed.push_back(q.number);
+            ++wrong[static_cast<std::size_t>(q.kind)];
+        }
+    } while (ex.next());
+    const ExerciseSummary s = ex.summary();
+    EXPECT_EQ(s.missed, missed);
+    EXPECT_EQ(s.score.answered, ex.questionCount());
+    EXPECT_EQ(s.score.right, ex.questionCount() - static_cast<std::int32_t>(missed.size()));
+    for (int k = 0; k < QuestionKindCount; ++k) {
+        EXPECT_EQ(s.missedOf(static_cast<QuestionKind>(k)), wrong[static_cast<std::size_t>(k)])
+            << "kind " << k;
+        EXPECT_GT(wrong[static_cast<std::size_t>(k)], 0) << "kind " << k;
+    }
+    EXPECT_EQ(ex.grades().size(), static_cast<std::size_t>(ex.questionCount()));
+}
+
+// ---------------------------------------------------------------- review after the end
+
+TEST(ExerciseReview, WalksTheQuestionsFromTheFirstMissedAfterTheEnd)
+{
+    Exercise ex(preparedPointSet(TiesAndEdges), 20);
+    EXPECT_FALSE(ex.review(1)) << "not while running";
+    goTo(ex, 5);
+    ASSERT_EQ(ex.answer(RightBorderAnswer)->right(), false);
+    ASSERT_TRUE(ex.next());
+    ASSERT_TRUE(ex.end());
+    EXPECT_FALSE(ex.reviewing());
+    EXPECT_TRUE(ex.review(1));
+    EXPECT_TRUE(ex.reviewing());
+    EXPECT_EQ(ex.question().number, 5) << "the first missed question first";
+    EXPECT_TRUE(ex.review(-1));
+    EXPECT_EQ(ex.question().number, 4);
+    while (ex.review(-1)) {
+    }
+    EXPECT_EQ(ex.question().number, 1);
+    while (ex.review(1)) {
+    }
+    EXPECT_EQ(ex.question().number, ex.questionCount()) << "unanswered ones too";
+    EXPECT_EQ(ex.gradeOf(ex.questionCount()), nullptr);
+    EXPECT_EQ(ex.state(), ExerciseState::Interrupted);
 }
 
 // ---------------------------------------------------------------- answering by a click

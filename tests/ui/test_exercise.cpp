@@ -7,10 +7,29 @@
 #include "exerciserun.h"
 #include "exercisetext.h"
 #include "explanationwindow.h"
+#include "picturemarks.h"
 #include "uitest.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 
 using namespace lacunex;
 using namespace lacunex::test;
+
+namespace {
+
+// Whether the exercise's orange shows within a pixel of a view point.
+bool orangeNear(const QImage &image, QPoint at)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (QColor(image.pixel(at + QPoint(dx, dy))) == QColor(0xFF, 0x80, 0x00))
+                return true;
+    return false;
+}
+
+} // namespace
 
 class ExerciseTest : public QObject {
     Q_OBJECT
@@ -20,6 +39,8 @@ private slots:
 
     void init()
     {
+        // F4 starts the short exercise unless a test asks for every decision.
+        QSettings().setValue(QStringLiteral("exercise/everyDecision"), false);
         QVERIFY(openOverThreePositions(w));
         // The walk's highlight stays where it is, so that pictures compare.
         w.ui.walkTimer->stop();
@@ -32,8 +53,27 @@ private slots:
     void nouveauEndsItAndEditingWaits();
     void aScreenReaderHearsQuestionsFeedbackHintsAndSummary();
     void longListsOfMissedQuestionsStayReadable();
+    void everyKindOfDecisionIsAskedGradedAndCountedByKind();
+    void hintsRingCandidatesOnlyWhenThereAreTwoOrMore();
+    void theReviewWalksTheQuestionsWithTheRightAnswerDrawn();
+    void byEarLListsTheIntervalAndXWalksThePositions();
 
 private:
+    // F4 with every decision asked.
+    void startEveryDecision()
+    {
+        QSettings().setValue(QStringLiteral("exercise/everyDecision"), true);
+        QTest::keyClick(w.window.get(), Qt::Key_F4);
+        QVERIFY(exerciseOf(*w.window).running());
+        QCOMPARE(exercise().scope(), ExerciseScope::EveryDecision);
+    }
+    // Answers the current question rightly or wrongly with its keys (a click for a
+    // position); Space then goes on.
+    void answerByKeys(bool right);
+    const Announcer &announcer() const
+    {
+        return *w.window->findChild<Announcer *>(QStringLiteral("announcer"));
+    }
     QString status() const { return w.status(); }
     const Exercise &exercise() const { return *exerciseOf(*w.window).exercise(); }
     void clickPosition(std::int32_t index)
@@ -97,11 +137,11 @@ void ExerciseTest::answersByClickEndAndKeyboardWithFeedbackAndScore()
                                       "Score : 2 / 4 · Espace ou → : suite"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
 
-    // 5: a hint rings the candidates and is counted apart.
+    // 5: one candidate: the hint says the rule without ringing it, and is counted apart.
     const QImage before = picture();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
     QVERIFY(exercise().hintShown());
-    QVERIFY(picture() != before);
+    QCOMPARE(picture(), before);
     clickPosition(2);
     QVERIFY2(status().endsWith(QStringLiteral("Score : 3 / 5, 1 indice · Espace ou → : suite")),
              qPrintable(status()));
@@ -252,7 +292,11 @@ void ExerciseTest::aScreenReaderHearsQuestionsFeedbackHintsAndSummary()
     QVERIFY2(announcer->sentence().startsWith(QStringLiteral("Question 2 / 8 : ")),
              qPrintable(announcer->sentence()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
-    QCOMPARE(announcer->sentence(), QStringLiteral("Indice : après G, dans l'intervalle : 1."));
+    // One candidate: the hint says the rule, not the position.
+    QCOMPARE(announcer->sentence(),
+             QStringLiteral("Indice : parcourez les positions après G par x ; la première dont le "
+                            "y est strictement entre 0 et 400 arrête le rectangle, sinon le bord "
+                            "droit."));
     clickPosition(2);
     QVERIFY2(announcer->sentence().startsWith(QStringLiteral("Non : le y de la position 2")),
              qPrintable(announcer->sentence()));
@@ -299,6 +343,211 @@ void ExerciseTest::longListsOfMissedQuestionsStayReadable()
     QVERIFY2(ExerciseText::panelHtml(ex).contains(
                  QStringLiteral("Questions manquées : %1 et %2").arg(missed.join(", "), last)),
              qPrintable(ExerciseText::panelHtml(ex)));
+}
+
+void ExerciseTest::answerByKeys(bool right)
+{
+    const ExerciseQuestion q = exercise().question();
+    QWidget *focus = QApplication::focusWidget();
+    switch (q.kind) {
+    case QuestionKind::RightSide: {
+        const std::int32_t border = exercise().rightBorder();
+        const std::int32_t chosen = right ? q.expected : (q.expected == border ? 0 : border);
+        if (chosen == border)
+            QTest::keyClick(focus, Qt::Key_End);
+        else
+            clickPosition(chosen);
+        return;
+    }
+    case QuestionKind::HeightTest:
+    case QuestionKind::NewBest: {
+        const bool yes = (q.expectedChoice() == Choice::Yes) == right;
+        QTest::keyClick(focus, yes ? Qt::Key_O : Qt::Key_N);
+        return;
+    }
+    case QuestionKind::PartChoice: {
+        const Choice wrong =
+            q.expectedChoice() == Choice::UpperPart ? Choice::LowerPart : Choice::UpperPart;
+        const Choice chosen = right ? q.expectedChoice() : wrong;
+        QTest::keyClick(focus, chosen == Choice::UpperPart   ? Qt::Key_Up
+                               : chosen == Choice::LowerPart ? Qt::Key_Down
+                                                             : Qt::Key_End);
+        return;
+    }
+    }
+}
+
+// One exercise that asks every kind of decision: each kind answered once wrongly, then
+// rightly, by its own keys; a key of another kind answers nothing; the feedback names the
+// rule with its numbers; the summary counts the missed questions by kind.
+void ExerciseTest::everyKindOfDecisionIsAskedGradedAndCountedByKind()
+{
+    startEveryDecision();
+    QCOMPARE(status(), QStringLiteral("Question 1 / %1 : Cet intervalle est-il assez haut ?")
+                           .arg(exercise().questionCount()));
+    QTest::keyClick(w.window.get(), Qt::Key_F2);
+    const ExplanationWindow *panel = panelOf(*w.window);
+    QVERIFY(panel != nullptr);
+    QVERIFY(panel->text().contains(QStringLiteral("O ou Y : oui ; N : non")));
+
+    std::array<int, QuestionKindCount> asked{};
+    std::array<int, QuestionKindCount> missed{};
+    while (exerciseOf(*w.window).running()) {
+        const ExerciseQuestion q = exercise().question();
+        const auto k = static_cast<std::size_t>(q.kind);
+        // Keys of the other kinds count nothing: N in a part's choice, ↑ in a yes-or-no.
+        if (q.kind == QuestionKind::PartChoice)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+        else if (q.kind != QuestionKind::RightSide)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(exercise().state(), ExerciseState::Asking);
+        const bool right = asked[k]++ > 0;
+        answerByKeys(right);
+        QCOMPARE(exercise().state(), ExerciseState::Answered);
+        QCOMPARE(exercise().lastGrade()->right(), right);
+        if (!right)
+            ++missed[k];
+        const QString said = status();
+        QVERIFY2(said.startsWith(right ? QStringLiteral("Juste") : QStringLiteral("Non")),
+                 qPrintable(said));
+        if (q.kind != QuestionKind::RightSide)
+            QVERIFY2(said.contains(ExerciseText::rule(exercise(), q)), qPrintable(said));
+        if (q.kind == QuestionKind::HeightTest)
+            QVERIFY2(said.contains(QStringLiteral("hauteur %1 ").arg(q.bottom - q.top)),
+                     qPrintable(said));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    for (int k = 0; k < QuestionKindCount; ++k)
+        QVERIFY2(asked[static_cast<std::size_t>(k)] >= 2, qPrintable(QString::number(k)));
+    const ExerciseSummary s = exercise().summary();
+    QCOMPARE(s.score.answered, exercise().questionCount());
+    QCOMPARE(s.score.right, exercise().questionCount() - QuestionKindCount);
+    for (int k = 0; k < QuestionKindCount; ++k)
+        QCOMPARE(s.missedOf(static_cast<QuestionKind>(k)), 1);
+    const QString text = panel->text();
+    for (const char *line :
+         {"« Cet intervalle est-il assez haut ? » : 1", "« Nouveau meilleur ? » : 1",
+          "« Quelle position arrête le rectangle à droite ? » : 1",
+          "« Quelle partie le balayage poursuit-il ? » : 1"})
+        QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+    // The exercise ends on the answer.
+    QCOMPARE(w.session().mode(), Mode::Result);
+    QCOMPARE(w.session().best().area, ThreePositionsBest.area);
+}
+
+void ExerciseTest::hintsRingCandidatesOnlyWhenThereAreTwoOrMore()
+{
+    QTest::keyClick(w.window.get(), Qt::Key_F4);
+    // Question 1: from the left border over the whole height, all three positions.
+    const QImage plain = picture();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QCOMPARE(exercise().hintRings(), (std::vector<std::int32_t>{0, 1, 2}));
+    QVERIFY2(announcer().sentence().endsWith(QStringLiteral("cerclées : 0 à 2.")),
+             qPrintable(announcer().sentence()));
+    const QPoint beside = pictureToViewPoint(w, 600, 200) + QPoint(marks::HighlightRadius + 2, 0);
+    QVERIFY(orangeNear(picture(), beside));
+    QVERIFY(!orangeNear(plain, beside));
+    clickPosition(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    // Question 2: one candidate; the hint says the rule and rings nothing.
+    QCOMPARE(exercise().candidates().size(), std::size_t{1});
+    const QImage before = picture();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QVERIFY(exercise().hintShown());
+    QVERIFY(exercise().hintRings().empty());
+    QCOMPARE(picture(), before);
+    QVERIFY(!announcer().sentence().contains(QStringLiteral("position 1")));
+
+    // In every decision's exercise a height test's hint names its rule.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    startEveryDecision();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QVERIFY2(announcer().sentence().contains(QStringLiteral("bas − haut, à dYmin")),
+             qPrintable(announcer().sentence()));
+}
+
+void ExerciseTest::theReviewWalksTheQuestionsWithTheRightAnswerDrawn()
+{
+    startEveryDecision();
+    // Question 2, the first right side (after the first height test), missed; the others
+    // right.
+    while (exerciseOf(*w.window).running()) {
+        answerByKeys(exercise().question().number != 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    QCOMPARE(exercise().questions()[1].kind, QuestionKind::RightSide);
+    const QString summary = status();
+    QVERIFY2(summary.contains(QStringLiteral("Questions manquées : 2")), qPrintable(summary));
+    const QImage answer = picture();
+
+    // → starts from the missed question, its right answer ringed; ← and → step.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(exercise().reviewing());
+    QCOMPARE(exercise().question().number, 2);
+    QVERIFY2(status().startsWith(QStringLiteral("Revue, question 2 / ")), qPrintable(status()));
+    QVERIFY2(status().contains(QStringLiteral("Réponse : la position 0 (300, 400) ; votre "
+                                              "réponse : le bord droit")),
+             qPrintable(status()));
+    QVERIFY2(announcer().sentence().startsWith(QStringLiteral("Revue, question 2")),
+             qPrintable(announcer().sentence()));
+    const QImage missed = picture();
+    QVERIFY(missed != answer);
+    QVERIFY(orangeNear(missed, pictureToViewPoint(w, 300, 400) + QPoint(Exercise::PickRadius, 0)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(exercise().question().number, 3);
+    QVERIFY2(status().contains(QStringLiteral("est juste")), qPrintable(status()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(exercise().question().number, 1);
+    // The session's answer stays under the review.
+    QCOMPARE(w.session().best().area, ThreePositionsBest.area);
+
+    // No earlier demonstration is kept: the animation records the set afresh and says so.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("exercice"));
+    w.services->chooser = test::answer(path);
+    QTest::keyClick(w.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.services->dialogs.size(), 1);
+    QCOMPARE(w.services->dialogs[0].title,
+             QStringLiteral("Exporter l'animation — démonstration enregistrée à nouveau sur "
+                            "l'ensemble à l'écran"));
+    QVERIFY(QFileInfo(path + QStringLiteral(".gif")).size() > 0);
+    // Another command ends the review: the answer shows again.
+    QTest::mouseClick(w.ui.newButton, Qt::LeftButton);
+    QVERIFY(exerciseOf(*w.window).exercise() == nullptr);
+}
+
+void ExerciseTest::byEarLListsTheIntervalAndXWalksThePositions()
+{
+    QTest::keyClick(w.window.get(), Qt::Key_F4);
+    clickPosition(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    // Question 2: from the left border over 0..400.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
+    QCOMPARE(announcer().sentence(),
+             QStringLiteral("Dans l'intervalle y = 0 … 400, par x : la position 1 (600, 200) ; G "
+                            "est à x = 0."));
+    QVERIFY2(exercise().hintShown(), "the list counts as a hint");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    QCOMPARE(w.ui.pictureView->keySelection(), 0);
+    QCOMPARE(announcer().sentence(),
+             QStringLiteral("la position 0 (300, 400), hors de l'intervalle"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    QCOMPARE(announcer().sentence(), QStringLiteral("la position 1 (600, 200), dans l'intervalle"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    // The walk stops at the last position.
+    QCOMPARE(w.ui.pictureView->keySelection(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ShiftModifier);
+    QCOMPARE(w.ui.pictureView->keySelection(), 1);
+    // Enter answers with the position walked to.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(exercise().lastGrade()->right());
+    QVERIFY(exercise().lastGrade()->hinted);
+    QVERIFY2(announcer().sentence().contains(QStringLiteral("2 / 2, 1 indice")),
+             qPrintable(announcer().sentence()));
 }
 
 QTEST_MAIN(ExerciseTest)

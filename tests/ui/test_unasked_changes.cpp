@@ -5,6 +5,8 @@
 
 #include "uitest.h"
 
+#include <QSettings>
+
 using namespace lacunex;
 using namespace lacunex::test;
 
@@ -37,7 +39,12 @@ class UnaskedChangesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // F4 starts the short exercise: only where each rectangle stops on the right.
+        QSettings().setValue(QStringLiteral("exercise/everyDecision"), false);
+    }
     void init() { QVERIFY(openOverThreePositions(w)); }
     void cleanup() { w = TestWindow{}; }
 
@@ -222,13 +229,15 @@ void UnaskedChangesTest::theExerciseEndsOnTheAnswer()
     QCOMPARE(s.mode(), Mode::Result);
     QVERIFY(s.bestIsAnswer());
     QCOMPARE(s.best().area, ThreePositionsBest.area);
-    // The summary stays; no earlier demonstration replays under it.
+    // The summary stays; ← reviews the exercise's own questions, and no earlier
+    // demonstration replays under it (its recording was dropped when the exercise began).
     const QString summary = w.status();
     QVERIFY2(summary.startsWith(QStringLiteral("Exercice")), qPrintable(summary));
     QTest::keyClick(w.window.get(), Qt::Key_Left);
     QVERIFY(!s.endedDemonstrationShown());
+    QVERIFY(s.player().history().empty());
     QCOMPARE(s.shownBest().area, ThreePositionsBest.area);
-    QCOMPARE(w.status(), summary);
+    QVERIFY2(w.status().startsWith(QStringLiteral("Revue, question 1 / ")), qPrintable(w.status()));
 }
 
 void UnaskedChangesTest::undoingBackToASavedSetAsksNothing()

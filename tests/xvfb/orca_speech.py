@@ -2,7 +2,8 @@
 """Drives Lacunex's window with the keyboard while Orca runs, and fails unless Orca's debug
 log shows it speaking what a blind student needs: each button and field on Tab with a
 field's value, a field's change, a search's answer, the status bar on Orca's "read status
-bar" command, an exercise's question and feedback, a demonstration's speed, pause,
+bar" command, an exercise's questions, feedback, list of the interval and positions
+walked with X, a demonstration's speed, pause,
 resumption and end, an interrupted demonstration said as such, never as the answer, and
 a position moved with the keyboard on the picture.
 Prints the sentences heard.
@@ -28,9 +29,16 @@ SPOKEN = {
         "search key": "alt+c",
         "answer": r"^notification " + AREA + r"\.?$",
         "status bar": r"ms statusbar",
-        "question": r"^notification Question 1 / \d+ : Quelle position arrête le rectangle à "
-                    r"droite \? G : .*Intervalle : haut y = \d+, bas y = \d+",
-        "feedback": r"^notification .*Score : [01] / 1",
+        "question": r"^notification Question 1 / \d+ : Cet intervalle est-il assez haut \? "
+                    r"G : le bord gauche.*Intervalle : haut y = 0, bas y = 799 ; dYmin = \d+",
+        "feedback": r"^notification Non : hauteur 799 > dYmin \d+ : l'intervalle est examiné "
+                    r"\(ligne 7\)\. Score : 0 / 1",
+        "right side": r"^notification Question 2 / \d+ : Quelle position arrête le rectangle à "
+                      r"droite \? G : .*Intervalle : haut y = 0, bas y = 799",
+        "list": r"^notification Dans l'intervalle y = 0 … 799, par x : la position .*G est à "
+                r"x = 0",
+        "walk": r"^notification la position \d+ \(\d+, \d+\), dans l'intervalle",
+        "border": r"^notification Non : .*Score : 0 / 2, 1 indice",
         "step": r"^notification rectangle n° (\d+) : \d+ × \d+, aire \d+, "
                 r"(nouveau meilleur|pas meilleur)",
         "faster": r"^notification vitesse ×2 : un rectangle toutes les 125 ms",
@@ -50,9 +58,15 @@ SPOKEN = {
         "search key": "alt+r",
         "answer": r"^notification " + AREA + r"\.?$",
         "status bar": r"ms statusbar",
-        "question": r"^notification Question 1 / \d+: Which position stops the rectangle on "
-                    r"the right\? .*Interval: top y = \d+, bottom y = \d+",
-        "feedback": r"^notification .*Score: [01] / 1",
+        "question": r"^notification Question 1 / \d+: Is this interval tall enough\? "
+                    r"G: the left border.*Interval: top y = 0, bottom y = 799; dYmin = \d+",
+        "feedback": r"^notification No: height 799 > dYmin \d+: the interval is examined "
+                    r"\(line 7\)\. Score: 0 / 1",
+        "right side": r"^notification Question 2 / \d+: Which position stops the rectangle on "
+                      r"the right\? G: .*Interval: top y = 0, bottom y = 799",
+        "list": r"^notification Inside the interval y = 0 … 799, by x: position .*G is at x = 0",
+        "walk": r"^notification position \d+ \(\d+, \d+\), inside the interval",
+        "border": r"^notification No: .*Score: 0 / 2, 1 hint",
         "step": r"^notification rectangle no\. (\d+): \d+ × \d+, area \d+, "
                 r"(new best|not better)",
         "faster": r"^notification speed ×2: one rectangle every 125 ms",
@@ -124,11 +138,21 @@ key("KP_Insert+KP_Enter")
 time.sleep(0.15)
 key("KP_Insert+KP_Enter")
 hear("the status bar", SPOKEN["status bar"])
-# 4. An exercise's question, then its feedback on the border as an answer (End).
+# 4. An exercise's first question, a height test, answered wrongly (N): the rule that
+#    decides and the score; then the right side: L lists the interval, X says the first
+#    position, and the border (End) is wrong with a hint counted.
 key("F4")
 hear("the exercise's question", SPOKEN["question"])
-key("End")
+key("n")
 hear("the exercise's feedback", SPOKEN["feedback"])
+key("space")
+hear("the exercise's next question", SPOKEN["right side"])
+key("l")
+hear("the positions inside the interval", SPOKEN["list"])
+key("x")
+hear("the first position in the sweep's order", SPOKEN["walk"])
+key("End")
+hear("the feedback on the border", SPOKEN["border"])
 key("Escape")
 time.sleep(1)
 # 5. A demonstration: its steps, a faster speed, a pause and a resumption, its end.

@@ -10,9 +10,9 @@ ExerciseRun::ExerciseRun(const Session &session, QObject *parent)
 {
 }
 
-void ExerciseRun::start()
+void ExerciseRun::start(ExerciseScope scope)
 {
-    exercise_.emplace(session_.points(), session_.minHeight());
+    exercise_.emplace(session_.points(), session_.minHeight(), scope);
     afterChange();
 }
 
@@ -48,9 +48,27 @@ bool ExerciseRun::answer(std::int32_t chosen)
     return true;
 }
 
+bool ExerciseRun::answer(Choice chosen)
+{
+    if (!running() || !exercise_->answer(chosen))
+        return false;
+    afterChange();
+    return true;
+}
+
+bool ExerciseRun::review(int direction)
+{
+    if (!exercise_ || !exercise_->review(direction))
+        return false;
+    afterChange();
+    return true;
+}
+
 bool ExerciseRun::answerAt(Point picturePoint)
 {
-    if (!running() || exercise_->state() != ExerciseState::Asking)
+    // A click answers only where the question asks for an entry.
+    if (!running() || exercise_->state() != ExerciseState::Asking ||
+        exercise_->question().kind != QuestionKind::RightSide)
         return false;
     const std::optional<std::int32_t> chosen = exercise_->answerAt(picturePoint);
     return chosen.has_value() && answer(*chosen);
@@ -87,6 +105,8 @@ QString ExerciseRun::statusText() const
     case ExerciseState::Interrupted:
         break;
     }
+    if (exercise_->reviewing())
+        return ExerciseText::reviewStatus(*exercise_);
     return ExerciseText::endStatus(*exercise_);
 }
 

@@ -21,8 +21,9 @@ class ExerciseRun : public QObject {
 public:
     explicit ExerciseRun(const Session &session, QObject *parent = nullptr);
 
-    // A new exercise over the session's set and minimum height, in place of any other.
-    void start();
+    // A new exercise of that scope over the session's set and minimum height, in place of
+    // any other.
+    void start(ExerciseScope scope);
     // Ends a running exercise early, with the score so far (Escape, F4).
     void stop();
     // Ends a running exercise and forgets an ended one: another command takes the window.
@@ -38,10 +39,17 @@ public:
     // Answers with what lies at a picture point (a position within reach, or the right
     // border); false, counting nothing, when nothing lies there.
     bool answerAt(Point picturePoint);
+    // Answers a yes-or-no question or a part's choice; false, counting nothing, unless
+    // such a question waits for that kind of answer.
+    bool answer(Choice chosen);
     // Space, →: the next question after the feedback, or the end after the last one.
     bool next();
-    // H: rings the positions inside the interval.
+    // H: names the rule, and rings the candidates when there are two or more. L counts as
+    // a hint too.
     bool hint();
+    // After the end: the previous (-1) or next (+1) question under review; false when
+    // there is none there.
+    bool review(int direction);
 
     // The status line's text: the question, the feedback and score, or the summary.
     QString statusText() const;

@@ -3,6 +3,7 @@
 #include "pictureexports.h"
 
 #include "demoanimation.h"
+#include "exercise.h"
 #include "handout.h"
 #include "pictureview.h"
 #include "pointset.h"
@@ -56,7 +57,33 @@ ExportKind handoutKind()
             Exporter::datedName(PdfSuffix)};
 }
 
+// The title of an export's dialog, saying so when the demonstration is recorded afresh.
+ExportKind withAfreshNote(ExportKind kind, bool afresh)
+{
+    if (afresh)
+        kind.title = QCoreApplication::translate(
+                         "PictureExports",
+                         "%1 — démonstration enregistrée à nouveau sur l'ensemble à l'écran")
+                         .arg(kind.title);
+    return kind;
+}
+
 } // namespace
+
+PictureExports::Recording PictureExports::recording() const
+{
+    Recording r;
+    r.frames = session_.player().history();
+    if (!r.frames.empty() || session_.demonstrationRunning() || !recordAfresh_ || !recordAfresh_())
+        return r;
+    // An exercise dropped an earlier demonstration's steps: the set on screen is
+    // demonstrated afresh, without showing it.
+    RecordedDemonstration fresh = recordDemonstration(session_.points(), session_.minHeight());
+    r.frames = std::move(fresh.frames);
+    r.totals = fresh.totals;
+    r.afresh = true;
+    return r;
+}
 
 PictureExports::PictureExports(const Session &session, PictureView &view, Exporter::Chooser choose,
                                OptionsAsker askOptions, QWidget *window)
@@ -87,7 +114,7 @@ void PictureExports::exportPicture()
 
 QString PictureExports::unfinishedCaption() const
 {
-    // A demonstration that did not end on its answer says so.
+    // A demonstration that did not end on its answer says so; one recorded afresh ends on it.
     const auto &history = session_.player().history();
     const bool answered = !session_.demonstrationRunning() && session_.mode() == Mode::Result &&
                           session_.lastSearch().demonstration && session_.bestIsAnswer();
@@ -106,19 +133,20 @@ QString PictureExports::unfinishedCaption() const
 
 // The frames of the demonstration as its player recorded them: while it runs or is
 // paused, and after it ended until the set changes or another one starts.
-AnimationFrames PictureExports::recordedDemonstration(const AnimationOptions &options) const
+AnimationFrames PictureExports::recordedDemonstration(const Recording &recording,
+                                                      const AnimationOptions &options) const
 {
     // Each frame shows for the chosen time, or the pause at the speed in force.
     const int delayMs =
         options.frameMs > 0 ? options.frameMs : session_.player().pauseMilliseconds(false);
-    return demonstrationFrames(session_.points(), session_.player().history(), delayMs,
+    return demonstrationFrames(session_.points(), recording.frames, delayMs,
                                options.light ? PictureStyle::Light : PictureStyle::Screen,
-                               unfinishedCaption());
+                               recording.afresh ? QString() : unfinishedCaption());
 }
 
-bool PictureExports::demonstrationRecorded() const
+bool PictureExports::demonstrationRecorded(const Recording &recording) const
 {
-    if (!session_.player().history().empty())
+    if (!recording.frames.empty())
         return true;
     QMessageBox::information(
         window_, QStringLiteral("Lacunex"),
@@ -130,7 +158,8 @@ bool PictureExports::demonstrationRecorded() const
 
 void PictureExports::exportAnimation()
 {
-    if (!demonstrationRecorded())
+    const Recording recording = this->recording();
+    if (!demonstrationRecorded(recording))
         return;
     const std::optional<AnimationOptions> options =
         askOptions_
@@ -139,9 +168,10 @@ void PictureExports::exportAnimation()
     if (!options)
         return;
     storeAnimationOptions(*options);
-    const AnimationFrames frames = recordedDemonstration(*options);
+    const AnimationFrames frames = recordedDemonstration(recording, *options);
     exporter_.exportFile(
-        animationKind(), [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
+        withAfreshNote(animationKind(), recording.afresh),
+        [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
             const int count = static_cast<int>(frames.delaysMs.size());
             QProgressDialog progress(
                 QCoreApplication::translate("PictureExports", "Écriture de l'animation…"),
@@ -171,25 +201,32 @@ void PictureExports::exportAnimation()
 
 void PictureExports::exportHandout()
 {
-    if (!demonstrationRecorded())
-        return;
     // Copies: the file dialog's events may run commands that change the session.
-    const std::vector<DemoFrame> history = session_.player().history();
+    const Recording recording = this->recording();
+    if (!demonstrationRecorded(recording))
+        return;
+    const std::vector<DemoFrame> &history = recording.frames;
     const PointSet points = session_.points();
     const std::int32_t minHeight = session_.minHeight();
-    const QString unfinished = unfinishedCaption();
-    // The answer, or the best rectangle of the recorded steps when they did not end on it.
-    const BestRect best = unfinished.isEmpty() ? session_.best() : history.back().best;
+    const QString unfinished = recording.afresh ? QString() : unfinishedCaption();
+    // The answer, or the best rectangle of the recorded steps when they did not end on it;
+    // a demonstration recorded afresh ends on the answer.
+    const BestRect best = recording.afresh       ? history.back().best
+                          : unfinished.isEmpty() ? session_.best()
+                                                 : history.back().best;
     // The totals of a demonstration that ended; none while it still runs.
     const bool ended = !session_.demonstrationRunning() && session_.lastSearch().demonstration;
-    const std::optional<DemoTotals> totals =
-        ended ? std::optional<DemoTotals>(session_.lastSearch()) : std::nullopt;
-    exporter_.exportFile(
-        handoutKind(), [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
-            return handoutPdf(points, minHeight, history, best, unfinished, totals, bytes, error)
-                       ? ExportOutcome::Made
-                       : ExportOutcome::Failed;
-        });
+    const std::optional<DemoTotals> totals = recording.afresh ? recording.totals
+                                             : ended
+                                                 ? std::optional<DemoTotals>(session_.lastSearch())
+                                                 : std::nullopt;
+    exporter_.exportFile(withAfreshNote(handoutKind(), recording.afresh),
+                         [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
+                             return handoutPdf(points, minHeight, history, best, unfinished, totals,
+                                               bytes, error)
+                                        ? ExportOutcome::Made
+                                        : ExportOutcome::Failed;
+                         });
 }
 
 } // namespace lacunex

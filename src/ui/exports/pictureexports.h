@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animationoptions.h"
+#include "demoplayer.h"
 #include "exporter.h"
 #include "gifanimation.h"
 
@@ -8,6 +9,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -28,6 +31,13 @@ public:
     PictureExports(const Session &session, PictureView &view, Exporter::Chooser choose,
                    OptionsAsker askOptions, QWidget *window);
 
+    // Whether the set on screen is to be demonstrated afresh when no steps are recorded
+    // (an exercise dropped them); otherwise that says there is nothing to export.
+    void setRecordAfresh(std::function<bool()> recordAfresh)
+    {
+        recordAfresh_ = std::move(recordAfresh);
+    }
+
     // Copies the picture to the clipboard (Ctrl+C).
     void copy();
     // Saves the picture to a PNG or SVG file (Ctrl+E).
@@ -38,19 +48,30 @@ public:
     void exportHandout();
 
 private:
-    // The frames of the demonstration's recorded steps, then the best rectangle found;
-    // no frames when nothing is recorded.
-    AnimationFrames recordedDemonstration(const AnimationOptions &options) const;
+    // The steps an export shows: the demonstration's recorded ones, or when none are kept
+    // (an exercise dropped them, or none ran), the set on screen demonstrated afresh
+    // without showing it, with its totals.
+    struct Recording {
+        std::vector<DemoFrame> frames;
+        std::optional<DemoTotals> totals;
+        bool afresh = false;
+    };
+    Recording recording() const;
+    // The frames of the recorded steps, then the best rectangle found; no frames when
+    // nothing is recorded.
+    AnimationFrames recordedDemonstration(const Recording &recording,
+                                          const AnimationOptions &options) const;
     // What the last frame or the handout says when the recorded steps did not end on the
     // answer; empty when they did.
     QString unfinishedCaption() const;
-    // Whether a demonstration's steps are recorded; says so when none are.
-    bool demonstrationRecorded() const;
+    // Whether there are steps to export; says so when there are none.
+    bool demonstrationRecorded(const Recording &recording) const;
 
     const Session &session_;
     PictureView &view_;
     QWidget *window_;
     OptionsAsker askOptions_;
+    std::function<bool()> recordAfresh_;
     Exporter exporter_;
 };
 

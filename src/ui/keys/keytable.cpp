@@ -147,11 +147,14 @@ constexpr KeyRow Rows[] = {
      .bindings = {QKeyCombination(Qt::Key_F3)},
      .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Complexité")},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "F4"),
-     .effect = QT_TRANSLATE_NOOP(
-         "lacunex::HelpWindow", "L'exercice : avant chaque rectangle que la démonstration examine, "
-                                "l'image montre son côté gauche G et son intervalle (lignes "
-                                "magenta) et demande quelle position l'arrête à droite ; la "
-                                "réponse est notée. F4 le démarre sur l'ensemble à l'écran."),
+     .effect =
+         QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                           "L'exercice : à chaque décision de la démonstration, l'image montre "
+                           "le côté gauche G et son intervalle (lignes magenta) et demande "
+                           "si l'intervalle est assez haut, quelle position arrête le "
+                           "rectangle à droite, s'il est un nouveau meilleur et quelle "
+                           "partie le balayage poursuit ; chaque réponse est notée. F4 le "
+                           "démarre sur l'ensemble à l'écran."),
      .command = Command::Exercise,
      .route = Route::Action,
      .bindings = {QKeyCombination(Qt::Key_F4)},
@@ -270,8 +273,9 @@ constexpr KeyRow Rows[] = {
      .bindings = {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter)}},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "H"),
      .effect = QT_TRANSLATE_NOOP("lacunex::HelpWindow",
-                                 "Indice : cercle les positions dans l'intervalle après G ; la "
-                                 "question compte à part (« 3 / 4, 1 indice »)."),
+                                 "Indice : nomme la règle à appliquer, et cercle les positions "
+                                 "candidates quand il y en a au moins deux ; la question compte "
+                                 "à part (« 3 / 4, 1 indice »)."),
      .command = Command::ExerciseHint,
      .route = Route::Taken,
      .when = State::ExerciseAsking | State::ExerciseAnswered,
@@ -316,6 +320,102 @@ constexpr KeyRow Rows[] = {
      .modifiers = Modifiers::None,
      .bindings = {QKeyCombination(Qt::Key_Delete), QKeyCombination(Qt::Key_Backspace),
                   QKeyCombination(Qt::Key_Insert)}},
+    // The exercise's questions of every kind, its positions by ear and its review.
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "O ou Y / N"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Oui / non, aux questions « Cet intervalle est-il assez haut ? » et « Nouveau "
+         "meilleur ? » seulement."),
+     .command = Command::ExerciseYes,
+     .route = Route::Taken,
+     .when = States(State::ExerciseYesNo),
+     .where = Place::Window | Place::Panel,
+     .modifiers = Modifiers::None,
+     .bindings = {QKeyCombination(Qt::Key_O), QKeyCombination(Qt::Key_Y)},
+     .repeats = false},
+    {.keys = nullptr,
+     .command = Command::ExerciseNo,
+     .route = Route::Taken,
+     .when = States(State::ExerciseYesNo),
+     .where = Place::Window | Place::Panel,
+     .modifiers = Modifiers::None,
+     .bindings = {QKeyCombination(Qt::Key_N)},
+     .repeats = false},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Flèche haut / Flèche bas / Fin"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "À la question « Quelle partie le balayage poursuit-il ? » seulement : la partie du "
+         "haut, celle du bas, ou aucune (le passage ou la partie est fini)."),
+     .command = Command::ExerciseUpperPart,
+     .route = Route::Taken,
+     .when = States(State::ExercisePart),
+     .where = Place::Window | Place::Panel,
+     .modifiers = Modifiers::None,
+     .bindings = {QKeyCombination(Qt::Key_Up)},
+     .repeats = false},
+    {.keys = nullptr,
+     .command = Command::ExerciseLowerPart,
+     .route = Route::Taken,
+     .when = States(State::ExercisePart),
+     .where = Place::Window | Place::Panel,
+     .modifiers = Modifiers::None,
+     .bindings = {QKeyCombination(Qt::Key_Down)},
+     .repeats = false},
+    {.keys = nullptr,
+     .command = Command::ExerciseNoPart,
+     .route = Route::Taken,
+     .when = States(State::ExercisePart),
+     .where = Place::Window | Place::Panel,
+     .modifiers = Modifiers::None,
+     .bindings = {QKeyCombination(Qt::Key_End)},
+     .repeats = false},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "L"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Dit les positions dans l'intervalle, par x ; la question compte comme avec un indice."),
+     .command = Command::ExerciseListInside,
+     .route = Route::Taken,
+     .when = States(State::ExerciseAsking),
+     .where = Place::Window | Place::Panel,
+     .modifiers = Modifiers::None,
+     .bindings = {QKeyCombination(Qt::Key_L)},
+     .repeats = false},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "X / Maj+X"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Sélectionne et dit la position suivante / précédente dans l'ordre du balayage (x, "
+         "puis y), en disant si elle est dans l'intervalle."),
+     .command = Command::ExerciseWalk,
+     .route = Route::Taken,
+     .when = State::ExerciseAsking | State::ExerciseAnswered,
+     .where = Place::Window | Place::Panel,
+     .modifiers = Modifiers::Exact,
+     .bindings = {QKeyCombination(Qt::Key_X), QKeyCombination(Qt::ShiftModifier, Qt::Key_X)}},
+    {.keys =
+         QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Après l'exercice : flèches gauche et droite"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Parcourent les questions de l'exercice, la première manquée d'abord, avec la bonne "
+         "réponse dessinée (Page précédente, suivante aussi)."),
+     .command = Command::ExerciseReview,
+     .route = Route::Taken,
+     .when = States(State::ExerciseReview),
+     .where = Place::Window | Place::Panel,
+     .modifiers = Modifiers::None,
+     .bindings = {QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Right),
+                  QKeyCombination(Qt::Key_PageUp), QKeyCombination(Qt::Key_PageDown)}},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Maj+F4"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Choisit l'exercice que F4 démarre : toutes les décisions, ou l'arrêt à droite "
+         "seulement (un échauffement court) ; le choix est retenu, et aussi dans "
+         "« Explications »."),
+     .command = Command::ExerciseScopeSwitch,
+     .route = Route::Taken,
+     .when = State::Idle | State::DemoEnded | State::ExerciseReview,
+     .where = Place::Window | Place::Panel,
+     .modifiers = Modifiers::Exact,
+     .bindings = {QKeyCombination(Qt::ShiftModifier, Qt::Key_F4)}},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Télécommande de présentation"),
      .effect = nullptr},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Page suivante / Page précédente"),

@@ -23,6 +23,14 @@ enum class State : unsigned {
     DemoEnded = 1U << 3,        // after a demonstration's end, while its steps are kept
     ExerciseAsking = 1U << 4,   // the exercise's question waits for its answer
     ExerciseAnswered = 1U << 5, // the exercise's feedback waits for Space
+    // A question answered by yes or no (a height test, a verdict), or by the part the
+    // sweep goes on with at D: their rows come before those of ExerciseAsking, which
+    // apply too.
+    ExerciseYesNo = 1U << 6,
+    ExercisePart = 1U << 7,
+    // An ended exercise is kept for its review: its rows come before those of Idle, which
+    // apply too.
+    ExerciseReview = 1U << 8,
 };
 using States = unsigned;
 constexpr States operator|(State a, State b)
@@ -98,6 +106,15 @@ enum class Command {
     ExerciseNext,
     ExerciseStop,
     EditWaits,
+    ExerciseYes,
+    ExerciseNo,
+    ExerciseUpperPart,
+    ExerciseLowerPart,
+    ExerciseNoPart,
+    ExerciseListInside,  // L: the positions inside the interval, spoken in x order
+    ExerciseWalk,        // X / Shift+X: the next / previous position in the sweep's order
+    ExerciseReview,      // after the end: ← / Page Up back, → / Page Down forward
+    ExerciseScopeSwitch, // Shift+F4: every decision, or the right sides only
     // editing the set
     MovePosition, // Shift: one pixel, Ctrl+Shift: ten, in the arrow's direction
     AddPosition,

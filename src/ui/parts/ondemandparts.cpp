@@ -17,6 +17,7 @@ public:
                            const PictureExportLinks &links, QWidget *window)
         : exports_(session, view, links.chooseFile, links.askAnimationOptions, window)
     {
+        exports_.setRecordAfresh(links.exerciseKept);
     }
 
     void copy() override { exports_.copy(); }

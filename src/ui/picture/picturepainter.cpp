@@ -189,7 +189,7 @@ void PicturePainter::drawOverlayAgain(QPainter &painter, const Session &session,
 void PicturePainter::drawLayer(Canvas &canvas, const Session &session, const Rect &dest,
                                Point marker, int viewWidth) const
 {
-    if (exercise_ != nullptr && exercise_->running()) {
+    if (exercise_ != nullptr && (exercise_->running() || exercise_->reviewing())) {
         drawExercise(canvas, *exercise_, dest, viewWidth);
         return;
     }
@@ -209,13 +209,16 @@ void PicturePainter::drawExercise(Canvas &canvas, const Exercise &exercise, cons
         canvas.ellipse(v.x - radius, v.y - radius, v.x + radius, v.y + radius);
     };
     canvas.setBrushStyle(BrushStyle::Clear);
-    if (exercise.state() == ExerciseState::Answered) {
+    // An interval given up has no rectangle: its answer is the interval itself.
+    const bool givenUp = q.kind == QuestionKind::HeightTest && q.expectedChoice() == Choice::No;
+    const bool answered = exercise.state() == ExerciseState::Answered || exercise.reviewing();
+    if (answered && !givenUp && !exercise.frames().empty()) {
         // As the demonstration shows the step, then the sweep's answer ringed when the
-        // student's was another.
+        // student's was another, or under review when it was not answered.
         const DemoFrame &f = exercise.frame();
         drawDemoStep(canvas, f.step, f.best, points, QString(), dest, viewWidth);
-        const AnswerGrade *g = exercise.lastGrade();
-        if (g == nullptr || g->right())
+        const AnswerGrade *g = exercise.shownGrade();
+        if ((g != nullptr && g->right()) || q.kind != QuestionKind::RightSide)
             return;
         canvas.setPenColor(Orange);
         canvas.setBrushStyle(BrushStyle::Clear);
@@ -230,12 +233,10 @@ void PicturePainter::drawExercise(Canvas &canvas, const Exercise &exercise, cons
         return;
     }
     // Before the rectangle: the best one so far, as the demonstration frames it.
-    if (q.number >= 2) {
-        const BestRect &best = exercise.frames()[static_cast<std::size_t>(q.number - 2)].best;
-        if (best.area > 0) {
-            canvas.setBrushColor(BestGrey);
-            frameBest(canvas, best, dest);
-        }
+    const BestRect best = exercise.bestBefore();
+    if (best.area > 0) {
+        canvas.setBrushColor(BestGrey);
+        frameBest(canvas, best, dest);
     }
     // G, and the interval's two lines from G to the right border, two pixels wide on
     // their inner side so that they show on the picture's edges too.
@@ -250,11 +251,21 @@ void PicturePainter::drawExercise(Canvas &canvas, const Exercise &exercise, cons
     }
     if (q.leftIndex >= 0)
         ring({points[q.leftIndex].x, points[q.leftIndex].y}, HighlightRadius);
-    if (exercise.hintShown()) {
-        canvas.setPenColor(Orange);
-        for (const std::int32_t i : exercise.candidates())
-            ring({points[i].x, points[i].y}, HighlightRadius + 2);
+    // A verdict or a part's choice is asked about the rectangle that D closes: D ringed
+    // too, or the right border's stretch drawn.
+    if (q.kind == QuestionKind::NewBest || q.kind == QuestionKind::PartChoice) {
+        const DecisionEvent &d = q.decision;
+        if (d.rightIndex >= exercise.rightBorder()) {
+            const Point a = pictureToView(dest, PictureWidth - 2, q.top);
+            const Point b = pictureToView(dest, PictureWidth - 2, q.bottom);
+            canvas.line(a.x, a.y, b.x, b.y);
+        } else {
+            ring({d.rightX, d.rightY}, HighlightRadius);
+        }
     }
+    canvas.setPenColor(Orange);
+    for (const std::int32_t i : exercise.hintRings())
+        ring({points[i].x, points[i].y}, HighlightRadius + 2);
 }
 
 void PicturePainter::drawBoundingMarks(QPainter &painter, const PointSet &points,

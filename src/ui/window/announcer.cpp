@@ -159,7 +159,8 @@ void Announcer::followExercise(const Exercise *exercise)
     const ExerciseState state = exercise->state();
     const ExerciseSaid now{
         static_cast<int>(state), exercise->questionCount() > 0 ? exercise->question().number : 0,
-        exercise->score().answered, state == ExerciseState::Asking && exercise->hintShown()};
+        exercise->score().answered, state == ExerciseState::Asking && exercise->hintShown(),
+        exercise->reviewing()};
     const ExerciseSaid before = std::exchange(exercise_, now);
     if (now == before)
         return;
@@ -177,7 +178,8 @@ void Announcer::followExercise(const Exercise *exercise)
         return;
     case ExerciseState::Finished:
     case ExerciseState::Interrupted:
-        announce(ExerciseText::spokenEnd(*exercise));
+        announce(now.review ? ExerciseText::spokenReview(*exercise)
+                            : ExerciseText::spokenEnd(*exercise));
         return;
     }
 }

@@ -40,8 +40,10 @@ public:
     // After a positions file was read into the set.
     void announceFileRead(std::int32_t count);
     // After a change of the exercise (nullptr: none kept): a new question, the feedback on
-    // an answer, a hint or the summary at the end, each once.
+    // an answer, a hint, the summary at the end or a question under review, each once.
     void followExercise(const Exercise *exercise);
+    // Says a sentence asked for by a key (the exercise's positions by ear).
+    void say(const QString &sentence) { announce(sentence); }
     // The latest sentence.
     QString sentence() const { return sentence_; }
 
@@ -83,6 +85,7 @@ private:
         std::int32_t question = 0;
         std::int32_t answered = 0;
         bool hint = false;
+        bool review = false;
         friend bool operator==(const ExerciseSaid &, const ExerciseSaid &) = default;
     } exercise_;
 };

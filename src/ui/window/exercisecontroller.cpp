@@ -8,11 +8,25 @@
 #include "session.h"
 #include "statustext.h"
 
-#include <QApplication>
+#include "exercisetext.h"
+#include "explanationwindow.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QLayout>
+#include <QSettings>
+
+#include <algorithm>
 #include <utility>
 
 namespace lacunex {
+
+namespace {
+
+// The settings' key of the exercise's scope: true for every decision.
+constexpr char EveryDecisionKey[] = "exercise/everyDecision";
+
+} // namespace
 
 ExerciseController::ExerciseController(Session &session, QtServices &services, PictureView &view,
                                        ControlBar &bar, Announcer &announcer, QObject *parent)
@@ -35,10 +49,48 @@ bool ExerciseController::running() const
     return run_->running();
 }
 
-void ExerciseController::setPanelText(std::function<void(const QString &)> show)
+void ExerciseController::attachPanel(ExplanationWindow &panel)
 {
-    showInPanel_ = std::move(show);
+    showInPanel_ = [&panel](const QString &html) { panel.setExerciseHtml(html); };
     showInPanel_(run_->panelHtml());
+    // Short, so that the panel keeps its narrowest width beside the picture.
+    scopeBox_ = new QCheckBox(tr("&Exercice complet (F4)"), &panel);
+    scopeBox_->setObjectName(QStringLiteral("exerciseScopeBox"));
+    scopeBox_->setToolTip(tr("Coché : l'exercice demande toutes les décisions ; sinon "
+                             "seulement l'arrêt à droite (Maj+F4)."));
+    scopeBox_->setChecked(scope() == ExerciseScope::EveryDecision);
+    connect(scopeBox_, &QCheckBox::toggled, this, [this](bool on) {
+        setScope(on ? ExerciseScope::EveryDecision : ExerciseScope::RightSidesOnly);
+    });
+    if (panel.layout() != nullptr)
+        panel.layout()->addWidget(scopeBox_);
+}
+
+ExerciseScope ExerciseController::scope() const
+{
+    return QSettings().value(QLatin1String(EveryDecisionKey), true).toBool()
+               ? ExerciseScope::EveryDecision
+               : ExerciseScope::RightSidesOnly;
+}
+
+void ExerciseController::setScope(ExerciseScope scope)
+{
+    const bool every = scope == ExerciseScope::EveryDecision;
+    QSettings().setValue(QLatin1String(EveryDecisionKey), every);
+    if (scopeBox_ != nullptr && scopeBox_->isChecked() != every)
+        scopeBox_->setChecked(every);
+    if (run_->running())
+        return;
+    const QString said = every ? tr("F4 : l'exercice complet, toutes les décisions.")
+                               : tr("F4 : l'échauffement, l'arrêt à droite seulement.");
+    bar_.setCaption(said);
+    announcer_.say(said);
+}
+
+void ExerciseController::switchScope()
+{
+    setScope(scope() == ExerciseScope::EveryDecision ? ExerciseScope::RightSidesOnly
+                                                     : ExerciseScope::EveryDecision);
 }
 
 void ExerciseController::toggle(const std::function<void()> &beforeStart)
@@ -50,7 +102,11 @@ void ExerciseController::toggle(const std::function<void()> &beforeStart)
     beforeStart();
     const auto start = [this] {
         focusBefore_ = QApplication::focusWidget();
-        run_->start();
+        // An earlier demonstration's steps are not this exercise's: exports record the
+        // exercise's set afresh.
+        session_.player().forget();
+        walked_ = -1;
+        run_->start(scope());
         // The keyboard's answers go through the picture's selection.
         view_.setFocus(Qt::OtherFocusReason);
     };
@@ -91,6 +147,42 @@ bool ExerciseController::answerSelection()
     return true;
 }
 
+void ExerciseController::answerChoice(Choice chosen)
+{
+    run_->answer(chosen);
+}
+
+void ExerciseController::listInside()
+{
+    const Exercise *exercise = run_->exercise();
+    if (!run_->running() || exercise->state() != ExerciseState::Asking)
+        return;
+    // The first inside after G is a right side's answer: the list counts as a hint.
+    run_->hint();
+    announcer_.say(ExerciseText::insideList(*exercise));
+    bar_.setCaption(run_->statusText() + QLatin1Char('\n') + ExerciseText::insideList(*exercise));
+}
+
+void ExerciseController::walk(int direction)
+{
+    const Exercise *exercise = run_->exercise();
+    if (!run_->running() || exercise->points().count() == 0)
+        return;
+    const std::int32_t count = exercise->points().count();
+    // From the keyboard's selection when it moved since, else from the last one walked.
+    std::int32_t from = view_.keySelection() >= 0 ? view_.keySelection() : walked_;
+    if (from < 0)
+        from = direction > 0 ? -1 : count;
+    walked_ = std::clamp(from + direction, 0, count - 1);
+    view_.setKeySelection(walked_);
+    announcer_.say(ExerciseText::walkedPosition(*exercise, walked_));
+}
+
+void ExerciseController::review(int direction)
+{
+    run_->review(direction);
+}
+
 void ExerciseController::stop()
 {
     run_->stop();
@@ -116,8 +208,10 @@ void ExerciseController::sayEditWaits()
 
 void ExerciseController::show()
 {
-    // The picture shows the exercise's marks only while it runs.
-    view_.setExercise(run_->running() ? run_->exercise() : nullptr);
+    // The picture shows the exercise's marks only while it runs or a question is reviewed.
+    const Exercise *exercise = run_->exercise();
+    const bool marked = exercise != nullptr && (exercise->running() || exercise->reviewing());
+    view_.setExercise(marked ? exercise : nullptr);
     if (run_->exercise() != nullptr)
         bar_.setCaption(run_->statusText());
     // A screen reader hears the question, the feedback and the summary as they come.

@@ -4,9 +4,12 @@
 #include <QPoint>
 #include <QPointer>
 
+#include "exercise.h"
+
 #include <cstdint>
 #include <functional>
 
+class QCheckBox;
 class QWidget;
 
 namespace lacunex {
@@ -14,6 +17,7 @@ namespace lacunex {
 class Announcer;
 class ControlBar;
 class ExerciseRun;
+class ExplanationWindow;
 class PictureView;
 class QtServices;
 class Session;
@@ -33,10 +37,16 @@ public:
     bool running() const;
 
     // F4: starts the exercise on the set on screen, or ends the running one; a running
-    // demonstration stops first. `beforeStart` runs first (a drag under way ends).
+    // demonstration stops first and an earlier one's recording is dropped (its steps
+    // belong to another run). `beforeStart` runs first (a drag under way ends). The
+    // exercise asks every decision or only the right sides, as last chosen.
     void toggle(const std::function<void()> &beforeStart);
-    // Where the panel, once made, shows the exercise's text.
-    void setPanelText(std::function<void(const QString &html)> show);
+    // The panel, once made: it shows the exercise's text and the choice of its scope.
+    void attachPanel(ExplanationWindow &panel);
+    // The scope F4 starts with, remembered in the settings; Shift+F4 switches it.
+    ExerciseScope scope() const;
+    void setScope(ExerciseScope scope);
+    void switchScope();
 
     // Answers: a click at a view point (true when the exercise took it), a position the
     // picture's keyboard selection chose, the right border (End), the keyboard selection
@@ -45,10 +55,19 @@ public:
     void answerChosen(std::int32_t index);
     void answerBorder();
     bool answerSelection();
+    // O or Y, N; ↑, ↓, End in a part's choice.
+    void answerChoice(Choice chosen);
     // Escape; Space, → and Page Down after the feedback; H.
     void stop();
     void next();
     void hint();
+    // L: says the positions inside the interval (counted as a hint).
+    void listInside();
+    // X, Shift+X: selects and says the next (+1) or previous (-1) position in the sweep's
+    // order.
+    void walk(int direction);
+    // After the end: ← / → walk the questions under review.
+    void review(int direction);
     // Below the question: the positions do not change during the exercise.
     void sayEditWaits();
 
@@ -63,6 +82,9 @@ private:
     Announcer &announcer_;
     ExerciseRun *run_ = nullptr;
     std::function<void(const QString &html)> showInPanel_;
+    QCheckBox *scopeBox_ = nullptr;
+    // The position X and Shift+X last said, -1 for none yet.
+    std::int32_t walked_ = -1;
     // Where the keyboard was before the exercise gave it to the picture; back there after.
     QPointer<QWidget> focusBefore_;
 };

@@ -49,6 +49,27 @@ State KeyRouter::state() const
     return session.endedDemonstrationShown() ? State::DemoEnded : State::Idle;
 }
 
+std::optional<State> KeyRouter::narrowerState(State now) const
+{
+    const Exercise *exercise = parts_.exercise.run().exercise();
+    if (exercise == nullptr)
+        return std::nullopt;
+    if (now == State::ExerciseAsking) {
+        switch (exercise->question().kind) {
+        case QuestionKind::HeightTest:
+        case QuestionKind::NewBest:
+            return State::ExerciseYesNo;
+        case QuestionKind::PartChoice:
+            return State::ExercisePart;
+        case QuestionKind::RightSide:
+            return std::nullopt;
+        }
+    }
+    if ((now == State::Idle || now == State::DemoEnded) && !exercise->running())
+        return State::ExerciseReview;
+    return std::nullopt;
+}
+
 const KeyRow *KeyRouter::rowFor(const QKeyEvent &key, Route route, Place place, State state) const
 {
     const auto applies = [&](const KeyRow &row) {
@@ -94,7 +115,11 @@ bool KeyRouter::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const auto &key = static_cast<const QKeyEvent &>(*event);
     const State now = state();
-    const KeyRow *row = rowFor(key, Route::Taken, *place, now);
+    const KeyRow *row = nullptr;
+    if (const std::optional<State> narrower = narrowerState(now))
+        row = rowFor(key, Route::Taken, *place, *narrower);
+    if (row == nullptr)
+        row = rowFor(key, Route::Taken, *place, now);
     // Undo and redo typed in a field undo the set, as from anywhere else in the window,
     // not the field's own text.
     if (row == nullptr && *place == Place::NumericField)
@@ -151,6 +176,33 @@ bool KeyRouter::run(Command command, const QKeyEvent &key)
         break;
     case Command::EditWaits:
         exercise.sayEditWaits();
+        break;
+    case Command::ExerciseYes:
+        exercise.answerChoice(Choice::Yes);
+        break;
+    case Command::ExerciseNo:
+        exercise.answerChoice(Choice::No);
+        break;
+    case Command::ExerciseUpperPart:
+        exercise.answerChoice(Choice::UpperPart);
+        break;
+    case Command::ExerciseLowerPart:
+        exercise.answerChoice(Choice::LowerPart);
+        break;
+    case Command::ExerciseNoPart:
+        exercise.answerChoice(Choice::NoPart);
+        break;
+    case Command::ExerciseListInside:
+        exercise.listInside();
+        break;
+    case Command::ExerciseWalk:
+        exercise.walk(key.modifiers() & Qt::ShiftModifier ? -1 : 1);
+        break;
+    case Command::ExerciseReview:
+        exercise.review(k == Qt::Key_Left || k == Qt::Key_PageUp ? -1 : 1);
+        break;
+    case Command::ExerciseScopeSwitch:
+        exercise.switchScope();
         break;
     case Command::MovePosition: {
         const int step = key.modifiers() & Qt::ControlModifier ? 10 : 1;

@@ -51,6 +51,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The state whose rows are tried before those of `now`: the kind of question the
+    // exercise asks, or the review of an ended exercise; nothing otherwise.
+    std::optional<keys::State> narrowerState(keys::State now) const;
     // Where a key came from, or nothing for a window the keys do not concern.
     std::optional<keys::Place> placeOf(QObject *receiver) const;
     // The row that takes the key by that route from that place in that state, if any.

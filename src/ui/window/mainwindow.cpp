@@ -143,7 +143,8 @@ void MainWindow::createParts()
         {[this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
          [this](const AnimationOptions &proposed, int demoPauseMs) {
              return services_->chooseAnimationOptions(proposed, demoPauseMs, this);
-         }},
+         },
+         [this] { return exercise_->run().exercise() != nullptr; }},
         this);
     walkTimer_ = new QTimer(this);
     walkTimer_->setObjectName(QStringLiteral("walkTimer"));
@@ -429,8 +430,7 @@ ExplanationWindow *MainWindow::explanationPanel()
     if (explanationWindow_ == nullptr) {
         explanationWindow_ = new ExplanationWindow(session_, this);
         explanationWindow_->setObjectName(QStringLiteral("explanationWindow"));
-        exercise_->setPanelText(
-            [this](const QString &html) { explanationWindow_->setExerciseHtml(html); });
+        exercise_->attachPanel(*explanationWindow_);
         connect(explanationWindow_, &ExplanationWindow::visibilityChanged, pictureView_,
                 &PictureView::setBoundingMarks);
         connect(explanationWindow_, &ExplanationWindow::largeTextChanged, controlBar_,

@@ -55,6 +55,9 @@ struct PictureExportLinks {
     std::function<std::optional<AnimationOptions>(const AnimationOptions &proposed,
                                                   int demoPauseMs)>
         askAnimationOptions;
+    // Whether an exercise is kept over the set on screen: its start dropped an earlier
+    // demonstration's steps, so the animation and the handout record the set afresh.
+    std::function<bool()> exerciseKept;
 };
 
 // Makes the parts that the main window opens on demand.
