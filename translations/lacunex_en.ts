@@ -125,10 +125,6 @@ Without an option, opens the window (and FILE when given).</translation>
         <translation>option given twice: %1</translation>
     </message>
     <message>
-        <source>--find et --points ne vont pas ensemble</source>
-        <translation>--find and --points do not go together</translation>
-    </message>
-    <message>
         <source>--%1 va avec %2</source>
         <translation>--%1 goes with %2</translation>
     </message>
@@ -191,6 +187,38 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>des numéros de positions se répètent ou dépassent 255 : positions numérotées de nouveau dans l&apos;ordre du fichier</source>
         <translation>position numbers repeat or exceed 255: the positions are numbered again in the file&apos;s order</translation>
+    </message>
+    <message>
+        <source>fichier ignoré</source>
+        <translation>file skipped</translation>
+    </message>
+    <message>
+        <source>aucun résultat lu</source>
+        <translation>no result read</translation>
+    </message>
+    <message>
+        <source>%1 est le résultat d&apos;une autre leçon que %2 (« %3 » et « %4 ») : une classe se compte sur une seule leçon</source>
+        <translation>%1 is the result of another lesson than %2 (&quot;%3&quot; and &quot;%4&quot;): a class is counted over one lesson</translation>
+    </message>
+    <message>
+        <source>résultats comptés : %1 sur %2</source>
+        <translation>results counted: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Lit les fichiers de résultats des élèves donnés en arguments et écrit le tableau de la classe : question,kind,missed,students.</source>
+        <translation>Reads the students&apos; result files given as arguments and writes the class table: question,kind,missed,students.</translation>
+    </message>
+    <message>
+        <source>Avec --class, ajoute une ligne par élève avec son score.</source>
+        <translation>With --class, adds one line per student with the score.</translation>
+    </message>
+    <message>
+        <source>--find, --points et --class ne vont pas ensemble</source>
+        <translation>--find, --points and --class do not go together</translation>
+    </message>
+    <message>
+        <source>--class attend des fichiers de résultats</source>
+        <translation>--class expects result files</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1118,37 @@ The program reading this file is not taking the rest yet.</translation>
     </message>
 </context>
 <context>
+    <name>ResultFile</name>
+    <message>
+        <source>ce fichier n&apos;est pas un résultat de Lacunex.</source>
+        <translation>this file is not a Lacunex result.</translation>
+    </message>
+    <message>
+        <source>résultat de version « %1 », que ce programme ne sait pas lire.</source>
+        <translation>result of version &quot;%1&quot;, which this program cannot read.</translation>
+    </message>
+    <message>
+        <source>champ « %1 » incorrect, inconnu ou répété.</source>
+        <translation>field &quot;%1&quot; wrong, unknown or repeated.</translation>
+    </message>
+    <message>
+        <source>le champ « %1 » manque.</source>
+        <translation>the field &quot;%1&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>ligne de question incorrecte (six valeurs attendues : question, type, réponse, attendue, juste, indice).</source>
+        <translation>wrong question line (six values expected: question, kind, answer, expected, right, hinted).</translation>
+    </message>
+    <message>
+        <source>fichier trop grand pour un résultat.</source>
+        <translation>file too large for a result.</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>StatusText</name>
     <message>
         <source> (interrompue)</source>
@@ -1929,6 +1988,26 @@ Click: open this set</translation>
         <source>« Enregistrer la leçon… » : demande un titre, des notes et s&apos;il faut une variante par élève, puis écrit une leçon : les positions avec leurs numéros, « Hauteur mini » et ces choix. « Ouvrir » la relit, son titre dans celui de la fenêtre.</source>
         <translation>&quot;Save lesson…&quot;: asks for a title, notes and whether each student gets a variant, then writes a lesson: the positions with their numbers, &quot;Min height&quot; and these choices. &quot;Open&quot; reads it back, its title in the window&apos;s title.</translation>
     </message>
+    <message>
+        <source>Leçons et résultats</source>
+        <translation>Lessons and results</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Pendant une démonstration, en pause aussi, ou en parcourant ses rectangles après la fin : met un signet sur le rectangle n° k montré. Les signets s&apos;affichent dans « Explications » ; en choisir un mène la démonstration à ce rectangle, en pause. « Enregistrer la leçon… » les garde.</source>
+        <translation>During a demonstration, paused too, or while walking through its rectangles after the end: bookmarks the rectangle no. k shown. The bookmarks show in &quot;Explanations&quot;; choosing one takes the demonstration to that rectangle, paused. &quot;Save lesson…&quot; keeps them.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Maj+R</source>
+        <translation>Ctrl+Shift+R</translation>
+    </message>
+    <message>
+        <source>« Enregistrer le résultat… » : après la fin de l&apos;exercice, ou son arrêt, écrit le résultat de l&apos;élève (son nom, demandé s&apos;il n&apos;est pas connu, chaque question, sa réponse, la bonne, et le score) dans un fichier CSV.</source>
+        <translation>&quot;Save result…&quot;: after the exercise&apos;s end, or after it was stopped, writes the student&apos;s result (the name, asked when not known, each question, the answer, the right one, and the score) to a CSV file.</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::LegendView</name>
@@ -1970,6 +2049,21 @@ Click: open this set</translation>
     </message>
 </context>
 <context>
+    <name>lacunex::LessonCommands</name>
+    <message>
+        <source>Une variante par élève</source>
+        <translation>A variant per student</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;élève (le même nom donne le même exercice) :</source>
+        <translation>Student&apos;s name (the same name gives the same exercise):</translation>
+    </message>
+    <message>
+        <source>Variante de l&apos;élève</source>
+        <translation>Student&apos;s variant</translation>
+    </message>
+</context>
+<context>
     <name>lacunex::LessonDialog</name>
     <message>
         <source>Enregistrer la leçon</source>
@@ -1986,6 +2080,25 @@ Click: open this set</translation>
     <message>
         <source>&amp;Notes</source>
         <translation>&amp;Notes</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::LessonPanel</name>
+    <message>
+        <source>&lt;b&gt;Notes de la leçon&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Lesson notes&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&amp;Signets&lt;/b&gt; (B marque le rectangle montré)</source>
+        <translation>&lt;b&gt;&amp;Bookmarks&lt;/b&gt; (B marks the rectangle shown)</translation>
+    </message>
+    <message>
+        <source>Signets de la démonstration</source>
+        <translation>Demonstration bookmarks</translation>
+    </message>
+    <message>
+        <source>rectangle n° %1</source>
+        <translation>rectangle no. %1</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2191,10 @@ F1: help</translation>
         <source>Enregistrer la leçon…</source>
         <translation>Save lesson…</translation>
     </message>
+    <message>
+        <source>Enregistrer le résultat…</source>
+        <translation>Save result…</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::PointSetEditor</name>
@@ -2092,6 +2209,29 @@ F1: help</translation>
     <message>
         <source>Supprimer le point</source>
         <translation>Delete the point</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::ResultFiles</name>
+    <message>
+        <source>Aucun exercice terminé ou arrêté : le résultat s&apos;enregistre après sa fin.</source>
+        <translation>No exercise finished or stopped: the result is saved after its end.</translation>
+    </message>
+    <message>
+        <source>Enregistrer le résultat</source>
+        <translation>Save result</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;élève :</source>
+        <translation>Student&apos;s name:</translation>
+    </message>
+    <message>
+        <source>%1 tient le résultat de « %2 ».</source>
+        <translation>%1 holds the result of &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Le remplacer par celui de « %1 » ?</source>
+        <translation>Replace it with the result of &quot;%1&quot;?</translation>
     </message>
 </context>
 </TS>

@@ -316,6 +316,32 @@ constexpr KeyRow Rows[] = {
      .modifiers = Modifiers::None,
      .bindings = {QKeyCombination(Qt::Key_Delete), QKeyCombination(Qt::Key_Backspace),
                   QKeyCombination(Qt::Key_Insert)}},
+    // Lessons and results.
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Leçons et résultats"), .effect = nullptr},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "B"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Pendant une démonstration, en pause aussi, ou en parcourant ses rectangles après la "
+         "fin : met un signet sur le rectangle n° k montré. Les signets s'affichent dans "
+         "« Explications » ; en choisir un mène la démonstration à ce rectangle, en pause. "
+         "« Enregistrer la leçon… » les garde."),
+     .command = Command::BookmarkStep,
+     .route = Route::Taken,
+     .when = State::DemoRunning | State::DemoPaused | State::DemoEnded,
+     .where = Place::Window | Place::Panel | Place::OtherWindow,
+     .modifiers = Modifiers::None,
+     .bindings = {QKeyCombination(Qt::Key_B)},
+     .repeats = false},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+R"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "« Enregistrer le résultat… » : après la fin de l'exercice, ou son arrêt, écrit le "
+         "résultat de l'élève (son nom, demandé s'il n'est pas connu, chaque question, sa "
+         "réponse, la bonne, et le score) dans un fichier CSV."),
+     .command = Command::SaveResult,
+     .route = Route::Action,
+     .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_R)},
+     .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Enregistrer le résultat…")},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Télécommande de présentation"),
      .effect = nullptr},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Page suivante / Page précédente"),

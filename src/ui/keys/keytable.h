@@ -102,6 +102,9 @@ enum class Command {
     MovePosition, // Shift: one pixel, Ctrl+Shift: ten, in the arrow's direction
     AddPosition,
     RemovePosition,
+    // lessons and results
+    BookmarkStep,
+    SaveResult,
 };
 
 // One row: the help's line for some keys, and what they do where and when. A row without

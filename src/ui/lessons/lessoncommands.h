@@ -1,0 +1,94 @@
+#pragma once
+
+#include "keytable.h"
+#include "lessonfile.h"
+#include "pointset.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QSpinBox;
+class QTimer;
+class QWidget;
+
+namespace lacunex {
+
+class ExerciseRun;
+class FileChooser;
+class LessonFiles;
+class LessonPanel;
+class PointSetEditor;
+class QtServices;
+class ResultFiles;
+class Session;
+
+// What the window does with lessons: keeps the opened one (LessonFiles) and saves it
+// (Ctrl+Shift+S), shows its notes and bookmarks in the panel, bookmarks the shown
+// demonstration step (B) and brings a bookmarked step back on request; before an
+// exercise on a lesson with a variant per student, asks the student's name and makes
+// their set; writes the exercise's result (Ctrl+Shift+R).
+class LessonCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // The window's parts the lessons act on: an opened lesson's "Hauteur mini" goes into
+    // its field; the editor replaces the set by a student's variant (which can be undone)
+    // and marks a saved lesson; `demonstrate` starts the demonstration (F5) and returns
+    // once it ended.
+    struct Parts {
+        Session &session;
+        QtServices &services;
+        FileChooser &chooser;
+        const ExerciseRun &exercise;
+        PointSetEditor &editor;
+        QSpinBox &minHeightField;
+        std::function<void()> demonstrate;
+        QWidget *window = nullptr;
+    };
+
+    explicit LessonCommands(Parts parts, QObject *parent = nullptr);
+    ~LessonCommands() override;
+
+    LessonFiles &files() const { return *files_; }
+    ResultFiles &results() const { return *results_; }
+    // A file was opened: the lesson it held, or nothing for a positions file.
+    void opened(const std::optional<posfile::Lesson> &lesson);
+    // Where the panel, once made, shows the lesson.
+    void attachPanel(LessonPanel *panel);
+    // Before F4 starts an exercise: with a lesson that gives each student a variant, asks
+    // the student's name and shows their set at the lesson's "Hauteur mini"; false when
+    // the name was not given, and the exercise does not start.
+    bool prepareExercise();
+    // Runs one of the lessons' commands (Ctrl+Shift+S, B, Ctrl+Shift+R); false for
+    // another command.
+    bool run(keys::Command command);
+
+    // B: bookmarks the examined rectangle the demonstration shows (running, paused or
+    // walked through after its end); false when none is shown or it already was.
+    bool bookmarkShownStep();
+    // Shows the examined rectangle n° step paused: the running or ended demonstration is
+    // walked to it; otherwise a demonstration starts and pauses there.
+    void showStep(std::int32_t step);
+
+private:
+    // The panel says the lesson's notes and bookmarks as they stand.
+    void showInPanel();
+    // While a demonstration runs: one move of the player towards the wanted step.
+    void moveTowardsWantedStep();
+
+    Parts parts_;
+    std::unique_ptr<LessonFiles> files_;
+    ResultFiles *results_ = nullptr;
+    QPointer<LessonPanel> panel_;
+    // The step showStep() walks the running demonstration to, and the timer that walks.
+    std::int32_t wantedStep_ = 0;
+    QTimer *stepWalker_ = nullptr;
+};
+
+} // namespace lacunex
