@@ -1254,6 +1254,57 @@ The program reading this file is not taking the rest yet.</translation>
     </message>
 </context>
 <context>
+    <name>lacunex::ClassWindow</name>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Questions les plus manquées</source>
+        <translation>Questions most missed</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Manquée par</source>
+        <translation>Missed by</translation>
+    </message>
+    <message>
+        <source>Répondue par</source>
+        <translation>Answered by</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter des résultats…</source>
+        <translation>&amp;Add results…</translation>
+    </message>
+    <message>
+        <source>&amp;Vider</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>%1 : %2 — fichier ignoré.</source>
+        <translation>%1: %2 — file skipped.</translation>
+    </message>
+    <message>
+        <source>%1 : résultat d&apos;une autre leçon (« %2 ») que celle de la classe (« %3 ») — refusé.</source>
+        <translation>%1: result of another lesson (&quot;%2&quot;) than the class&apos;s (&quot;%3&quot;) — refused.</translation>
+    </message>
+    <message>
+        <source>Aucun résultat : « Ajouter des résultats… » en ouvre plusieurs à la fois.</source>
+        <translation>No result: &quot;Add results…&quot; opens several at once.</translation>
+    </message>
+    <message>
+        <source>Leçon « %1 » — résultats comptés : %2.</source>
+        <translation>Lesson &quot;%1&quot; — results counted: %2.</translation>
+    </message>
+</context>
+<context>
     <name>lacunex::ComplexityWindow</name>
     <message>
         <source>aléatoire</source>
@@ -2008,6 +2059,14 @@ Click: open this set</translation>
         <source>« Enregistrer le résultat… » : après la fin de l&apos;exercice, ou son arrêt, écrit le résultat de l&apos;élève (son nom, demandé s&apos;il n&apos;est pas connu, chaque question, sa réponse, la bonne, et le score) dans un fichier CSV.</source>
         <translation>&quot;Save result…&quot;: after the exercise&apos;s end, or after it was stopped, writes the student&apos;s result (the name, asked when not known, each question, the answer, the right one, and the score) to a CSV file.</translation>
     </message>
+    <message>
+        <source>Ctrl+Maj+K</source>
+        <translation>Ctrl+Shift+K</translation>
+    </message>
+    <message>
+        <source>« Classe… » : ouvre ensemble les fichiers de résultats des élèves d&apos;une leçon et montre les questions les plus manquées ; un clic sur une question la montre sur l&apos;image. Un fichier abîmé est nommé et ignoré, le résultat d&apos;une autre leçon refusé.</source>
+        <translation>&quot;Class…&quot;: opens the students&apos; result files of one lesson together and shows the questions most missed; a click on a question shows it on the picture. A damaged file is named and skipped, the result of another lesson refused.</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::LegendView</name>
@@ -2061,6 +2120,18 @@ Click: open this set</translation>
     <message>
         <source>Variante de l&apos;élève</source>
         <translation>Student&apos;s variant</translation>
+    </message>
+    <message>
+        <source>Résultats de la classe</source>
+        <translation>Results of the class</translation>
+    </message>
+    <message>
+        <source>Résultats (*.csv)</source>
+        <translation>Results (*.csv)</translation>
+    </message>
+    <message>
+        <source>Jeu de la classe</source>
+        <translation>Set of the class</translation>
     </message>
 </context>
 <context>
@@ -2194,6 +2265,10 @@ F1: help</translation>
     <message>
         <source>Enregistrer le résultat…</source>
         <translation>Save result…</translation>
+    </message>
+    <message>
+        <source>Classe…</source>
+        <translation>Class…</translation>
     </message>
 </context>
 <context>

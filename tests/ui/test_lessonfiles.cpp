@@ -3,10 +3,12 @@
 // leçon…" (Ctrl+Shift+S) writing what the dialog asked and reading back the same; its notes
 // and bookmarks in the panel, a bookmark leading the demonstration to its step, B adding one;
 // a variant per student made from the name asked before the exercise, and its result file
-// (Ctrl+Shift+R), which another student's result never replaces unasked.
+// (Ctrl+Shift+R), which another student's result never replaces unasked; the "Classe" window
+// over several result files, a click on a question showing it on the picture.
 
 #include "uitest.h"
 
+#include "classwindow.h"
 #include "resultfile.h"
 #include "variant.h"
 
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace lacunex;
@@ -359,6 +362,64 @@ private slots:
         question.expectBox(w.window.get());
         actionNamed(*w.window, QStringLiteral("Enregistrer le résultat…"))->trigger();
         QCOMPARE(readResult(path)->student, std::string("Max"));
+    }
+
+    void theClassWindowSortsByMostMissedAndShowsAQuestion()
+    {
+        const auto result = [](const QByteArray &student, const QByteArray &fingerprint,
+                               const QByteArray &rows) {
+            return "lacunex-result,1\r\nstudent," + student +
+                   "\r\nlesson,Le bord droit\r\nfingerprint," + fingerprint +
+                   "\r\ndate,2026-12-18T14:05:09Z\r\nmin-height,42\r\nvariant-seed,\r\n"
+                   "positions,7;300;400 3;600;200 0;900;600\r\nright,1\r\nanswered,2\r\n"
+                   "questions,3\r\nhinted,0\r\ninterrupted,yes\r\n\r\n"
+                   "question,kind,answer,expected,right,hinted\r\n" +
+                   rows;
+        };
+        const QStringList files = {
+            writeFile(folder->path(), QStringLiteral("ana.csv"),
+                      result("ana", "00000000000000aa",
+                             "1,right-side,7,7,yes,no\r\n2,right-side,border,3,no,no\r\n")),
+            writeFile(folder->path(), QStringLiteral("abime.csv"), "lacunex-result,1\r\nstudent"),
+            writeFile(folder->path(), QStringLiteral("bob.csv"),
+                      result("bob", "00000000000000aa",
+                             "1,right-side,7,7,yes,no\r\n2,right-side,7,3,no,no\r\n")),
+            writeFile(folder->path(), QStringLiteral("autre.csv"),
+                      result("eve", "00000000000000bb", "")),
+        };
+        actionNamed(*w.window, QStringLiteral("Classe…"))->trigger();
+        auto *view = w.window->findChild<ClassWindow *>(QStringLiteral("classWindow"));
+        QVERIFY(view != nullptr);
+        view->addResults(files);
+        QCOMPARE(view->results().size(), std::size_t{2});
+        auto *table = view->findChild<QTableWidget *>(QStringLiteral("classTable"));
+        QCOMPARE(table->rowCount(), 2);
+        // Question 2, missed by both, comes first.
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("1"));
+        const QString problems = view->findChild<QLabel *>(QStringLiteral("classProblems"))->text();
+        QVERIFY2(problems.contains(QStringLiteral("abime.csv")) &&
+                     problems.contains(QStringLiteral("autre.csv : résultat d'une autre leçon")),
+                 qPrintable(problems));
+
+        // A click on question 2: the class's set at its height, paused at rectangle n° 2.
+        int pausedAt = 0;
+        for (int i = 0; i < 200; ++i)
+            w.services->onWaits << [&] {
+                const DemoPlayer &player = w.session().player();
+                const DemoFrame *frame = player.reviewedFrame();
+                const int shown =
+                    frame != nullptr ? frame->examinedCount : player.latestExaminedCount();
+                if (pausedAt != 0 || !player.paused() || shown != 2)
+                    return;
+                pausedAt = shown;
+                QTest::keyClick(w.window.get(), Qt::Key_Escape);
+            };
+        emit table->itemClicked(table->item(0, 1));
+        QCOMPARE(pausedAt, 2);
+        QCOMPARE(byNumber(positionsOf(w.session())), LessonPositions);
+        QCOMPARE(w.session().minHeight(), 42);
     }
 
 private:

@@ -342,6 +342,16 @@ constexpr KeyRow Rows[] = {
      .route = Route::Action,
      .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_R)},
      .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Enregistrer le résultat…")},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+K"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "« Classe… » : ouvre ensemble les fichiers de résultats des élèves d'une leçon et "
+         "montre les questions les plus manquées ; un clic sur une question la montre sur "
+         "l'image. Un fichier abîmé est nommé et ignoré, le résultat d'une autre leçon refusé."),
+     .command = Command::ClassTable,
+     .route = Route::Action,
+     .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_K)},
+     .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Classe…")},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Télécommande de présentation"),
      .effect = nullptr},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Page suivante / Page précédente"),

@@ -105,6 +105,7 @@ enum class Command {
     // lessons and results
     BookmarkStep,
     SaveResult,
+    ClassTable,
 };
 
 // One row: the help's line for some keys, and what they do where and when. A row without

@@ -1,5 +1,6 @@
 #include "lessoncommands.h"
 
+#include "classwindow.h"
 #include "exerciserun.h"
 #include "lessonfiles.h"
 #include "lessonpanel.h"
@@ -10,6 +11,7 @@
 #include "variant.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QSpinBox>
 #include <QTimer>
@@ -86,6 +88,9 @@ bool LessonCommands::run(keys::Command command)
             showInPanel();
         });
         return true;
+    case keys::Command::ClassTable:
+        showClass();
+        return true;
     case keys::Command::SaveResult:
         parts_.services.runOutsidePause([this] { results_->save(); });
         return true;
@@ -125,6 +130,46 @@ bool LessonCommands::prepareExercise()
     // The student's set is the lesson's, made again from its seed: nothing to save.
     parts_.editor.markSaved();
     return true;
+}
+
+void LessonCommands::showClass()
+{
+    if (class_ == nullptr) {
+        class_ = new ClassWindow(
+            [this] {
+                return QFileDialog::getOpenFileNames(class_, tr("Résultats de la classe"),
+                                                     QString(), tr("Résultats (*.csv)"));
+            },
+            parts_.window);
+        connect(class_, &ClassWindow::questionChosen, this, &LessonCommands::showClassQuestion);
+    }
+    class_->show();
+    class_->raise();
+    class_->activateWindow();
+}
+
+void LessonCommands::showClassQuestion(std::int32_t question)
+{
+    if (class_ == nullptr || class_->results().empty() || parts_.exercise.running())
+        return;
+    const posfile::StudentResult &first = class_->results().front();
+    Session &session = parts_.session;
+    std::vector<Position> shown;
+    for (std::int32_t i = 0; i < session.count(); ++i)
+        shown.push_back(session.points()[i]);
+    const auto byNumber = [](const Position &a, const Position &b) { return a.number < b.number; };
+    std::vector<Position> wanted = first.positions;
+    std::sort(shown.begin(), shown.end(), byNumber);
+    std::sort(wanted.begin(), wanted.end(), byNumber);
+    if (!wanted.empty() && shown != wanted) {
+        if (session.demonstrationRunning())
+            session.stopDemonstration();
+        if (!parts_.editor.replaceSet(tr("Jeu de la classe"),
+                                      [this, wanted] { return parts_.session.load(wanted); }))
+            return;
+    }
+    parts_.minHeightField.setValue(first.minHeight);
+    showStep(question);
 }
 
 bool LessonCommands::bookmarkShownStep()

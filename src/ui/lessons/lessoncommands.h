@@ -19,6 +19,7 @@ class QWidget;
 
 namespace lacunex {
 
+class ClassWindow;
 class ExerciseRun;
 class FileChooser;
 class LessonFiles;
@@ -32,7 +33,8 @@ class Session;
 // (Ctrl+Shift+S), shows its notes and bookmarks in the panel, bookmarks the shown
 // demonstration step (B) and brings a bookmarked step back on request; before an
 // exercise on a lesson with a variant per student, asks the student's name and makes
-// their set; writes the exercise's result (Ctrl+Shift+R).
+// their set; writes the exercise's result (Ctrl+Shift+R); gathers a class's results in the
+// "Classe" window (Ctrl+Shift+K).
 class LessonCommands : public QObject {
     Q_OBJECT
 
@@ -65,8 +67,8 @@ public:
     // the student's name and shows their set at the lesson's "Hauteur mini"; false when
     // the name was not given, and the exercise does not start.
     bool prepareExercise();
-    // Runs one of the lessons' commands (Ctrl+Shift+S, B, Ctrl+Shift+R); false for
-    // another command.
+    // Runs one of the lessons' commands (Ctrl+Shift+S, B, Ctrl+Shift+R, Ctrl+Shift+K);
+    // false for another command.
     bool run(keys::Command command);
 
     // B: bookmarks the examined rectangle the demonstration shows (running, paused or
@@ -75,6 +77,13 @@ public:
     // Shows the examined rectangle n° step paused: the running or ended demonstration is
     // walked to it; otherwise a demonstration starts and pauses there.
     void showStep(std::int32_t step);
+
+    // Ctrl+Shift+K: opens the "Classe" window, made at its first use.
+    void showClass();
+    // Shows question n° k of the class's results on the picture: their set at their
+    // "Hauteur mini" (replacing the set on screen as a file read would), then the
+    // demonstration paused at that rectangle.
+    void showClassQuestion(std::int32_t question);
 
 private:
     // The panel says the lesson's notes and bookmarks as they stand.
@@ -85,6 +94,7 @@ private:
     Parts parts_;
     std::unique_ptr<LessonFiles> files_;
     ResultFiles *results_ = nullptr;
+    ClassWindow *class_ = nullptr;
     QPointer<LessonPanel> panel_;
     // The step showStep() walks the running demonstration to, and the timer that walks.
     std::int32_t wantedStep_ = 0;
