@@ -249,6 +249,53 @@ Without an option, opens the window (and FILE when given).</translation>
     </message>
 </context>
 <context>
+    <name>ExerciseSheet</name>
+    <message>
+        <source>le bord droit</source>
+        <translation>the right border</translation>
+    </message>
+    <message>
+        <source>la position %1 (%2, %3)</source>
+        <translation>position %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Question %1 : G en x = %2, intervalle de y = %3 à %4. Quelle position arrête le rectangle à droite ?</source>
+        <translation>Question %1: G at x = %2, interval from y = %3 to %4. Which position stops the rectangle on the right?</translation>
+    </message>
+    <message>
+        <source>Réponse : %1.</source>
+        <translation>Answer: %1.</translation>
+    </message>
+    <message>
+        <source>Réponse : ..................................</source>
+        <translation>Answer: ..................................</translation>
+    </message>
+    <message>
+        <source>l&apos;exercice n&apos;a aucune question</source>
+        <translation>the exercise has no question</translation>
+    </message>
+    <message>
+        <source>Lacunex — corrigé de l&apos;exercice</source>
+        <translation>Lacunex — exercise answer key</translation>
+    </message>
+    <message>
+        <source>Lacunex — feuille d&apos;exercice</source>
+        <translation>Lacunex — exercise sheet</translation>
+    </message>
+    <message>
+        <source>le PDF n&apos;a pas pu être commencé</source>
+        <translation>the PDF could not be started</translation>
+    </message>
+    <message>
+        <source>%1 positions · « Hauteur mini » %2 · %3 questions. Pour chaque rectangle que la démonstration examine, son côté gauche G et son intervalle sont en tirets : quelle position l&apos;arrête à droite (ou le bord droit) ?</source>
+        <translation>%1 positions · &quot;Min height&quot; %2 · %3 questions. For each rectangle the demonstration examines, its left side G and its interval are dashed: which position stops it on the right (or the right border)?</translation>
+    </message>
+    <message>
+        <source>le PDF n&apos;a pas pu être terminé</source>
+        <translation>the PDF could not be finished</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseText</name>
     <message>
         <source>Quelle position arrête le rectangle à droite ?</source>
@@ -1058,6 +1105,14 @@ The program reading this file is not taking the rest yet.</translation>
     <message>
         <source>Exporter le polycopié</source>
         <translation>Export the handout</translation>
+    </message>
+    <message>
+        <source>Exporter le corrigé</source>
+        <translation>Export the answer key</translation>
+    </message>
+    <message>
+        <source>Exporter la feuille d&apos;exercice</source>
+        <translation>Export the exercise sheet</translation>
     </message>
 </context>
 <context>
@@ -2067,6 +2122,14 @@ Click: open this set</translation>
         <source>« Classe… » : ouvre ensemble les fichiers de résultats des élèves d&apos;une leçon et montre les questions les plus manquées ; un clic sur une question la montre sur l&apos;image. Un fichier abîmé est nommé et ignoré, le résultat d&apos;une autre leçon refusé.</source>
         <translation>&quot;Class…&quot;: opens the students&apos; result files of one lesson together and shows the questions most missed; a click on a question shows it on the picture. A damaged file is named and skipped, the result of another lesson refused.</translation>
     </message>
+    <message>
+        <source>Ctrl+Maj+F / Ctrl+Maj+C</source>
+        <translation>Ctrl+Shift+F / Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>« Exporter la feuille d&apos;exercice… » / « Exporter le corrigé… » : écrit en PDF les questions de l&apos;exercice sur l&apos;ensemble à l&apos;écran, une petite image chacune avec G et l&apos;intervalle en tirets ; la feuille laisse la réponse à écrire, le corrigé la donne et dessine le rectangle.</source>
+        <translation>&quot;Export the exercise sheet…&quot; / &quot;Export the answer key…&quot;: writes the exercise&apos;s questions on the set on screen as a PDF, a small picture each with G and the interval dashed; the sheet leaves the answer to write, the answer key gives it and draws the rectangle.</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::LegendView</name>
@@ -2269,6 +2332,14 @@ F1: help</translation>
     <message>
         <source>Classe…</source>
         <translation>Class…</translation>
+    </message>
+    <message>
+        <source>Exporter la feuille d&apos;exercice…</source>
+        <translation>Export the exercise sheet…</translation>
+    </message>
+    <message>
+        <source>Exporter le corrigé…</source>
+        <translation>Export the answer key…</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "pictureexports.h"
 
 #include "demoanimation.h"
+#include "exercisesheet.h"
 #include "handout.h"
 #include "pictureview.h"
 #include "pointset.h"
@@ -47,6 +48,15 @@ ExportKind animationKind()
     return {QCoreApplication::translate("PictureExports", "Exporter l'animation"),
             {GifSuffix},
             Exporter::datedName(GifSuffix)};
+}
+
+ExportKind exerciseSheetKind(bool withAnswers)
+{
+    return {withAnswers
+                ? QCoreApplication::translate("PictureExports", "Exporter le corrigé")
+                : QCoreApplication::translate("PictureExports", "Exporter la feuille d'exercice"),
+            {PdfSuffix},
+            Exporter::datedName(PdfSuffix)};
 }
 
 ExportKind handoutKind()
@@ -190,6 +200,19 @@ void PictureExports::exportHandout()
                        ? ExportOutcome::Made
                        : ExportOutcome::Failed;
         });
+}
+
+void PictureExports::exportExerciseSheet(bool withAnswers)
+{
+    // Copies: the file dialog's events may run commands that change the session.
+    const PointSet points = session_.points();
+    const std::int32_t minHeight = session_.minHeight();
+    exporter_.exportFile(exerciseSheetKind(withAnswers),
+                         [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
+                             return exerciseSheetPdf(points, minHeight, withAnswers, bytes, error)
+                                        ? ExportOutcome::Made
+                                        : ExportOutcome::Failed;
+                         });
 }
 
 } // namespace lacunex

@@ -36,6 +36,9 @@ public:
     void exportAnimation();
     // Saves the demonstration's recorded steps as a PDF handout (Ctrl+Shift+P).
     void exportHandout();
+    // Saves the exercise on the set on screen at its "Hauteur mini" as a PDF: the sheet
+    // the students fill in, or its answer key.
+    void exportExerciseSheet(bool withAnswers);
 
 private:
     // The frames of the demonstration's recorded steps, then the best rectangle found;

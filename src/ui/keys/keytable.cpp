@@ -352,6 +352,22 @@ constexpr KeyRow Rows[] = {
      .route = Route::Action,
      .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_K)},
      .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Classe…")},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+F / Ctrl+Maj+C"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "« Exporter la feuille d'exercice… » / « Exporter le corrigé… » : écrit en PDF les "
+         "questions de l'exercice sur l'ensemble à l'écran, une petite image chacune avec G et "
+         "l'intervalle en tirets ; la feuille laisse la réponse à écrire, le corrigé la donne "
+         "et dessine le rectangle."),
+     .command = Command::ExportExerciseSheet,
+     .route = Route::Action,
+     .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F)},
+     .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Exporter la feuille d'exercice…")},
+    {.keys = nullptr,
+     .command = Command::ExportAnswerKey,
+     .route = Route::Action,
+     .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C)},
+     .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Exporter le corrigé…")},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Télécommande de présentation"),
      .effect = nullptr},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Page suivante / Page précédente"),

@@ -106,6 +106,8 @@ enum class Command {
     BookmarkStep,
     SaveResult,
     ClassTable,
+    ExportExerciseSheet,
+    ExportAnswerKey,
 };
 
 // One row: the help's line for some keys, and what they do where and when. A row without

@@ -304,7 +304,9 @@ void MainWindow::runCommand(keys::Command command)
         services_->runOutsidePause([this] { pictureExports_->exportAnimation(); });
         return;
     case Command::ExportHandout:
-        services_->runOutsidePause([this] { pictureExports_->exportHandout(); });
+    case Command::ExportExerciseSheet:
+    case Command::ExportAnswerKey:
+        services_->runOutsidePause([this, command] { pictureExports_->exportHandout(command); });
         return;
     case Command::FullScreen:
         layout_->toggleFullScreen();
