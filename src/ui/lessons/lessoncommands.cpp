@@ -104,13 +104,26 @@ bool LessonCommands::run(keys::Command command)
     }
 }
 
-bool LessonCommands::prepareExercise()
+void LessonCommands::toggleExercise(const std::function<void()> &toggle)
 {
     const std::optional<posfile::Lesson> &lesson = files_->lesson();
-    if (!lesson || !lesson->variantPerStudent) {
-        results_->setStudent(results_->student(), std::nullopt);
-        return true;
+    if (parts_.exercise.running() || !lesson || !lesson->variantPerStudent) {
+        if (!parts_.exercise.running())
+            results_->setStudent(results_->student(), std::nullopt);
+        toggle();
+        return;
     }
+    parts_.services.runOutsidePause([this, toggle] {
+        if (prepareVariant())
+            toggle();
+    });
+}
+
+bool LessonCommands::prepareVariant()
+{
+    const std::optional<posfile::Lesson> &lesson = files_->lesson();
+    if (!lesson)
+        return false;
     QInputDialog ask(parts_.window);
     ask.setObjectName(QStringLiteral("studentNameDialog"));
     ask.setWindowTitle(tr("Une variante par élève"));

@@ -63,10 +63,11 @@ public:
     void opened(const std::optional<posfile::Lesson> &lesson);
     // Where the panel, once made, shows the lesson.
     void attachPanel(LessonPanel *panel);
-    // Before F4 starts an exercise: with a lesson that gives each student a variant, asks
-    // the student's name and shows their set at the lesson's "Hauteur mini"; false when
-    // the name was not given, and the exercise does not start.
-    bool prepareExercise();
+    // F4: `toggle` ends a running exercise or starts one. Before it starts, a lesson that
+    // gives each student a variant has the student's name asked (once a demonstration's
+    // pause has ended) and their set shown at the lesson's "Hauteur mini"; without a name
+    // the exercise does not start.
+    void toggleExercise(const std::function<void()> &toggle);
     // Runs one of the lessons' commands (Ctrl+Shift+S, B, Ctrl+Shift+R, Ctrl+Shift+K);
     // false for another command.
     bool run(keys::Command command);
@@ -86,6 +87,8 @@ public:
     void showClassQuestion(std::int32_t question);
 
 private:
+    // Asks the student's name and shows their variant; false when no name was given.
+    bool prepareVariant();
     // The panel says the lesson's notes and bookmarks as they stand.
     void showInPanel();
     // While a demonstration runs: one move of the player towards the wanted step.

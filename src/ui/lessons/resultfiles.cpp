@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <string>
 
 namespace lacunex {
@@ -37,6 +38,11 @@ std::int32_t answerNumber(const Exercise &exercise, std::int32_t index)
     if (index < 0 || index >= exercise.points().count())
         return posfile::BorderAnswer;
     return exercise.points()[index].number;
+}
+
+bool byNumber(const Position &a, const Position &b)
+{
+    return a.number < b.number;
 }
 
 // The student's name read back from an existing result file; nothing for another file.
@@ -81,11 +87,20 @@ void ResultFiles::follow()
     if (exercise->running() && exercise->lastGrade() == nullptr) {
         // A new exercise: its set, its lesson and no answers yet.
         following_ = true;
-        exerciseLesson_ = lesson_();
         positions_.clear();
         for (std::int32_t i = 0; i < exercise->points().count(); ++i)
             positions_.push_back(exercise->points()[i]);
+        std::sort(positions_.begin(), positions_.end(), byNumber);
         minHeight_ = exercise->minHeight();
+        // The lesson names the exercise only while the set is its own (or a student's
+        // variant of it): once edited, the set stands on its own.
+        exerciseLesson_ = lesson_();
+        if (exerciseLesson_ && !exerciseLesson_->variantPerStudent) {
+            std::vector<Position> lessonPositions = exerciseLesson_->positions;
+            std::sort(lessonPositions.begin(), lessonPositions.end(), byNumber);
+            if (lessonPositions != positions_ || exerciseLesson_->minHeight != minHeight_)
+                exerciseLesson_.reset();
+        }
         questionCount_ = exercise->questionCount();
         rows_.clear();
     }

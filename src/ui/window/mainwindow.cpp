@@ -321,8 +321,7 @@ void MainWindow::runCommand(keys::Command command)
         return;
     case Command::Exercise:
         // A drag under way ends where it is: the exercise asks about the set as drawn.
-        if (exercise_->running() || lessons_->prepareExercise())
-            exercise_->toggle([this] { editor_->endDrag(); });
+        lessons_->toggleExercise([this] { exercise_->toggle([this] { editor_->endDrag(); }); });
         return;
     // Undo and redo wait while a demonstration runs; the exercise says they wait.
     case Command::Undo:
