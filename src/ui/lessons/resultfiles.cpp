@@ -80,7 +80,12 @@ void ResultFiles::follow()
 {
     const Exercise *exercise = run_.exercise();
     if (exercise == nullptr) {
-        // Dismissed by another command: a running exercise's answers stay as they were.
+        // Dismissed by another command ("Nouveau", "Chercher"…): a running exercise ends
+        // there, interrupted, with the answers it had.
+        if (following_ && !ended_) {
+            ended_ = true;
+            score_.interrupted = score_.answered < questionCount_;
+        }
         following_ = false;
         return;
     }
