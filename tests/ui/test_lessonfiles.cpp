@@ -364,6 +364,41 @@ private slots:
         QCOMPARE(readResult(path)->student, std::string("Max"));
     }
 
+    void aPlainSetsResultAsksTheNameAndHoldsTheSet()
+    {
+        QVERIFY(openPositions(w, ThreePositions));
+        QVERIFY(showWindow(*w.window));
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        // Nothing ended yet: said so, no dialog.
+        MessageAnswer nothing;
+        nothing.expectBox(w.window.get());
+        actionNamed(*w.window, QStringLiteral("Enregistrer le résultat…"))->trigger();
+        QVERIFY(nothing.shown);
+        QCOMPARE(w.services->dialogs.size(), 0);
+
+        actionNamed(*w.window, QStringLiteral("Exercice"))->trigger();
+        QVERIFY(exerciseOf(*w.window).running());
+        QTest::keyClick(w.window.get(), Qt::Key_End);
+        QTest::keyClick(w.window.get(), Qt::Key_Escape);
+        const QString path = folder->filePath(QStringLiteral("eleve"));
+        w.services->chooser = answer(path);
+        bool asked = false;
+        answerStudentName(w.window.get(), QStringLiteral("Léa"), &asked);
+        actionNamed(*w.window, QStringLiteral("Enregistrer le résultat…"))->trigger();
+        QVERIFY(asked);
+        QCOMPARE(w.services->dialogs.constLast().proposedName, QStringLiteral("Léa.csv"));
+        const auto result = readResult(path + QStringLiteral(".csv"));
+        QVERIFY(result.has_value());
+        QCOMPARE(result->student, std::string("Léa"));
+        QVERIFY(result->lesson.empty());
+        QVERIFY(!result->variantSeed.has_value());
+        QCOMPARE(byNumber(result->positions), byNumber(ThreePositions));
+        posfile::Lesson plain;
+        plain.minHeight = w.session().minHeight();
+        plain.positions = result->positions;
+        QCOMPARE(result->fingerprint, posfile::lessonFingerprint(plain));
+    }
+
     void theClassWindowSortsByMostMissedAndShowsAQuestion()
     {
         const auto result = [](const QByteArray &student, const QByteArray &fingerprint,
