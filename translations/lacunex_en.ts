@@ -125,10 +125,6 @@ Without an option, opens the window (and FILE when given).</translation>
         <translation>option given twice: %1</translation>
     </message>
     <message>
-        <source>--find et --points ne vont pas ensemble</source>
-        <translation>--find and --points do not go together</translation>
-    </message>
-    <message>
         <source>--%1 va avec %2</source>
         <translation>--%1 goes with %2</translation>
     </message>
@@ -192,6 +188,38 @@ Without an option, opens the window (and FILE when given).</translation>
         <source>des numéros de positions se répètent ou dépassent 255 : positions numérotées de nouveau dans l&apos;ordre du fichier</source>
         <translation>position numbers repeat or exceed 255: the positions are numbered again in the file&apos;s order</translation>
     </message>
+    <message>
+        <source>fichier ignoré</source>
+        <translation>file skipped</translation>
+    </message>
+    <message>
+        <source>aucun résultat lu</source>
+        <translation>no result read</translation>
+    </message>
+    <message>
+        <source>%1 est le résultat d&apos;une autre leçon que %2 (« %3 » et « %4 ») : une classe se compte sur une seule leçon</source>
+        <translation>%1 is the result of another lesson than %2 (&quot;%3&quot; and &quot;%4&quot;): a class is counted over one lesson</translation>
+    </message>
+    <message>
+        <source>résultats comptés : %1 sur %2</source>
+        <translation>results counted: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Lit les fichiers de résultats des élèves donnés en arguments et écrit le tableau de la classe : question,kind,missed,students.</source>
+        <translation>Reads the students&apos; result files given as arguments and writes the class table: question,kind,missed,students.</translation>
+    </message>
+    <message>
+        <source>Avec --class, ajoute une ligne par élève avec son score.</source>
+        <translation>With --class, adds one line per student with the score.</translation>
+    </message>
+    <message>
+        <source>--find, --points et --class ne vont pas ensemble</source>
+        <translation>--find, --points and --class do not go together</translation>
+    </message>
+    <message>
+        <source>--class attend des fichiers de résultats</source>
+        <translation>--class expects result files</translation>
+    </message>
 </context>
 <context>
     <name>DemoAnimation</name>
@@ -218,6 +246,53 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>rectangle n° %1 / %2 · %3 · %4</source>
         <translation>rectangle no. %1 / %2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSheet</name>
+    <message>
+        <source>le bord droit</source>
+        <translation>the right border</translation>
+    </message>
+    <message>
+        <source>la position %1 (%2, %3)</source>
+        <translation>position %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Question %1 : G en x = %2, intervalle de y = %3 à %4. Quelle position arrête le rectangle à droite ?</source>
+        <translation>Question %1: G at x = %2, interval from y = %3 to %4. Which position stops the rectangle on the right?</translation>
+    </message>
+    <message>
+        <source>Réponse : %1.</source>
+        <translation>Answer: %1.</translation>
+    </message>
+    <message>
+        <source>Réponse : ..................................</source>
+        <translation>Answer: ..................................</translation>
+    </message>
+    <message>
+        <source>l&apos;exercice n&apos;a aucune question</source>
+        <translation>the exercise has no question</translation>
+    </message>
+    <message>
+        <source>Lacunex — corrigé de l&apos;exercice</source>
+        <translation>Lacunex — exercise answer key</translation>
+    </message>
+    <message>
+        <source>Lacunex — feuille d&apos;exercice</source>
+        <translation>Lacunex — exercise sheet</translation>
+    </message>
+    <message>
+        <source>le PDF n&apos;a pas pu être commencé</source>
+        <translation>the PDF could not be started</translation>
+    </message>
+    <message>
+        <source>%1 positions · « Hauteur mini » %2 · %3 questions. Pour chaque rectangle que la démonstration examine, son côté gauche G et son intervalle sont en tirets : quelle position l&apos;arrête à droite (ou le bord droit) ?</source>
+        <translation>%1 positions · &quot;Min height&quot; %2 · %3 questions. For each rectangle the demonstration examines, its left side G and its interval are dashed: which position stops it on the right (or the right border)?</translation>
+    </message>
+    <message>
+        <source>le PDF n&apos;a pas pu être terminé</source>
+        <translation>the PDF could not be finished</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1300,14 @@ The program reading this file is not taking the rest yet.</translation>
         <source>Aucune étape de démonstration à exporter : lancez d&apos;abord une démonstration (Ctrl + Chercher).</source>
         <translation>No demonstration step to export: start a demonstration first (Ctrl + Search).</translation>
     </message>
+    <message>
+        <source>Exporter le corrigé</source>
+        <translation>Export the answer key</translation>
+    </message>
+    <message>
+        <source>Exporter la feuille d&apos;exercice</source>
+        <translation>Export the exercise sheet</translation>
+    </message>
 </context>
 <context>
     <name>PicturePainter</name>
@@ -1281,6 +1364,37 @@ The program reading this file is not taking the rest yet.</translation>
     <message>
         <source>lignes sautées (pas une position dans l&apos;image) : %1</source>
         <translation>lines skipped (not a position in the picture): %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFile</name>
+    <message>
+        <source>ce fichier n&apos;est pas un résultat de Lacunex.</source>
+        <translation>this file is not a Lacunex result.</translation>
+    </message>
+    <message>
+        <source>résultat de version « %1 », que ce programme ne sait pas lire.</source>
+        <translation>result of version &quot;%1&quot;, which this program cannot read.</translation>
+    </message>
+    <message>
+        <source>champ « %1 » incorrect, inconnu ou répété.</source>
+        <translation>field &quot;%1&quot; wrong, unknown or repeated.</translation>
+    </message>
+    <message>
+        <source>le champ « %1 » manque.</source>
+        <translation>the field &quot;%1&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>ligne de question incorrecte (six valeurs attendues : question, type, réponse, attendue, juste, indice).</source>
+        <translation>wrong question line (six values expected: question, kind, answer, expected, right, hinted).</translation>
+    </message>
+    <message>
+        <source>fichier trop grand pour un résultat.</source>
+        <translation>file too large for a result.</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1500,57 @@ The program reading this file is not taking the rest yet.</translation>
     <message>
         <source>fin : %1 ; réponse : %2</source>
         <translation>end: %1; answer: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::ClassWindow</name>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Questions les plus manquées</source>
+        <translation>Questions most missed</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Manquée par</source>
+        <translation>Missed by</translation>
+    </message>
+    <message>
+        <source>Répondue par</source>
+        <translation>Answered by</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter des résultats…</source>
+        <translation>&amp;Add results…</translation>
+    </message>
+    <message>
+        <source>&amp;Vider</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>%1 : %2 — fichier ignoré.</source>
+        <translation>%1: %2 — file skipped.</translation>
+    </message>
+    <message>
+        <source>%1 : résultat d&apos;une autre leçon (« %2 ») que celle de la classe (« %3 ») — refusé.</source>
+        <translation>%1: result of another lesson (&quot;%2&quot;) than the class&apos;s (&quot;%3&quot;) — refused.</translation>
+    </message>
+    <message>
+        <source>Aucun résultat : « Ajouter des résultats… » en ouvre plusieurs à la fois.</source>
+        <translation>No result: &quot;Add results…&quot; opens several at once.</translation>
+    </message>
+    <message>
+        <source>Leçon « %1 » — résultats comptés : %2.</source>
+        <translation>Lesson &quot;%1&quot; — results counted: %2.</translation>
     </message>
 </context>
 <context>
@@ -2190,6 +2355,42 @@ Click: open this set</translation>
         <source>Indice : nomme la règle à appliquer, et cercle les positions candidates quand il y en a au moins deux ; la question compte à part (« 3 / 4, 1 indice »).</source>
         <translation>Hint: names the rule to apply, and rings the candidate positions when there are two or more; the question counts apart (&quot;3 / 4, 1 hint&quot;).</translation>
     </message>
+    <message>
+        <source>Leçons et résultats</source>
+        <translation>Lessons and results</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Pendant une démonstration, en pause aussi, ou en parcourant ses rectangles après la fin : met un signet sur le rectangle n° k montré. Les signets s&apos;affichent dans « Explications » ; en choisir un mène la démonstration à ce rectangle, en pause. « Enregistrer la leçon… » les garde.</source>
+        <translation>During a demonstration, paused too, or while walking through its rectangles after the end: bookmarks the rectangle no. k shown. The bookmarks show in &quot;Explanations&quot;; choosing one takes the demonstration to that rectangle, paused. &quot;Save lesson…&quot; keeps them.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Maj+R</source>
+        <translation>Ctrl+Shift+R</translation>
+    </message>
+    <message>
+        <source>« Enregistrer le résultat… » : après la fin de l&apos;exercice, ou son arrêt, écrit le résultat de l&apos;élève (son nom, demandé s&apos;il n&apos;est pas connu, chaque question, sa réponse, la bonne, et le score) dans un fichier CSV.</source>
+        <translation>&quot;Save result…&quot;: after the exercise&apos;s end, or after it was stopped, writes the student&apos;s result (the name, asked when not known, each question, the answer, the right one, and the score) to a CSV file.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Maj+K</source>
+        <translation>Ctrl+Shift+K</translation>
+    </message>
+    <message>
+        <source>« Classe… » : ouvre ensemble les fichiers de résultats des élèves d&apos;une leçon et montre les questions les plus manquées ; un clic sur une question la montre sur l&apos;image. Un fichier abîmé est nommé et ignoré, le résultat d&apos;une autre leçon refusé.</source>
+        <translation>&quot;Class…&quot;: opens the students&apos; result files of one lesson together and shows the questions most missed; a click on a question shows it on the picture. A damaged file is named and skipped, the result of another lesson refused.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Maj+F / Ctrl+Maj+C</source>
+        <translation>Ctrl+Shift+F / Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>« Exporter la feuille d&apos;exercice… » / « Exporter le corrigé… » : écrit en PDF les questions de l&apos;exercice sur l&apos;ensemble à l&apos;écran, une petite image chacune avec G et l&apos;intervalle en tirets ; la feuille laisse la réponse à écrire, le corrigé la donne et dessine le rectangle.</source>
+        <translation>&quot;Export the exercise sheet…&quot; / &quot;Export the answer key…&quot;: writes the exercise&apos;s questions on the set on screen as a PDF, a small picture each with G and the interval dashed; the sheet leaves the answer to write, the answer key gives it and draws the rectangle.</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::LegendView</name>
@@ -2231,6 +2432,33 @@ Click: open this set</translation>
     </message>
 </context>
 <context>
+    <name>lacunex::LessonCommands</name>
+    <message>
+        <source>Une variante par élève</source>
+        <translation>A variant per student</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;élève (le même nom donne le même exercice) :</source>
+        <translation>Student&apos;s name (the same name gives the same exercise):</translation>
+    </message>
+    <message>
+        <source>Variante de l&apos;élève</source>
+        <translation>Student&apos;s variant</translation>
+    </message>
+    <message>
+        <source>Résultats de la classe</source>
+        <translation>Results of the class</translation>
+    </message>
+    <message>
+        <source>Résultats (*.csv)</source>
+        <translation>Results (*.csv)</translation>
+    </message>
+    <message>
+        <source>Jeu de la classe</source>
+        <translation>Set of the class</translation>
+    </message>
+</context>
+<context>
     <name>lacunex::LessonDialog</name>
     <message>
         <source>Enregistrer la leçon</source>
@@ -2247,6 +2475,25 @@ Click: open this set</translation>
     <message>
         <source>&amp;Notes</source>
         <translation>&amp;Notes</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::LessonPanel</name>
+    <message>
+        <source>&lt;b&gt;Notes de la leçon&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Lesson notes&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&amp;Signets&lt;/b&gt; (B marque le rectangle montré)</source>
+        <translation>&lt;b&gt;&amp;Bookmarks&lt;/b&gt; (B marks the rectangle shown)</translation>
+    </message>
+    <message>
+        <source>Signets de la démonstration</source>
+        <translation>Demonstration bookmarks</translation>
+    </message>
+    <message>
+        <source>rectangle n° %1</source>
+        <translation>rectangle no. %1</translation>
     </message>
 </context>
 <context>
@@ -2339,6 +2586,22 @@ F1: help</translation>
         <source>Enregistrer la leçon…</source>
         <translation>Save lesson…</translation>
     </message>
+    <message>
+        <source>Enregistrer le résultat…</source>
+        <translation>Save result…</translation>
+    </message>
+    <message>
+        <source>Classe…</source>
+        <translation>Class…</translation>
+    </message>
+    <message>
+        <source>Exporter la feuille d&apos;exercice…</source>
+        <translation>Export the exercise sheet…</translation>
+    </message>
+    <message>
+        <source>Exporter le corrigé…</source>
+        <translation>Export the answer key…</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::PointSetEditor</name>
@@ -2353,6 +2616,29 @@ F1: help</translation>
     <message>
         <source>Supprimer le point</source>
         <translation>Delete the point</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::ResultFiles</name>
+    <message>
+        <source>Aucun exercice terminé ou arrêté : le résultat s&apos;enregistre après sa fin.</source>
+        <translation>No exercise finished or stopped: the result is saved after its end.</translation>
+    </message>
+    <message>
+        <source>Enregistrer le résultat</source>
+        <translation>Save result</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;élève :</source>
+        <translation>Student&apos;s name:</translation>
+    </message>
+    <message>
+        <source>%1 tient le résultat de « %2 ».</source>
+        <translation>%1 holds the result of &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Le remplacer par celui de « %1 » ?</source>
+        <translation>Replace it with the result of &quot;%1&quot;?</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage/install.log" 2>
 usr="$stage/usr"
 desktop="$usr/share/applications/$app_id.desktop"
 metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
+mime="$usr/share/mime/packages/$app_id.xml"
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -34,7 +35,7 @@ elif [ -x "$usr/bin/lacunex" ]; then
 fi
 manpage="$usr/share/man/man1/lacunex.1.gz"
 manpage_fr="$usr/share/man/fr/man1/lacunex.1.gz"
-expected=("$desktop" "$metainfo" "$usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+expected=("$desktop" "$metainfo" "$mime" "$usr/share/icons/hicolor/scalable/apps/$app_id.svg"
           "$usr/share/doc/lacunex/copyright" "$usr/share/doc/lacunex/changelog.gz" "$manpage"
           "$manpage_fr")
 for size in 32 48 64; do
@@ -60,10 +61,25 @@ if [ -s "$desktop" ]; then
     fi
     # Files given by a file manager ("Open with Lacunex" on .csv files) reach the program.
     [ "$(sed -n 's/^Exec=//p' "$desktop")" = "lacunex %f" ] || fail "Exec= is not 'lacunex %f'"
-    grep -qx 'MimeType=text/csv;' "$desktop" || fail "MimeType= does not offer .csv files"
+    grep -qx 'MimeType=text/csv;application/x-lacunex-lesson;' "$desktop" \
+        || fail "MimeType= does not offer .csv files and lessons"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ -s "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] \
         || fail "Icon=$icon names no installed icon"
+fi
+
+# The lesson's type: a valid shared-mime-info package that the MIME database takes, which
+# knows a lesson by its suffix and by its first line.
+if [ -s "$mime" ]; then
+    out=$(xmllint --noout "$mime" 2>&1) || fail "xmllint ${mime#"$stage"}: $out"
+    if ! out=$(XDG_DATA_DIRS="$usr/share" update-mime-database "$usr/share/mime" 2>&1) \
+        || [ -n "$out" ]; then
+        fail "update-mime-database: $out"
+    fi
+    grep -q 'application/x-lacunex-lesson:\*\.lxlesson' "$usr/share/mime/globs2" 2>/dev/null \
+        || fail "the MIME database has no *.lxlesson glob"
+    grep -qa 'Lacunex lesson ' "$usr/share/mime/magic" 2>/dev/null \
+        || fail "the MIME database does not know a lesson by its first line"
 fi
 
 # Each page renders without warnings, names every option and is in its language.

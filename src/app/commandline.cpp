@@ -35,6 +35,8 @@ const QString OutputName = QStringLiteral("output");
 const QString PointsName = QStringLiteral("points");
 const QString BoxName = QStringLiteral("box");
 const QString ClipName = QStringLiteral("clip");
+const QString ClassName = QStringLiteral("class");
+const QString SummaryName = QStringLiteral("summary");
 // The name that stands for standard input after --find and --points, and for standard
 // output after --output.
 const QString StandardInputName = QStringLiteral("-");
@@ -90,6 +92,14 @@ void describe(QCommandLineParser &parser)
         {ClipName, text(QT_TRANSLATE_NOOP("CommandLine",
                                           "Avec --points, ignore les points hors de la boîte au "
                                           "lieu de les refuser, et les compte."))});
+    parser.addOption(
+        {ClassName,
+         text(QT_TRANSLATE_NOOP(
+             "CommandLine", "Lit les fichiers de résultats des élèves donnés en arguments et écrit "
+                            "le tableau de la classe : question,kind,missed,students."))});
+    parser.addOption(
+        {SummaryName, text(QT_TRANSLATE_NOOP("CommandLine", "Avec --class, ajoute une ligne "
+                                                            "par élève avec son score."))});
     parser.addPositionalArgument(
         text(QT_TRANSLATE_NOOP("CommandLine", "FICHIER")),
         text(QT_TRANSLATE_NOOP("CommandLine", "Fichier de positions à ouvrir dans la fenêtre.")),
@@ -220,9 +230,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     const bool find = parser.isSet(FindName);
     const bool points = parser.isSet(PointsName);
-    if (find && points)
+    const bool classTable = parser.isSet(ClassName);
+    if (int(find) + int(points) + int(classTable) > 1)
         return usageError(
-            text(QT_TRANSLATE_NOOP("CommandLine", "--find et --points ne vont pas ensemble")),
+            text(QT_TRANSLATE_NOOP("CommandLine", "--find, --points et --class ne vont pas "
+                                                  "ensemble")),
             help);
     if ((find || points) && !files.isEmpty())
         return usageError(
@@ -234,7 +246,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         bool allowed;
         QString searches;
     };
-    const std::array<Belonging, 4> belongings = {{
+    const std::array<Belonging, 5> belongings = {{
+        {SummaryName, classTable, QStringLiteral("--class")},
         {OutputName, find, QStringLiteral("--find")},
         {BoxName, points, QStringLiteral("--points")},
         {ClipName, points, QStringLiteral("--points")},
@@ -291,6 +304,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
                     help);
             c.pointsMinHeight = *minHeight;
         }
+        return c;
+    }
+    if (classTable) {
+        if (files.isEmpty())
+            return usageError(
+                text(QT_TRANSLATE_NOOP("CommandLine", "--class attend des fichiers de résultats")),
+                help);
+        c.action = CommandLine::Action::Class;
+        c.results = files;
+        c.summary = parser.isSet(SummaryName);
         return c;
     }
     if (files.size() > 1)

@@ -20,6 +20,7 @@ struct CommandLine {
         Version, // the version on standard output
         Find,    // a search without a window
         Points,  // the largest empty rectangle among real-number points
+        Class,   // the class table of students' result files
         Error,   // bad arguments: `error` says why
     };
 
@@ -32,6 +33,9 @@ struct CommandLine {
     std::optional<realsearch::RealBox> box;
     double pointsMinHeight = 0;
     bool clip = false;
+    // For Class: the result files, and whether one line per student follows the table.
+    QStringList results;
+    bool summary = false;
     QString error;
     QString helpText;
 };

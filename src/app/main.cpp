@@ -1,5 +1,6 @@
 // Lacunex: reads the command line, then either searches a file without a window or
 // starts the application with its one window and runs the event loop.
+#include "classcommand.h"
 #include "commandline.h"
 #include "fontconfiguration.h"
 #include "language.h"
@@ -113,6 +114,8 @@ int runWithoutWindow(int argc, char *argv[], lacunex::Translations &translations
         if (line.action == lacunex::CommandLine::Action::Points)
             return lacunex::runPoints(line, errors);
         return lacunex::runFind(line.file, line.minHeight, line.output, errors);
+    case lacunex::CommandLine::Action::Class:
+        return lacunex::runClass(line.results, line.summary, errors);
     case lacunex::CommandLine::Action::Error:
         errors << "lacunex: " << line.error << '\n' << usageLine(line.helpText);
         return lacunex::ExitUsage;

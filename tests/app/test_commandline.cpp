@@ -367,6 +367,89 @@ private slots:
                  unknown.err.constData());
     }
 
+    // --class over a table of hand-made result files: the class table, the summary, a
+    // damaged file named and skipped, a result of another lesson refused.
+    void classCountsTheResultsOfOneLesson_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("summary");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArrayList>("said");
+        const QByteArray table = "question,kind,missed,students\n"
+                                 "1,right-side,1,2\n2,right-side,2,2\n3,right-side,0,1\n";
+        QTest::newRow("one lesson") << QStringList{"ana.csv", "bob.csv"} << false << 0 << table
+                                    << QByteArrayList{"2 sur 2"};
+        QTest::newRow("summary") << QStringList{"ana.csv", "bob.csv"} << true << 0
+                                 << table +
+                                        "\nstudent,right,answered,questions,hinted,interrupted\n"
+                                        "ana,2,3,3,1,no\n\"Bob, le 2e\",0,2,3,0,yes\n"
+                                 << QByteArrayList{};
+        QTest::newRow("damaged skipped")
+            << QStringList{"ana.csv", "broken.csv", "bob.csv", "missing.csv"} << false << 0 << table
+            << QByteArrayList{"broken.csv: ligne 4 : champ « fingerprint »",
+                              "missing.csv: ", "2 sur 4"};
+        QTest::newRow("variants: rows per kind")
+            << QStringList{"ana.csv", "zoe.csv"} << false << 0
+            << QByteArray("question,kind,missed,students\n,right-side,2,2\n") << QByteArrayList{};
+        QTest::newRow("another lesson")
+            << QStringList{"ana.csv", "eve.csv"} << false << 1 << QByteArray()
+            << QByteArrayList{"eve.csv est le résultat d'une autre leçon que", "ana.csv"};
+        QTest::newRow("nothing readable") << QStringList{"broken.csv"} << false << 1 << QByteArray()
+                                          << QByteArrayList{"aucun résultat lu"};
+        QTest::newRow("no file") << QStringList{} << false << 2 << QByteArray()
+                                 << QByteArrayList{"--class attend"};
+    }
+    void classCountsTheResultsOfOneLesson()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, summary);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArrayList, said);
+        const auto result = [](const QByteArray &student, const QByteArray &fingerprint,
+                               const QByteArray &seed, const QByteArray &score,
+                               const QByteArray &rows) {
+            return "lacunex-result,1\r\nstudent," + student +
+                   "\r\nlesson,Le bord droit\r\nfingerprint," + fingerprint +
+                   "\r\ndate,2026-12-18T14:05:09Z\r\nmin-height,20\r\nvariant-seed," + seed +
+                   "\r\npositions,\r\n" + score +
+                   "\r\n\r\nquestion,kind,answer,expected,right,hinted\r\n" + rows;
+        };
+        const QByteArray lesson = "4f1c0a93d2e7b856";
+        QTemporaryDir results;
+        writeFile(results.path(), "ana.csv",
+                  result("ana", lesson, "",
+                         "right,2\r\nanswered,3\r\nquestions,3\r\nhinted,1\r\n"
+                         "interrupted,no",
+                         "1,right-side,0,0,yes,yes\r\n2,right-side,border,1,no,no\r\n"
+                         "3,right-side,2,2,yes,no\r\n"));
+        writeFile(results.path(), "bob.csv",
+                  result("\"Bob, le 2e\"", lesson, "",
+                         "right,0\r\nanswered,2\r\nquestions,3\r\nhinted,0\r\ninterrupted,yes",
+                         "1,right-side,1,0,no,no\r\n2,right-side,0,1,no,no\r\n"));
+        writeFile(results.path(), "zoe.csv",
+                  result("zoe", lesson, "77",
+                         "right,0\r\nanswered,1\r\nquestions,2\r\nhinted,0\r\ninterrupted,yes",
+                         "1,right-side,1,0,no,no\r\n"));
+        writeFile(results.path(), "eve.csv",
+                  result("eve", "0000000000000001", "",
+                         "right,0\r\nanswered,0\r\nquestions,3\r\nhinted,0\r\ninterrupted,yes",
+                         ""));
+        writeFile(results.path(), "broken.csv",
+                  "lacunex-result,1\r\nstudent,x\r\nlesson,\r\nfingerprint,zz\r\n");
+        QStringList arguments{"--class"};
+        for (const QString &file : files)
+            arguments << results.filePath(file);
+        if (summary)
+            arguments << "--summary";
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, out);
+        for (const QByteArray &words : said)
+            QVERIFY2(run.err.contains(words), run.err.constData());
+    }
+
     // Run by a shell that first closes standard input or sets a file-size limit: a clear
     // message and exit 1, never a death by signal, and the old output file intact.
     void systemLimitsFailWithAReason_data()

@@ -139,6 +139,11 @@ private slots:
                 "                               boîte englobante des points).\n"
                 "  --clip                       Avec --points, ignore les points hors de la\n"
                 "                               boîte au lieu de les refuser, et les compte.\n"
+                "  --class                      Lit les fichiers de résultats des élèves donnés\n"
+                "                               en arguments et écrit le tableau de la classe :\n"
+                "                               question,kind,missed,students.\n"
+                "  --summary                    Avec --class, ajoute une ligne par élève avec\n"
+                "                               son score.\n"
                 "\n"
                 "Arguments :\n"
                 "  FICHIER                      Fichier de positions à ouvrir dans la fenêtre.\n")

@@ -1,15 +1,28 @@
 // Lessons in the window: opened through "Ouvrir" and the command line's path with their
 // title, numbers and "Hauteur mini"; a refused lesson changing nothing; "Enregistrer la
-// leçon…" (Ctrl+Shift+S) writing what the dialog asked and reading back the same.
+// leçon…" (Ctrl+Shift+S) writing what the dialog asked and reading back the same; its notes
+// and bookmarks in the panel, a bookmark leading the demonstration to its step, B adding one;
+// a variant per student made from the name asked before the exercise, and its result file
+// (Ctrl+Shift+R), which another student's result never replaces unasked; the "Classe" window
+// over several result files, a click on a question showing it on the picture.
 
 #include "uitest.h"
+
+#include "classwindow.h"
+#include "resultfile.h"
+#include "variant.h"
+
+#include <QInputDialog>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace lacunex;
@@ -55,12 +68,40 @@ void answerLessonDialog(QObject *context, const QString &title, const QString &n
     });
 }
 
-QAction *saveLessonAction(const MainWindow &window)
+QAction *actionNamed(const MainWindow &window, const QString &text)
 {
     for (QAction *action : window.actions())
-        if (action->text() == QStringLiteral("Enregistrer la leçon…"))
+        if (action->text() == text)
             return action;
     return nullptr;
+}
+
+QAction *saveLessonAction(const MainWindow &window)
+{
+    return actionNamed(window, QStringLiteral("Enregistrer la leçon…"));
+}
+
+// Answers the student's name as soon as its dialog shows.
+void answerStudentName(QObject *context, const QString &name, bool *shown)
+{
+    QTimer::singleShot(0, context, [=] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName() != QStringLiteral("studentNameDialog"))
+            return;
+        *shown = true;
+        dialog->setTextValue(name);
+        dialog->accept();
+    });
+}
+
+std::optional<posfile::StudentResult> readResult(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    posfile::ResultError error;
+    return posfile::parseResult(bytes.toStdString(), error);
 }
 
 } // namespace
@@ -198,6 +239,222 @@ private slots:
         QVERIFY(asked);
         QVERIFY(!file.exists());
         QCOMPARE(w.services->dialogs.size(), 1);
+    }
+
+    void notesAndBookmarksShowInThePanelAndLeadToTheirStep()
+    {
+        w.window->openFile(writeFile(folder->path(), QStringLiteral("bord.lxlesson"), LessonText));
+        QVERIFY(showWindow(*w.window));
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        QTest::keyClick(w.window.get(), Qt::Key_F2);
+        ExplanationWindow *panel = panelOf(*w.window);
+        QVERIFY(panel != nullptr);
+        QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("lessonNotesText"))->text(),
+                 QStringLiteral("Regardez le n° 2."));
+        auto *list = panel->findChild<QListWidget *>(QStringLiteral("lessonBookmarks"));
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("rectangle n° 2"));
+
+        // Chosen, the bookmark runs the demonstration to rectangle n° 2 and pauses there;
+        // one step back, B bookmarks rectangle n° 1 at once, in the pause.
+        const auto shown = [this] {
+            const DemoPlayer &player = w.session().player();
+            const DemoFrame *frame = player.reviewedFrame();
+            return frame != nullptr ? frame->examinedCount : player.latestExaminedCount();
+        };
+        int pausedAt = 0;
+        int listedInPause = 0;
+        for (int i = 0; i < 200; ++i)
+            w.services->onWaits << [&] {
+                if (pausedAt != 0 || !w.session().player().paused() || shown() != 2)
+                    return;
+                pausedAt = shown();
+                QTest::keyClick(w.window.get(), Qt::Key_Left);
+                QTest::keyClick(w.window.get(), Qt::Key_B);
+                listedInPause = list->count();
+                QTest::keyClick(w.window.get(), Qt::Key_Escape);
+            };
+        emit list->itemClicked(list->item(0));
+        QCOMPARE(pausedAt, 2);
+        QCOMPARE(listedInPause, 2);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("rectangle n° 1"));
+
+        // Saved with the lesson, in order.
+        w.services->chooser = answer(folder->filePath(QStringLiteral("signets.lxlesson")));
+        bool shownDialog = false;
+        answerLessonDialog(w.window.get(), QStringLiteral("Signets"), QString(), false,
+                           &shownDialog);
+        saveLessonAction(*w.window)->trigger();
+        QVERIFY(shownDialog);
+        QFile file(folder->filePath(QStringLiteral("signets.lxlesson")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("bookmark: 1\r\nbookmark: 2\r\n"));
+    }
+
+    void aVariantIsMadeForTheStudentNamedAndItsResultIsWritten()
+    {
+        w.window->openFile(writeFile(folder->path(), QStringLiteral("bord.lxlesson"), LessonText));
+        w.ui.minHeightSpin->setValue(30);
+        QVERIFY(showWindow(*w.window));
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+
+        QAction *exerciseAction = actionNamed(*w.window, QStringLiteral("Exercice"));
+        // No name, no exercise.
+        QTimer::singleShot(0, w.window.get(), [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        exerciseAction->trigger();
+        QVERIFY(!exerciseOf(*w.window).running());
+
+        bool asked = false;
+        answerStudentName(w.window.get(), QStringLiteral("  Zoé Martin "), &asked);
+        exerciseAction->trigger();
+        QVERIFY(asked);
+        QVERIFY(exerciseOf(*w.window).running());
+        QCOMPARE(byNumber(positionsOf(w.session())),
+                 byNumber(variantPositions(99, "Zoé Martin", 3)));
+        QCOMPARE(w.session().minHeight(), 42);
+
+        // One answer (the border), then the exercise is stopped.
+        const posfile::Lesson plain = [] {
+            posfile::LessonError error;
+            return *posfile::parseLesson(LessonText.toStdString(), error);
+        }();
+        QTest::keyClick(w.window.get(), Qt::Key_End);
+        QTest::keyClick(w.window.get(), Qt::Key_Escape);
+        QVERIFY(!exerciseOf(*w.window).running());
+        const Exercise &ended = *exerciseOf(*w.window).exercise();
+
+        const QString path = folder->filePath(QStringLiteral("zoe.csv"));
+        w.services->chooser = answer(path);
+        actionNamed(*w.window, QStringLiteral("Enregistrer le résultat…"))->trigger();
+        const auto result = readResult(path);
+        QVERIFY(result.has_value());
+        QCOMPARE(result->student, std::string("Zoé Martin"));
+        QCOMPARE(result->lesson, std::string("Le bord droit"));
+        QCOMPARE(result->fingerprint, posfile::lessonFingerprint(plain));
+        QCOMPARE(result->variantSeed, std::optional<std::uint64_t>(99 ^ fnv1a64("Zoé Martin")));
+        QVERIFY(result->positions.empty());
+        QCOMPARE(result->questions, ended.questionCount());
+        QCOMPARE(result->answered, 1);
+        QVERIFY(result->interrupted);
+        QCOMPARE(result->rows.size(), std::size_t{1});
+        QCOMPARE(result->rows[0].answer, posfile::BorderAnswer);
+        QCOMPARE(result->rows[0].right, ended.lastGrade()->right());
+        QCOMPARE(result->rows[0].kind, std::string("right-side"));
+
+        // Another student's exercise is not written over Zoé's file unless asked: "Non"
+        // keeps it.
+        asked = false;
+        answerStudentName(w.window.get(), QStringLiteral("Max"), &asked);
+        exerciseAction->trigger();
+        QVERIFY(asked);
+        QTest::keyClick(w.window.get(), Qt::Key_Escape);
+        MessageAnswer question;
+        question.button = QMessageBox::No;
+        question.expectBox(w.window.get());
+        actionNamed(*w.window, QStringLiteral("Enregistrer le résultat…"))->trigger();
+        QVERIFY(question.shown);
+        QVERIFY2(question.text.contains(QStringLiteral("Zoé Martin")), qPrintable(question.text));
+        QCOMPARE(readResult(path)->student, std::string("Zoé Martin"));
+        question.button = QMessageBox::Yes;
+        question.expectBox(w.window.get());
+        actionNamed(*w.window, QStringLiteral("Enregistrer le résultat…"))->trigger();
+        QCOMPARE(readResult(path)->student, std::string("Max"));
+    }
+
+    void aPlainSetsResultAsksTheNameAndHoldsTheSet()
+    {
+        QVERIFY(openPositions(w, ThreePositions));
+        QVERIFY(showWindow(*w.window));
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        // Nothing ended yet: said so, no dialog.
+        MessageAnswer nothing;
+        nothing.expectBox(w.window.get());
+        actionNamed(*w.window, QStringLiteral("Enregistrer le résultat…"))->trigger();
+        QVERIFY(nothing.shown);
+        QCOMPARE(w.services->dialogs.size(), 0);
+
+        actionNamed(*w.window, QStringLiteral("Exercice"))->trigger();
+        QVERIFY(exerciseOf(*w.window).running());
+        QTest::keyClick(w.window.get(), Qt::Key_End);
+        QTest::keyClick(w.window.get(), Qt::Key_Escape);
+        const QString path = folder->filePath(QStringLiteral("eleve"));
+        w.services->chooser = answer(path);
+        bool asked = false;
+        answerStudentName(w.window.get(), QStringLiteral("Léa"), &asked);
+        actionNamed(*w.window, QStringLiteral("Enregistrer le résultat…"))->trigger();
+        QVERIFY(asked);
+        QCOMPARE(w.services->dialogs.constLast().proposedName, QStringLiteral("Léa.csv"));
+        const auto result = readResult(path + QStringLiteral(".csv"));
+        QVERIFY(result.has_value());
+        QCOMPARE(result->student, std::string("Léa"));
+        QVERIFY(result->lesson.empty());
+        QVERIFY(!result->variantSeed.has_value());
+        QCOMPARE(byNumber(result->positions), byNumber(ThreePositions));
+        posfile::Lesson plain;
+        plain.minHeight = w.session().minHeight();
+        plain.positions = result->positions;
+        QCOMPARE(result->fingerprint, posfile::lessonFingerprint(plain));
+    }
+
+    void theClassWindowSortsByMostMissedAndShowsAQuestion()
+    {
+        const auto result = [](const QByteArray &student, const QByteArray &fingerprint,
+                               const QByteArray &rows) {
+            return "lacunex-result,1\r\nstudent," + student +
+                   "\r\nlesson,Le bord droit\r\nfingerprint," + fingerprint +
+                   "\r\ndate,2026-12-18T14:05:09Z\r\nmin-height,42\r\nvariant-seed,\r\n"
+                   "positions,7;300;400 3;600;200 0;900;600\r\nright,1\r\nanswered,2\r\n"
+                   "questions,3\r\nhinted,0\r\ninterrupted,yes\r\n\r\n"
+                   "question,kind,answer,expected,right,hinted\r\n" +
+                   rows;
+        };
+        const QStringList files = {
+            writeFile(folder->path(), QStringLiteral("ana.csv"),
+                      result("ana", "00000000000000aa",
+                             "1,right-side,7,7,yes,no\r\n2,right-side,border,3,no,no\r\n")),
+            writeFile(folder->path(), QStringLiteral("abime.csv"), "lacunex-result,1\r\nstudent"),
+            writeFile(folder->path(), QStringLiteral("bob.csv"),
+                      result("bob", "00000000000000aa",
+                             "1,right-side,7,7,yes,no\r\n2,right-side,7,3,no,no\r\n")),
+            writeFile(folder->path(), QStringLiteral("autre.csv"),
+                      result("eve", "00000000000000bb", "")),
+        };
+        actionNamed(*w.window, QStringLiteral("Classe…"))->trigger();
+        auto *view = w.window->findChild<ClassWindow *>(QStringLiteral("classWindow"));
+        QVERIFY(view != nullptr);
+        view->addResults(files);
+        QCOMPARE(view->results().size(), std::size_t{2});
+        auto *table = view->findChild<QTableWidget *>(QStringLiteral("classTable"));
+        QCOMPARE(table->rowCount(), 2);
+        // Question 2, missed by both, comes first.
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("1"));
+        const QString problems = view->findChild<QLabel *>(QStringLiteral("classProblems"))->text();
+        QVERIFY2(problems.contains(QStringLiteral("abime.csv")) &&
+                     problems.contains(QStringLiteral("autre.csv : résultat d'une autre leçon")),
+                 qPrintable(problems));
+
+        // A click on question 2: the class's set at its height, paused at rectangle n° 2.
+        int pausedAt = 0;
+        for (int i = 0; i < 200; ++i)
+            w.services->onWaits << [&] {
+                const DemoPlayer &player = w.session().player();
+                const DemoFrame *frame = player.reviewedFrame();
+                const int shown =
+                    frame != nullptr ? frame->examinedCount : player.latestExaminedCount();
+                if (pausedAt != 0 || !player.paused() || shown != 2)
+                    return;
+                pausedAt = shown;
+                QTest::keyClick(w.window.get(), Qt::Key_Escape);
+            };
+        emit table->itemClicked(table->item(0, 1));
+        QCOMPARE(pausedAt, 2);
+        QCOMPARE(byNumber(positionsOf(w.session())), LessonPositions);
+        QCOMPARE(w.session().minHeight(), 42);
     }
 
 private:

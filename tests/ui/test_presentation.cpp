@@ -1,10 +1,12 @@
 // Taking the lesson to class: the demonstration exported as an animated GIF that speaks
-// and as a PDF handout, full screen with F11, and a window that fits a small screen.
+// and as a PDF handout, the exercise's sheet and answer key, full screen with F11, and a window
+// that fits a small screen.
 
 #include "uitest.h"
 
 #include "animationoptions.h"
 #include "demoanimation.h"
+#include "exercise.h"
 #include "explanationwindow.h"
 #include "gifanimation.h"
 #include "picturepainter.h"
@@ -198,6 +200,7 @@ private slots:
     void lightAnimation();
     void handoutOfTheDemonstration();
     void handoutOfAnUnfinishedDemonstration();
+    void exerciseSheetAndItsAnswerKey();
     void labelsKeepClearOfNumbers();
 
     void f11TogglesFullScreen_data();
@@ -695,6 +698,52 @@ void PresentationTest::handoutOfAnUnfinishedDemonstration()
 // in the screen's style (the picture, its PNG and SVG) and the light one (the GIF, the
 // handout): over random sets, where a coordinate often falls beside a number, the labels
 // drawn alone and the numbers drawn alone are laid over each other pixel by pixel.
+// The exercise on paper: the sheet asks every question without its answer, the answer
+// key gives each one, six questions a page.
+void PresentationTest::exerciseSheetAndItsAnswerKey()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("pdftotext and pdfinfo (poppler-utils) are needed");
+        QSKIP("pdftotext or pdfinfo (poppler-utils) is missing");
+    }
+    const Exercise exercise(w.session().points(), w.session().minHeight());
+    const int questions = exercise.questionCount();
+    QVERIFY(questions > 6);
+    const auto answerOf = [&](const ExerciseQuestion &q) {
+        if (q.expected >= exercise.points().count())
+            return QStringLiteral("Réponse : le bord droit.");
+        const Position &p = exercise.points()[q.expected];
+        return QStringLiteral("Réponse : la position %1 (%2, %3).").arg(p.number).arg(p.x).arg(p.y);
+    };
+    const auto askedText = [](const ExerciseQuestion &q) {
+        return QStringLiteral("Question %1 : G en x = %2, intervalle de y = %3 à %4.")
+            .arg(q.number)
+            .arg(q.leftX)
+            .arg(q.top)
+            .arg(q.bottom);
+    };
+    for (const bool key : {false, true}) {
+        const QString chosen =
+            inFolder(key ? QStringLiteral("corrigé") : QStringLiteral("feuille"));
+        w.services->chooser = answer(chosen);
+        QTest::keyClick(w.window.get(), key ? Qt::Key_C : Qt::Key_F,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.services->dialogs.constLast().title,
+                 key ? QStringLiteral("Exporter le corrigé")
+                     : QStringLiteral("Exporter la feuille d'exercice"));
+        int pages = 0;
+        const QString text = pdfText(chosen + QStringLiteral(".pdf"), 0, &pages);
+        QCOMPARE(pages, (questions + 5) / 6);
+        for (const ExerciseQuestion &q : exercise.questions()) {
+            QVERIFY2(text.contains(askedText(q)), qPrintable(askedText(q) + " / " + text));
+            QCOMPARE(text.contains(answerOf(q)), key);
+        }
+        QCOMPARE(text.contains(QStringLiteral("Réponse : ....")), !key);
+    }
+}
+
 void PresentationTest::labelsKeepClearOfNumbers()
 {
     constexpr int Gap = 2;

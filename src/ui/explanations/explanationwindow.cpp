@@ -2,6 +2,7 @@
 
 #include "explanationtext.h"
 #include "largetext.h"
+#include "lessonpanel.h"
 #include "session.h"
 
 #include <QCheckBox>
@@ -75,6 +76,8 @@ ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(browser_);
     layout->addWidget(codeBrowser_, 1);
+    lessonPanel_ = new LessonPanel(this);
+    layout->addWidget(lessonPanel_);
     layout->addWidget(largeTextBox_);
     resize(WindowWidth, WindowHeight);
     applyFont();

@@ -13,6 +13,7 @@ class QTextBrowser;
 
 namespace lacunex {
 
+class LessonPanel;
 class Session;
 
 // The "Explications" panel: a non-modal tool window that says, in French, what the
@@ -40,6 +41,8 @@ public:
     int fontPoints() const;
     // Whether larger text is on.
     bool largeText() const;
+    // The opened lesson's notes and bookmarks, below the pseudocode.
+    LessonPanel *lessonPanel() const { return lessonPanel_; }
 
 signals:
     // Larger text was turned on or off.
@@ -74,6 +77,7 @@ private:
     QTextBrowser *browser_ = nullptr;
     QTextBrowser *codeBrowser_ = nullptr;
     QCheckBox *largeTextBox_ = nullptr;
+    LessonPanel *lessonPanel_ = nullptr;
     QString html_;
     QString exerciseHtml_;
     int zoomSteps_ = 0;

@@ -4,6 +4,7 @@
 
 #include "demoanimation.h"
 #include "exercise.h"
+#include "exercisesheet.h"
 #include "handout.h"
 #include "pictureview.h"
 #include "pointset.h"
@@ -48,6 +49,15 @@ ExportKind animationKind()
     return {QCoreApplication::translate("PictureExports", "Exporter l'animation"),
             {GifSuffix},
             Exporter::datedName(GifSuffix)};
+}
+
+ExportKind exerciseSheetKind(bool withAnswers)
+{
+    return {withAnswers
+                ? QCoreApplication::translate("PictureExports", "Exporter le corrigé")
+                : QCoreApplication::translate("PictureExports", "Exporter la feuille d'exercice"),
+            {PdfSuffix},
+            Exporter::datedName(PdfSuffix)};
 }
 
 ExportKind handoutKind()
@@ -224,6 +234,19 @@ void PictureExports::exportHandout()
                          [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
                              return handoutPdf(points, minHeight, history, best, unfinished, totals,
                                                bytes, error)
+                                        ? ExportOutcome::Made
+                                        : ExportOutcome::Failed;
+                         });
+}
+
+void PictureExports::exportExerciseSheet(bool withAnswers)
+{
+    // Copies: the file dialog's events may run commands that change the session.
+    const PointSet points = session_.points();
+    const std::int32_t minHeight = session_.minHeight();
+    exporter_.exportFile(exerciseSheetKind(withAnswers),
+                         [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
+                             return exerciseSheetPdf(points, minHeight, withAnswers, bytes, error)
                                         ? ExportOutcome::Made
                                         : ExportOutcome::Failed;
                          });

@@ -46,6 +46,9 @@ public:
     void exportAnimation();
     // Saves the demonstration's recorded steps as a PDF handout (Ctrl+Shift+P).
     void exportHandout();
+    // Saves the exercise on the set on screen at its "Hauteur mini" as a PDF: the sheet
+    // the students fill in, or its answer key.
+    void exportExerciseSheet(bool withAnswers);
 
 private:
     // The steps an export shows: the demonstration's recorded ones, or when none are kept

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -22,9 +23,11 @@ const QString MessageTitle = QStringLiteral("Lacunex");
 // The lesson the dialog's answers and the set on screen make, keeping what an opened
 // lesson had that the dialog does not ask (bookmarks, exercise, seed).
 posfile::Lesson lessonFrom(const LessonDialog &dialog, const Session &session,
-                           const std::optional<posfile::Lesson> &opened)
+                           const std::optional<posfile::Lesson> &opened,
+                           const std::vector<std::int32_t> &bookmarks)
 {
     posfile::Lesson lesson = opened.value_or(posfile::Lesson{});
+    lesson.bookmarks = bookmarks;
     if (!opened)
         lesson.seed = QRandomGenerator::global()->generate64();
     lesson.title = dialog.title().toStdString();
@@ -66,10 +69,22 @@ void LessonFiles::opened(const std::optional<posfile::Lesson> &lesson)
 void LessonFiles::setLesson(const std::optional<posfile::Lesson> &lesson)
 {
     lesson_ = lesson;
+    bookmarks_ = lesson ? lesson->bookmarks : std::vector<std::int32_t>{};
+    std::sort(bookmarks_.begin(), bookmarks_.end());
+    bookmarks_.erase(std::unique(bookmarks_.begin(), bookmarks_.end()), bookmarks_.end());
     // The title marks a set edited since it was last saved, opened or made.
     const QString title = lesson ? QString::fromStdString(lesson->title) : QString();
     window_->setWindowTitle(title.isEmpty() ? QStringLiteral("Lacunex[*]")
                                             : title + QStringLiteral(" — Lacunex[*]"));
+}
+
+bool LessonFiles::addBookmark(std::int32_t step)
+{
+    const auto place = std::lower_bound(bookmarks_.begin(), bookmarks_.end(), step);
+    if (step < 1 || (place != bookmarks_.end() && *place == step))
+        return false;
+    bookmarks_.insert(place, step);
+    return true;
 }
 
 bool LessonFiles::save()
@@ -98,7 +113,7 @@ bool LessonFiles::save()
     if (!chosen)
         return false;
     const QString fileName = withDefaultSuffix(*chosen, settings.defaultSuffix);
-    const posfile::Lesson lesson = lessonFrom(dialog, session_, lesson_);
+    const posfile::Lesson lesson = lessonFrom(dialog, session_, lesson_, bookmarks_);
     const std::optional<std::string> systemName =
         systemNameOrReport(window_, MessageTitle, fileName);
     if (!systemName)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -32,6 +33,11 @@ public:
     void opened(const std::optional<posfile::Lesson> &lesson);
     // "Enregistrer la leçon…"; true once written.
     bool save();
+    // The bookmarked demonstration steps the next save writes: the opened lesson's, with
+    // those B added since, in increasing order.
+    const std::vector<std::int32_t> &bookmarks() const { return bookmarks_; }
+    // B: the examined rectangle n° step is bookmarked; false when it already was.
+    bool addBookmark(std::int32_t step);
 
     // The suffix of lesson files, with its dot.
     static QString suffix();
@@ -46,6 +52,7 @@ private:
     std::function<void(std::int32_t)> showMinHeight_;
     QWidget *window_;
     std::optional<posfile::Lesson> lesson_;
+    std::vector<std::int32_t> bookmarks_;
 };
 
 } // namespace lacunex

@@ -416,6 +416,58 @@ constexpr KeyRow Rows[] = {
      .where = Place::Window | Place::Panel,
      .modifiers = Modifiers::Exact,
      .bindings = {QKeyCombination(Qt::ShiftModifier, Qt::Key_F4)}},
+    // Lessons and results.
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Leçons et résultats"), .effect = nullptr},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "B"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Pendant une démonstration, en pause aussi, ou en parcourant ses rectangles après la "
+         "fin : met un signet sur le rectangle n° k montré. Les signets s'affichent dans "
+         "« Explications » ; en choisir un mène la démonstration à ce rectangle, en pause. "
+         "« Enregistrer la leçon… » les garde."),
+     .command = Command::BookmarkStep,
+     .route = Route::Taken,
+     .when = State::DemoRunning | State::DemoPaused | State::DemoEnded,
+     .where = Place::Window | Place::Panel | Place::OtherWindow,
+     .modifiers = Modifiers::None,
+     .bindings = {QKeyCombination(Qt::Key_B)},
+     .repeats = false},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+R"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "« Enregistrer le résultat… » : après la fin de l'exercice, ou son arrêt, écrit le "
+         "résultat de l'élève (son nom, demandé s'il n'est pas connu, chaque question, sa "
+         "réponse, la bonne, et le score) dans un fichier CSV."),
+     .command = Command::SaveResult,
+     .route = Route::Action,
+     .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_R)},
+     .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Enregistrer le résultat…")},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+K"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "« Classe… » : ouvre ensemble les fichiers de résultats des élèves d'une leçon et "
+         "montre les questions les plus manquées ; un clic sur une question la montre sur "
+         "l'image. Un fichier abîmé est nommé et ignoré, le résultat d'une autre leçon refusé."),
+     .command = Command::ClassTable,
+     .route = Route::Action,
+     .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_K)},
+     .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Classe…")},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Maj+F / Ctrl+Maj+C"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "« Exporter la feuille d'exercice… » / « Exporter le corrigé… » : écrit en PDF les "
+         "questions de l'exercice sur l'ensemble à l'écran, une petite image chacune avec G et "
+         "l'intervalle en tirets ; la feuille laisse la réponse à écrire, le corrigé la donne "
+         "et dessine le rectangle."),
+     .command = Command::ExportExerciseSheet,
+     .route = Route::Action,
+     .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F)},
+     .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Exporter la feuille d'exercice…")},
+    {.keys = nullptr,
+     .command = Command::ExportAnswerKey,
+     .route = Route::Action,
+     .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C)},
+     .action = QT_TRANSLATE_NOOP("lacunex::MainWindow", "Exporter le corrigé…")},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Télécommande de présentation"),
      .effect = nullptr},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Page suivante / Page précédente"),

@@ -119,6 +119,12 @@ enum class Command {
     MovePosition, // Shift: one pixel, Ctrl+Shift: ten, in the arrow's direction
     AddPosition,
     RemovePosition,
+    // lessons and results
+    BookmarkStep,
+    SaveResult,
+    ClassTable,
+    ExportExerciseSheet,
+    ExportAnswerKey,
 };
 
 // One row: the help's line for some keys, and what they do where and when. A row without

@@ -23,7 +23,13 @@ public:
     void copy() override { exports_.copy(); }
     void exportPicture() override { exports_.exportPicture(); }
     void exportAnimation() override { exports_.exportAnimation(); }
-    void exportHandout() override { exports_.exportHandout(); }
+    void exportHandout(keys::Command which) override
+    {
+        if (which == keys::Command::ExportHandout)
+            exports_.exportHandout();
+        else
+            exports_.exportExerciseSheet(which == keys::Command::ExportAnswerKey);
+    }
 
 private:
     PictureExports exports_;

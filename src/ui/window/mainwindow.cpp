@@ -9,7 +9,7 @@
 #include "imagebutton.h"
 #include "keyrouter.h"
 #include "largetext.h"
-#include "lessonfiles.h"
+#include "lessoncommands.h"
 #include "pictureview.h"
 #include "pointseteditor.h"
 #include "positionsfiles.h"
@@ -132,12 +132,11 @@ void MainWindow::createParts()
         },
         [this] { return askToSaveBeforeReplacing(); }, [this] { editor_->markSaved(); }, this);
     // The field's change sets an opened lesson's minimum height, as typing it would.
-    lessonFiles_ = std::make_unique<LessonFiles>(
-        session_, fileChooser_, [this] { editor_->markSaved(); },
-        [this](std::int32_t minHeight) { controlBar_->minHeightSpin()->setValue(minHeight); },
-        this);
+    lessons_ = new LessonCommands({session_, *services_, fileChooser_, exercise_->run(), *editor_,
+                                   *controlBar_->minHeightSpin(), [this] { search(true); }, this},
+                                  this);
     positionsFiles_->setLessonOpened(
-        [this](const std::optional<posfile::Lesson> &lesson) { lessonFiles_->opened(lesson); });
+        [this](const std::optional<posfile::Lesson> &lesson) { lessons_->opened(lesson); });
     pictureExports_ = deferredPictureExports(
         session_, *pictureView_,
         {[this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
@@ -306,10 +305,9 @@ void MainWindow::runCommand(keys::Command command)
         services_->runOutsidePause([this] { pictureExports_->exportAnimation(); });
         return;
     case Command::ExportHandout:
-        services_->runOutsidePause([this] { pictureExports_->exportHandout(); });
-        return;
-    case Command::SaveLesson:
-        services_->runOutsidePause([this] { lessonFiles_->save(); });
+    case Command::ExportExerciseSheet:
+    case Command::ExportAnswerKey:
+        services_->runOutsidePause([this, command] { pictureExports_->exportHandout(command); });
         return;
     case Command::FullScreen:
         layout_->toggleFullScreen();
@@ -324,7 +322,7 @@ void MainWindow::runCommand(keys::Command command)
         return;
     case Command::Exercise:
         // A drag under way ends where it is: the exercise asks about the set as drawn.
-        exercise_->toggle([this] { editor_->endDrag(); });
+        lessons_->toggleExercise([this] { exercise_->toggle([this] { editor_->endDrag(); }); });
         return;
     // Undo and redo wait while a demonstration runs; the exercise says they wait.
     case Command::Undo:
@@ -337,7 +335,7 @@ void MainWindow::runCommand(keys::Command command)
             editor_->redo();
         return;
     default:
-        return;
+        lessons_->run(command);
     }
 }
 
@@ -440,6 +438,7 @@ ExplanationWindow *MainWindow::explanationPanel()
             if (explanationWindow_->isVisible())
                 explanationWindow_->follow();
         });
+        lessons_->attachPanel(explanationWindow_->lessonPanel());
         layout_->embedPanel();
     }
     return explanationWindow_;

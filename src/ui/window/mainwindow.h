@@ -5,7 +5,6 @@
 #include "qtservices.h"
 #include "session.h"
 
-#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -22,7 +21,7 @@ class ControlBar;
 class ExerciseController;
 class ExplanationWindow;
 class KeyRouter;
-class LessonFiles;
+class LessonCommands;
 class PictureExportCommands;
 class PictureView;
 class PointSetEditor;
@@ -92,7 +91,6 @@ private:
     Session session_;
     FileChooser fileChooser_;
     std::unique_ptr<PositionsFiles> positionsFiles_;
-    std::unique_ptr<LessonFiles> lessonFiles_;
     std::unique_ptr<PictureExportCommands> pictureExports_;
 
     PictureView *pictureView_ = nullptr;
@@ -101,6 +99,7 @@ private:
     Announcer *announcer_ = nullptr;
     PointSetEditor *editor_ = nullptr;
     ExerciseController *exercise_ = nullptr;
+    LessonCommands *lessons_ = nullptr;
     TeachingLayout *layout_ = nullptr;
     KeyRouter *keyRouter_ = nullptr;
     QWidget *helpWindow_ = nullptr;

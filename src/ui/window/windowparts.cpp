@@ -80,10 +80,10 @@ public:
         if (PictureExportCommands *exports = made())
             exports->exportAnimation();
     }
-    void exportHandout() override
+    void exportHandout(keys::Command which) override
     {
         if (PictureExportCommands *exports = made())
-            exports->exportHandout();
+            exports->exportHandout(which);
     }
 
 private:

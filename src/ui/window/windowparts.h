@@ -8,6 +8,7 @@
 
 #include "animationoptions.h"
 #include "filedialog.h"
+#include "keytable.h"
 #include "pointset.h"
 
 #include <QString>
@@ -34,7 +35,10 @@ public:
     virtual void copy() = 0;
     virtual void exportPicture() = 0;
     virtual void exportAnimation() = 0;
-    virtual void exportHandout() = 0;
+    // Ctrl+Shift+P (ExportHandout): the demonstration's handout; Ctrl+Shift+F
+    // (ExportExerciseSheet) and Ctrl+Shift+C (ExportAnswerKey): the exercise's sheet and
+    // its answer key.
+    virtual void exportHandout(keys::Command which) = 0;
 };
 
 // What the main window gives the "Complexité" window.
