@@ -1193,6 +1193,14 @@ The program reading this file is not taking the rest yet.</translation>
         <source>fin : %1 ; réponse : %2</source>
         <translation>end: %1; answer: %2</translation>
     </message>
+    <message>
+        <source>position %1 ajoutée : x %2, y %3</source>
+        <translation>position %1 added: x %2, y %3</translation>
+    </message>
+    <message>
+        <source>position %1 supprimée</source>
+        <translation>position %1 removed</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::ComplexityWindow</name>
@@ -1362,6 +1370,38 @@ Click: open this set</translation>
         <source>trop court pour être mesuré</source>
         <translation>too short to measure</translation>
     </message>
+    <message>
+        <source>Tableau des mesures</source>
+        <translation>Table of the measurements</translation>
+    </message>
+    <message>
+        <source>&amp;Tableau</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>Les mesures en tableau à la place du graphique</source>
+        <translation>The measurements as a table instead of the plot</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est encore mesuré.</source>
+        <translation>Nothing is measured yet.</translation>
+    </message>
+    <message>
+        <source>%1 : exposants ajustés, %2.</source>
+        <translation>%1: fitted exponents, %2.</translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Tout sélectionner</source>
+        <translation>Select all</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::ControlBar</name>
@@ -1418,6 +1458,33 @@ Click: open this set</translation>
     <message>
         <source>Hauteur minimale du rectangle cherché, de 4 à 255</source>
         <translation>Minimum height of the rectangle searched for, 4 to 255</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::DemoPacing</name>
+    <message>
+        <source>minuté : la pause de la vitesse choisie (250 ms à ×1)</source>
+        <translation>timed: the pause of the chosen speed (250 ms at ×1)</translation>
+    </message>
+    <message>
+        <source>le temps de dire chaque rectangle</source>
+        <translation>the time to say each rectangle</translation>
+    </message>
+    <message>
+        <source>chaque rectangle attend → ou Espace</source>
+        <translation>each rectangle waits for → or Space</translation>
+    </message>
+    <message>
+        <source>R&amp;ythme de la démonstration :</source>
+        <translation>Demonstration &amp;pace:</translation>
+    </message>
+    <message>
+        <source>Rythme de la démonstration</source>
+        <translation>Demonstration pace</translation>
+    </message>
+    <message>
+        <source>Pour l&apos;écouter avec un lecteur d&apos;écran : le temps de dire chaque rectangle, ou une touche pour passer au suivant</source>
+        <translation>For listening with a screen reader: the time to say each rectangle, or a key to go to the next one</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1996,30 @@ Click: open this set</translation>
         <source>« Enregistrer la leçon… » : demande un titre, des notes et s&apos;il faut une variante par élève, puis écrit une leçon : les positions avec leurs numéros, « Hauteur mini » et ces choix. « Ouvrir » la relit, son titre dans celui de la fenêtre.</source>
         <translation>&quot;Save lesson…&quot;: asks for a title, notes and whether each student gets a variant, then writes a lesson: the positions with their numbers, &quot;Min height&quot; and these choices. &quot;Open&quot; reads it back, its title in the window&apos;s title.</translation>
     </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ajoute une position comme Inser, que le lecteur d&apos;écran Orca garde pour lui ; chaque ajout et chaque suppression sont annoncés (« position 8 ajoutée : x 480, y 300 », « position 3 supprimée »).</source>
+        <translation>Adds a position as Insert does, which the Orca screen reader keeps for itself; each addition and each removal is announced (&quot;position 8 added: x 480, y 300&quot;, &quot;position 3 removed&quot;).</translation>
+    </message>
+    <message>
+        <source>« Rythme de la démonstration »</source>
+        <translation>&quot;Demonstration pace&quot;</translation>
+    </message>
+    <message>
+        <source>Dans le panneau « Explications » (F2), pour écouter la démonstration : minuté, le temps que le lecteur d&apos;écran dise chaque rectangle, ou chaque rectangle attend → ou Espace (← revient en arrière). Le choix est retenu.</source>
+        <translation>In the &quot;Explanations&quot; panel (F2), for listening to the demonstration: timed, the time the screen reader takes to say each rectangle, or each rectangle waits for → or Space (← goes back). The choice is remembered.</translation>
+    </message>
+    <message>
+        <source>Alt+T (« Complexité »)</source>
+        <translation>Alt+T (&quot;Complexity&quot;)</translation>
+    </message>
+    <message>
+        <source>« Tableau » : les mesures en tableau, avec les exposants ajustés, à la place du tracé ; encore une fois pour le tracé.</source>
+        <translation>&quot;Table&quot;: the measurements as a table, with the fitted exponents, instead of the plot; once more for the plot.</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::LegendView</name>
@@ -1963,10 +2054,6 @@ Click: open this set</translation>
     <message>
         <source>Démonstration : ligne verte de la position de gauche du passage au bord droit.</source>
         <translation>Demonstration: green line from the pass&apos;s left position to the right border.</translation>
-    </message>
-    <message>
-        <source>Légende de l&apos;image</source>
-        <translation>Picture legend</translation>
     </message>
 </context>
 <context>
