@@ -109,6 +109,10 @@ QWidget *DemoPacing::createChooser(QWidget *parent)
     list->addItem(tr("le temps de dire chaque rectangle"));
     list->addItem(tr("chaque rectangle attend → ou Espace"));
     list->setCurrentIndex(static_cast<int>(pace_));
+    // The list narrows with the panel beside the picture in full screen.
+    constexpr int ShortestShownCharacters = 12;
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(ShortestShownCharacters);
     auto *label = new QLabel(tr("R&ythme de la démonstration :"), row);
     label->setBuddy(list);
     list->setAccessibleName(tr("Rythme de la démonstration"));
