@@ -1201,6 +1201,10 @@ The program reading this file is not taking the rest yet.</translation>
         <source>position %1 supprimée</source>
         <translation>position %1 removed</translation>
     </message>
+    <message>
+        <source>rythme de la démonstration : %1</source>
+        <translation>demonstration pace: %1</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::ComplexityWindow</name>
@@ -1463,28 +1467,20 @@ Click: open this set</translation>
 <context>
     <name>lacunex::DemoPacing</name>
     <message>
-        <source>minuté : la pause de la vitesse choisie (250 ms à ×1)</source>
-        <translation>timed: the pause of the chosen speed (250 ms at ×1)</translation>
-    </message>
-    <message>
-        <source>le temps de dire chaque rectangle</source>
-        <translation>the time to say each rectangle</translation>
-    </message>
-    <message>
-        <source>chaque rectangle attend → ou Espace</source>
-        <translation>each rectangle waits for → or Space</translation>
-    </message>
-    <message>
-        <source>R&amp;ythme de la démonstration :</source>
-        <translation>Demonstration &amp;pace:</translation>
-    </message>
-    <message>
         <source>Rythme de la démonstration</source>
         <translation>Demonstration pace</translation>
     </message>
     <message>
-        <source>Pour l&apos;écouter avec un lecteur d&apos;écran : le temps de dire chaque rectangle, ou une touche pour passer au suivant</source>
-        <translation>For listening with a screen reader: the time to say each rectangle, or a key to go to the next one</translation>
+        <source>&amp;minuté : la pause de la vitesse choisie (250 ms à ×1)</source>
+        <translation>ti&amp;med: the pause of the chosen speed (250 ms at ×1)</translation>
+    </message>
+    <message>
+        <source>le temps de le &amp;dire : chaque rectangle le temps de sa phrase</source>
+        <translation>time to &amp;say it: each rectangle as long as its sentence</translation>
+    </message>
+    <message>
+        <source>a&amp;ttendre : chaque rectangle attend → ou Espace</source>
+        <translation>&amp;wait: each rectangle waits for → or Space</translation>
     </message>
 </context>
 <context>

@@ -17,8 +17,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 
 using namespace lacunex;
@@ -68,13 +70,17 @@ private slots:
     void speakingTimeGrowsWithTheSentence();
 
 private:
-    // The pace list of the panel, opened with F2.
-    QComboBox *paceList() const
+    // The panel's button of a pace, the panel opened with F2.
+    QRadioButton *paceButton(DemoPace pace) const
     {
         QTest::keyClick(w.window.get(), Qt::Key_F2);
         const ExplanationWindow *panel = panelOf(*w.window);
-        return panel != nullptr ? panel->findChild<QComboBox *>(QStringLiteral("demoPaceList"))
-                                : nullptr;
+        const auto *group =
+            panel != nullptr ? panel->findChild<QGroupBox *>(QStringLiteral("demoPace")) : nullptr;
+        if (group == nullptr)
+            return nullptr;
+        const QList<QRadioButton *> buttons = group->findChildren<QRadioButton *>();
+        return buttons.value(static_cast<int>(pace));
     }
 
     QString announced() const
@@ -571,15 +577,15 @@ void AccessibilityTest::keyboardAloneSelectsPicksAndEditsOnThePicture()
 // choice is the panel's and a new window starts with it.
 void AccessibilityTest::pacedStepsWaitForAKeyAndTheChoiceIsRemembered()
 {
-    QComboBox *list = paceList();
-    QVERIFY(list != nullptr);
-    // Named by its label, as a screen reader finds it.
-    QAccessibleInterface *listIface = accessibleOf(list);
-    QStringList labels;
-    for (const auto &[label, relation] : listIface->relations(QAccessible::Label))
-        labels << label->text(QAccessible::Name);
-    QCOMPARE(labels, QStringList{QStringLiteral("Rythme de la démonstration :")});
-    list->setCurrentIndex(static_cast<int>(DemoPace::OnKey));
+    QRadioButton *onKey = paceButton(DemoPace::OnKey);
+    QVERIFY(onKey != nullptr);
+    // In a group named for a screen reader; Orca says a radio button's choice.
+    QCOMPARE(static_cast<QGroupBox *>(onKey->parentWidget())->title(),
+             QStringLiteral("Rythme de la démonstration"));
+    QVERIFY(accessibleOf(onKey)->text(QAccessible::Name).contains(QStringLiteral("→ ou Espace")));
+    onKey->click();
+    QCOMPARE(announced(), QStringLiteral("rythme de la démonstration : attendre : chaque "
+                                         "rectangle attend → ou Espace"));
     QStringList said;
     connect(w.window->findChild<Announcer *>(QStringLiteral("announcer")), &Announcer::said, this,
             [&](const QString &sentence) { said << sentence; });
@@ -607,7 +613,7 @@ void AccessibilityTest::pacedStepsWaitForAKeyAndTheChoiceIsRemembered()
 
     w = makeWindow();
     QVERIFY(showWindowAt(*w.window, LargestWindow));
-    QCOMPARE(paceList()->currentIndex(), static_cast<int>(DemoPace::OnKey));
+    QVERIFY(paceButton(DemoPace::OnKey)->isChecked());
     QCOMPARE(w.services->pacing()->pace(), DemoPace::OnKey);
 }
 

@@ -43,9 +43,9 @@ SPOKEN = {
         "moved": r"^notification position {number} : x {x}, y {y}",
         "added": r"^notification position (\d+) ajoutée : x \d+, y \d+",
         "panel": "^Explications$",
-        "pace key": "alt+y",
-        "pace list": r"Rythme de la démonstration|minuté",
-        "paced": r"chaque rectangle attend → ou Espace",
+        "pace key": "alt+t",
+        "paced": r"^notification rythme de la démonstration : attendre : chaque rectangle "
+                 r"attend → ou Espace",
         "first step": r"^notification rectangle n° 1 :",
         "second step": r"^notification rectangle n° 2 :",
     },
@@ -72,9 +72,8 @@ SPOKEN = {
         "moved": r"^notification position {number}: x {x}, y {y}",
         "added": r"^notification position (\d+) added: x \d+, y \d+",
         "panel": "^Explanations$",
-        "pace key": "alt+p",
-        "pace list": r"Demonstration pace|timed",
-        "paced": r"each rectangle waits for → or Space",
+        "pace key": "alt+w",
+        "paced": r"^notification demonstration pace: wait: each rectangle waits for → or Space",
         "first step": r"^notification rectangle no\. 1:",
         "second step": r"^notification rectangle no\. 2:",
     },
@@ -192,7 +191,7 @@ if selected:
 key("a")
 hear("a position added with A", SPOKEN["added"])
 
-# 9. The demonstration paced for speech, chosen in the panel (F2) by its label's letter:
+# 9. The demonstration paced for speech, chosen in the panel (F2) by its button's letter:
 #    each step waits for → (or Space) however long it takes.
 key("F2")
 time.sleep(1)
@@ -204,9 +203,7 @@ else:
     subprocess.run(["xdotool", "windowactivate", "--sync", panels[0]], check=True)
     time.sleep(0.5)
     key(SPOKEN["pace key"])
-    hear("the panel's pace list", SPOKEN["pace list"])
-    key("End")
-    hear("the pace waiting for a key", SPOKEN["paced"])
+    hear("the pace waiting for a key, chosen", SPOKEN["paced"])
     subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
     time.sleep(0.5)
     key("F5")

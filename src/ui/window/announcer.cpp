@@ -163,6 +163,11 @@ void Announcer::announcePositionRemoved(std::int32_t number)
     announce(tr("position %1 supprimée").arg(number));
 }
 
+void Announcer::announcePace(const QString &pace)
+{
+    announce(tr("rythme de la démonstration : %1").arg(pace));
+}
+
 void Announcer::followExercise(const Exercise *exercise)
 {
     if (exercise == nullptr) {

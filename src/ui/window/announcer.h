@@ -44,6 +44,9 @@ public:
     // After an edit of the set: a position added (with its coordinates) or removed.
     void announcePositionAdded(std::int32_t number, std::int32_t x, std::int32_t y);
     void announcePositionRemoved(std::int32_t number);
+    // After the user chose another pace of the demonstration, named so (a radio button's
+    // new state does not reach Orca).
+    void announcePace(const QString &pace);
     // After a change of the exercise (nullptr: none kept): a new question, the feedback on
     // an answer, a hint or the summary at the end, each once.
     void followExercise(const Exercise *exercise);

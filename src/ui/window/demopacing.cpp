@@ -3,10 +3,11 @@
 #include "announcer.h"
 #include "demoplayer.h"
 
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QSettings>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -102,32 +103,33 @@ int DemoPacing::pauseAfterStep(int milliseconds, const std::function<int(int)> &
 
 QWidget *DemoPacing::createChooser(QWidget *parent)
 {
-    auto *row = new QWidget(parent);
-    auto *list = new QComboBox(row);
-    list->setObjectName(QStringLiteral("demoPaceList"));
-    list->addItem(tr("minuté : la pause de la vitesse choisie (250 ms à ×1)"));
-    list->addItem(tr("le temps de dire chaque rectangle"));
-    list->addItem(tr("chaque rectangle attend → ou Espace"));
-    list->setCurrentIndex(static_cast<int>(pace_));
-    // The list narrows with the panel beside the picture in full screen.
-    constexpr int ShortestShownCharacters = 12;
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(ShortestShownCharacters);
-    auto *label = new QLabel(tr("R&ythme de la démonstration :"), row);
-    label->setBuddy(list);
-    list->setAccessibleName(tr("Rythme de la démonstration"));
-    list->setAccessibleDescription(
-        tr("Pour l'écouter avec un lecteur d'écran : le temps de dire chaque rectangle, ou "
-           "une touche pour passer au suivant"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(4, 2, 4, 2);
-    layout->addWidget(label);
-    layout->addWidget(list, 1);
-    connect(list, &QComboBox::currentIndexChanged, this,
-            [this](int index) { setPace(static_cast<DemoPace>(index)); });
-    connect(this, &DemoPacing::paceChanged, list,
-            [list](DemoPace pace) { list->setCurrentIndex(static_cast<int>(pace)); });
-    return row;
+    // Radio buttons, whose choice Orca says as it is made; it cannot say a Qt list's.
+    auto *group = new QGroupBox(tr("Rythme de la démonstration"), parent);
+    group->setObjectName(QStringLiteral("demoPace"));
+    group->setFlat(true);
+    const QString paces[] = {tr("&minuté : la pause de la vitesse choisie (250 ms à ×1)"),
+                             tr("le temps de le &dire : chaque rectangle le temps de sa phrase"),
+                             tr("a&ttendre : chaque rectangle attend → ou Espace")};
+    auto *buttons = new QButtonGroup(group);
+    auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(4, 0, 4, 2);
+    layout->setSpacing(0);
+    for (int i = 0; i < 3; ++i) {
+        auto *button = new QRadioButton(paces[i], group);
+        button->setChecked(i == static_cast<int>(pace_));
+        buttons->addButton(button, i);
+        layout->addWidget(button);
+    }
+    connect(buttons, &QButtonGroup::idClicked, this, [this, buttons](int id) {
+        if (static_cast<DemoPace>(id) == pace_)
+            return;
+        setPace(static_cast<DemoPace>(id));
+        announcer_.announcePace(buttons->button(id)->text().remove(QLatin1Char('&')));
+    });
+    connect(this, &DemoPacing::paceChanged, buttons, [buttons](DemoPace pace) {
+        buttons->button(static_cast<int>(pace))->setChecked(true);
+    });
+    return group;
 }
 
 } // namespace lacunex

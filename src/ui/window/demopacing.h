@@ -52,7 +52,7 @@ public:
     // About how long a screen reader takes to say the sentence.
     static int speakingMilliseconds(const QString &sentence);
 
-    // The panel's choice of the pace: a labelled list, kept in step with setPace().
+    // The panel's choice of the pace: a group of radio buttons, kept in step with setPace().
     QWidget *createChooser(QWidget *parent);
 
 signals:
