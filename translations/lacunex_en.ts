@@ -1501,6 +1501,18 @@ The program reading this file is not taking the rest yet.</translation>
         <source>fin : %1 ; réponse : %2</source>
         <translation>end: %1; answer: %2</translation>
     </message>
+    <message>
+        <source>position %1 ajoutée : x %2, y %3</source>
+        <translation>position %1 added: x %2, y %3</translation>
+    </message>
+    <message>
+        <source>position %1 supprimée</source>
+        <translation>position %1 removed</translation>
+    </message>
+    <message>
+        <source>rythme de la démonstration : %1</source>
+        <translation>demonstration pace: %1</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::ClassWindow</name>
@@ -1721,6 +1733,38 @@ Click: open this set</translation>
         <source>trop court pour être mesuré</source>
         <translation>too short to measure</translation>
     </message>
+    <message>
+        <source>Tableau des mesures</source>
+        <translation>Table of the measurements</translation>
+    </message>
+    <message>
+        <source>Tout sélectionner</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>&amp;Tableau</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>Les mesures en tableau à la place du graphique</source>
+        <translation>The measurements as a table instead of the plot</translation>
+    </message>
+    <message>
+        <source>n = %1</source>
+        <translation>n = %1</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est encore mesuré.</source>
+        <translation>Nothing is measured yet.</translation>
+    </message>
+    <message>
+        <source>%1 : exposants ajustés, %2.</source>
+        <translation>%1: fitted exponents, %2.</translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>lacunex::ControlBar</name>
@@ -1777,6 +1821,25 @@ Click: open this set</translation>
     <message>
         <source>Hauteur minimale du rectangle cherché, de 4 à 255</source>
         <translation>Minimum height of the rectangle searched for, 4 to 255</translation>
+    </message>
+</context>
+<context>
+    <name>lacunex::DemoPacing</name>
+    <message>
+        <source>Rythme de la démonstration</source>
+        <translation>Demonstration pace</translation>
+    </message>
+    <message>
+        <source>&amp;minuté : la pause de la vitesse choisie (250 ms à ×1)</source>
+        <translation>ti&amp;med: the pause of the chosen speed (250 ms at ×1)</translation>
+    </message>
+    <message>
+        <source>le temps de le &amp;dire : chaque rectangle le temps de sa phrase</source>
+        <translation>time to &amp;say it: each rectangle as long as its sentence</translation>
+    </message>
+    <message>
+        <source>a&amp;ttendre : chaque rectangle attend → ou Espace</source>
+        <translation>&amp;wait: each rectangle waits for → or Space</translation>
     </message>
 </context>
 <context>
@@ -2391,6 +2454,30 @@ Click: open this set</translation>
         <source>« Exporter la feuille d&apos;exercice… » / « Exporter le corrigé… » : écrit en PDF les questions de l&apos;exercice sur l&apos;ensemble à l&apos;écran, une petite image chacune avec G et l&apos;intervalle en tirets ; la feuille laisse la réponse à écrire, le corrigé la donne et dessine le rectangle.</source>
         <translation>&quot;Export the exercise sheet…&quot; / &quot;Export the answer key…&quot;: writes the exercise&apos;s questions on the set on screen as a PDF, a small picture each with G and the interval dashed; the sheet leaves the answer to write, the answer key gives it and draws the rectangle.</translation>
     </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ajoute une position comme Inser, que le lecteur d&apos;écran Orca garde pour lui ; chaque ajout et chaque suppression sont annoncés (« position 8 ajoutée : x 480, y 300 », « position 3 supprimée »).</source>
+        <translation>Adds a position as Insert does, which the Orca screen reader keeps for itself; each addition and each removal is announced (&quot;position 8 added: x 480, y 300&quot;, &quot;position 3 removed&quot;).</translation>
+    </message>
+    <message>
+        <source>« Rythme de la démonstration »</source>
+        <translation>&quot;Demonstration pace&quot;</translation>
+    </message>
+    <message>
+        <source>Dans le panneau « Explications » (F2), pour écouter la démonstration : minuté, le temps que le lecteur d&apos;écran dise chaque rectangle, ou chaque rectangle attend → ou Espace (← revient en arrière). Le choix est retenu.</source>
+        <translation>In the &quot;Explanations&quot; panel (F2), for listening to the demonstration: timed, the time the screen reader takes to say each rectangle, or each rectangle waits for → or Space (← goes back). The choice is remembered.</translation>
+    </message>
+    <message>
+        <source>Alt+T (« Complexité »)</source>
+        <translation>Alt+T (&quot;Complexity&quot;)</translation>
+    </message>
+    <message>
+        <source>« Tableau » : les mesures en tableau, avec les exposants ajustés, à la place du tracé ; encore une fois pour le tracé.</source>
+        <translation>&quot;Table&quot;: the measurements as a table, with the fitted exponents, instead of the plot; once more for the plot.</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::LegendView</name>
@@ -2425,10 +2512,6 @@ Click: open this set</translation>
     <message>
         <source>Démonstration : ligne verte de la position de gauche du passage au bord droit.</source>
         <translation>Demonstration: green line from the pass&apos;s left position to the right border.</translation>
-    </message>
-    <message>
-        <source>Légende de l&apos;image</source>
-        <translation>Picture legend</translation>
     </message>
 </context>
 <context>

@@ -11,13 +11,17 @@
 
 #include "announcer.h"
 #include "controlbar.h"
+#include "demopacing.h"
 #include "language.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 
 using namespace lacunex;
 using namespace lacunex::test;
@@ -60,8 +64,25 @@ private slots:
     void keyboardEditsThePickedPosition();
     void keyboardEditsWaitForTheDemonstration();
     void keyboardAloneSelectsPicksAndEditsOnThePicture();
+    void pacedStepsWaitForAKeyAndTheChoiceIsRemembered();
+    void spokenPaceWaitsForTheStepsSentence();
+    void speakingTimeGrowsWithTheSentence_data();
+    void speakingTimeGrowsWithTheSentence();
 
 private:
+    // The panel's button of a pace, the panel opened with F2.
+    QRadioButton *paceButton(DemoPace pace) const
+    {
+        QTest::keyClick(w.window.get(), Qt::Key_F2);
+        const ExplanationWindow *panel = panelOf(*w.window);
+        const auto *group =
+            panel != nullptr ? panel->findChild<QGroupBox *>(QStringLiteral("demoPace")) : nullptr;
+        if (group == nullptr)
+            return nullptr;
+        const QList<QRadioButton *> buttons = group->findChildren<QRadioButton *>();
+        return buttons.value(static_cast<int>(pace));
+    }
+
     QString announced() const
     {
         return w.window->findChild<Announcer *>(QStringLiteral("announcer"))->sentence();
@@ -83,6 +104,8 @@ void AccessibilityTest::init()
 void AccessibilityTest::cleanup()
 {
     w = {};
+    // The pace a test chose is not the next test's.
+    QSettings().remove(QStringLiteral("demonstration/pace"));
 }
 
 void AccessibilityTest::controlsHaveNamesAndDescriptions()
@@ -184,6 +207,15 @@ void AccessibilityTest::spokenSentences_data()
                                << QStringList{QStringLiteral("position 0 : x 301, y 400")};
     QTest::newRow("moved, en") << QStringLiteral("moved") << true
                                << QStringList{QStringLiteral("position 0: x 301, y 400")};
+    // A position added with A beside the picked one, and one removed with Delete.
+    QTest::newRow("added, fr") << QStringLiteral("added") << false
+                               << QStringList{QStringLiteral("position 3 ajoutée : x 890, y 590")};
+    QTest::newRow("added, en") << QStringLiteral("added") << true
+                               << QStringList{QStringLiteral("position 3 added: x 890, y 590")};
+    QTest::newRow("removed, fr") << QStringLiteral("removed") << false
+                                 << QStringList{QStringLiteral("position 0 supprimée")};
+    QTest::newRow("removed, en") << QStringLiteral("removed") << true
+                                 << QStringList{QStringLiteral("position 0 removed")};
 }
 
 void AccessibilityTest::spokenSentences()
@@ -219,7 +251,12 @@ void AccessibilityTest::spokenSentences()
                 QTest::keyClick(focus, Qt::Key_Escape);
         };
     }
-    if (scenario == QLatin1String("moved")) {
+    if (scenario == QLatin1String("added") || scenario == QLatin1String("removed")) {
+        const bool add = scenario == QLatin1String("added");
+        QTest::mouseClick(w.ui.pictureView, Qt::LeftButton, Qt::NoModifier,
+                          add ? pictureToViewPoint(w, 900, 600) : pictureToViewPoint(w, 300, 400));
+        QTest::keyClick(focus, add ? Qt::Key_A : Qt::Key_Delete);
+    } else if (scenario == QLatin1String("moved")) {
         w.ui.pictureView->setFocus();
         QTest::keyClick(w.ui.pictureView, Qt::Key_Right);
         w.ui.pictureView->repaint();
@@ -260,7 +297,7 @@ void AccessibilityTest::childWindowsAndTheirControlsAreNamed()
                 !qobject_cast<QAbstractSpinBox *>(control) && !qobject_cast<QComboBox *>(control) &&
                 !qobject_cast<QProgressBar *>(control) && !control->inherits("QChartView") &&
                 !control->inherits("QTextBrowser") && !control->inherits("QScrollArea") &&
-                !control->inherits("lacunex::LegendView"))
+                !control->inherits("QTableView"))
                 continue;
             if (control->parentWidget() != nullptr &&
                 control->parentWidget()->inherits("QAbstractSpinBox"))
@@ -381,6 +418,8 @@ void AccessibilityTest::keyboardEditsThePickedPosition_data()
     QTest::newRow("Insert beside the picked one")
         << QPoint(900, 600) << KeyPresses{{Qt::Key_Insert, Qt::NoModifier}}
         << QStringLiteral("0:300,400 1:600,200 3:890,590 2:900,600");
+    QTest::newRow("A, as Insert") << QPoint(900, 600) << KeyPresses{{Qt::Key_A, Qt::NoModifier}}
+                                  << QStringLiteral("0:300,400 1:600,200 3:890,590 2:900,600");
     QTest::newRow("Insert at the centre with nothing picked")
         << QPoint(-1, -1) << KeyPresses{{Qt::Key_Insert, Qt::NoModifier}}
         << QStringLiteral("0:300,400 1:600,200 3:600,400 2:900,600");
@@ -417,7 +456,8 @@ void AccessibilityTest::keyboardEditsThePickedPosition()
     // Every edit undone, one at a time, as the mouse's are; a plain arrow made none, and
     // the file opened before is not undone.
     for (const auto &[key, modifiers] : keys)
-        if (modifiers != Qt::NoModifier || key == Qt::Key_Insert || key == Qt::Key_Delete)
+        if (modifiers != Qt::NoModifier || key == Qt::Key_Insert || key == Qt::Key_A ||
+            key == Qt::Key_Delete)
             QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(described(), before);
 }
@@ -530,6 +570,95 @@ void AccessibilityTest::keyboardAloneSelectsPicksAndEditsOnThePicture()
     press(Qt::Key_Escape);
     QVERIFY(QApplication::focusWidget() != view);
     QVERIFY(!picture->child(0)->state().focused);
+}
+
+// Each step waits, paused, for → (the next step, still waiting) or Space (the next step,
+// which waits again); only the steps are said, not the pauses that make them wait. The
+// choice is the panel's and a new window starts with it.
+void AccessibilityTest::pacedStepsWaitForAKeyAndTheChoiceIsRemembered()
+{
+    QRadioButton *onKey = paceButton(DemoPace::OnKey);
+    QVERIFY(onKey != nullptr);
+    // In a group named for a screen reader; Orca says a radio button's choice.
+    QCOMPARE(static_cast<QGroupBox *>(onKey->parentWidget())->title(),
+             QStringLiteral("Rythme de la démonstration"));
+    QVERIFY(accessibleOf(onKey)->text(QAccessible::Name).contains(QStringLiteral("→ ou Espace")));
+    onKey->click();
+    QCOMPARE(announced(), QStringLiteral("rythme de la démonstration : attendre : chaque "
+                                         "rectangle attend → ou Espace"));
+    QStringList said;
+    connect(w.window->findChild<Announcer *>(QStringLiteral("announcer")), &Announcer::said, this,
+            [&](const QString &sentence) { said << sentence; });
+    QWidget *focus = w.ui.searchButton;
+    QList<std::int32_t> shown; // the examined count at each wait
+    const auto waitThen = [&](Qt::Key key) {
+        return [&, key] {
+            QVERIFY(w.session().player().paused());
+            shown << w.session().player().latestExaminedCount();
+            QTest::keyClick(focus, key);
+        };
+    };
+    w.services->realPauses = true;
+    w.services->onWaits = {waitThen(Qt::Key_Right), waitThen(Qt::Key_Space),
+                           waitThen(Qt::Key_Right), waitThen(Qt::Key_Escape)};
+    w.services->ctrlForEvent = true;
+    QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+    QCOMPARE(shown, (QList<std::int32_t>{1, 2, 3, 4}));
+    // The steps, one each, then the interruption; no "pause" and no "reprise".
+    QCOMPARE(said.size(), 5);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(said[i].startsWith(QStringLiteral("rectangle n° %1 :").arg(i + 1)),
+                 qPrintable(said[i]));
+    QCOMPARE(said.last(), QStringLiteral("interrompue : pas forcément la réponse"));
+
+    w = makeWindow();
+    QVERIFY(showWindowAt(*w.window, LargestWindow));
+    QVERIFY(paceButton(DemoPace::OnKey)->isChecked());
+    QCOMPARE(w.services->pacing()->pace(), DemoPace::OnKey);
+}
+
+// At the spoken pace a step's pause lasts as long as its sentence takes to say; timed, it
+// stays the speed's.
+void AccessibilityTest::spokenPaceWaitsForTheStepsSentence()
+{
+    DemoPacing &pacing = *w.services->pacing();
+    QList<int> spoken;
+    QList<int> timed;
+    w.services->onPause = [&](int milliseconds) {
+        const QString sentence = announced();
+        QVERIFY(sentence.startsWith(QStringLiteral("rectangle n°")));
+        pacing.setPace(DemoPace::Spoken);
+        spoken << pacing.stepMilliseconds(milliseconds);
+        QCOMPARE(spoken.last(), DemoPacing::speakingMilliseconds(sentence));
+        pacing.setPace(DemoPace::Timed);
+        timed << pacing.stepMilliseconds(milliseconds);
+    };
+    w.services->ctrlForEvent = true;
+    QTest::mouseClick(w.ui.searchButton, Qt::LeftButton);
+    QVERIFY(!spoken.isEmpty());
+    for (int i = 0; i < spoken.size(); ++i) {
+        QCOMPARE(timed[i], DemoPauseMs);
+        QVERIFY(spoken[i] > 10 * DemoPauseMs);
+    }
+}
+
+void AccessibilityTest::speakingTimeGrowsWithTheSentence_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<int>("milliseconds");
+    QTest::newRow("nothing") << QString() << 0;
+    QTest::newRow("a word") << QStringLiteral("pause") << 500 + 5 * 65;
+    // 44 letters, spaces and signs, 13 digits.
+    QTest::newRow("a step") << QStringLiteral(
+                                   "rectangle n° 4 : 300 × 799, aire 239700, nouveau meilleur")
+                            << 500 + 44 * 65 + 13 * 250;
+}
+
+void AccessibilityTest::speakingTimeGrowsWithTheSentence()
+{
+    QFETCH(QString, sentence);
+    QFETCH(int, milliseconds);
+    QCOMPARE(DemoPacing::speakingMilliseconds(sentence), milliseconds);
 }
 
 QTEST_MAIN(AccessibilityTest)

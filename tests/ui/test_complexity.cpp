@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXYSeries>
 
@@ -89,6 +91,7 @@ private slots:
     void clickingAPlottedPointOpensItsSet();
     void referenceLinesAndPalette();
     void axesShowTheirNumbers();
+    void tableShowsThePlottedNumbersAndTheExponents();
 };
 
 void ComplexityTest::f3OpensAMeasuredNonModalWindowAndClosesIt()
@@ -321,6 +324,63 @@ void ComplexityTest::clickingAPlottedPointOpensItsSet()
              qPrintable(describe(positionsOf(w.session()))));
     QCOMPARE(w.session().countSetting(), 32);
     QCOMPARE(w.session().mode(), Mode::Positions);
+}
+
+// "Tableau" (Alt+T) shows the plot's numbers as a table, a row per n and a column per
+// kind, under the fitted exponents in words; again, the plot. Another measure, another
+// table.
+void ComplexityTest::tableShowsThePlottedNumbersAndTheExponents()
+{
+    TestWindow w = makeWindow();
+    ComplexityWindow *lab = openMeasured(w);
+    QVERIFY(lab != nullptr);
+    auto *table = lab->findChild<QTableWidget *>(QStringLiteral("measurementsTable"));
+    auto *summary = lab->findChild<QLabel *>(QStringLiteral("exponentSummary"));
+    QVERIFY(table != nullptr && summary != nullptr);
+    QVERIFY(!table->isVisible());
+    lab->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(lab));
+    // A button's letter clicks it a moment later.
+    QTest::keyClick(lab, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(table->isVisible());
+    QVERIFY(!chartViewOf(lab)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), table);
+    auto *chooser = lab->findChild<QComboBox *>(QStringLiteral("measureChooser"));
+    for (const int index : {0, 2}) {
+        chooser->setCurrentIndex(index);
+        QCOMPARE(table->columnCount(), static_cast<int>(AllSetKinds.size()));
+        // Every plotted point is a cell in its kind's column, on its n's row.
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const SetKind kind = AllSetKinds[static_cast<std::size_t>(column)];
+            QXYSeries *series = seriesOf(lab, kind);
+            QCOMPARE(table->horizontalHeaderItem(column)->text(),
+                     series->name().section(QStringLiteral(" : "), 0, 0));
+            int cells = 0;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem *item = table->item(row, column);
+                if (item == nullptr)
+                    continue;
+                ++cells;
+                const int n =
+                    table->verticalHeaderItem(row)->text().section(QLatin1Char(' '), 2).toInt();
+                const QList<QPointF> points = series->points();
+                const auto point =
+                    std::find_if(points.begin(), points.end(),
+                                 [n](const QPointF &p) { return static_cast<int>(p.x()) == n; });
+                QVERIFY(point != points.end());
+                QCOMPARE(QLocale().toDouble(item->text()), point->y());
+            }
+            QCOMPARE(cells, series->count());
+            // Its exponent, as the legend gives it, in the sentence above the table.
+            const QString exponent = series->name().section(QStringLiteral(" : "), 1);
+            QVERIFY2(summary->text().contains(exponent), qPrintable(summary->text()));
+        }
+        QVERIFY(summary->text().startsWith(chooser->currentText()));
+        QCOMPARE(table->accessibleDescription(), summary->text());
+    }
+    QTest::keyClick(lab, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(chartViewOf(lab)->isVisible());
+    QVERIFY(!table->isVisible());
 }
 
 QTEST_MAIN(ComplexityTest)

@@ -16,6 +16,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QValueAxis>
@@ -61,6 +62,9 @@ QStringList shownTexts(const QWidget *root)
             texts << button->text();
         else if (const auto *edit = qobject_cast<const QTextEdit *>(w))
             texts << edit->toPlainText();
+        else if (const auto *table = qobject_cast<const QTableWidget *>(w))
+            for (int i = 0; i < table->columnCount(); ++i)
+                texts << table->horizontalHeaderItem(i)->text();
         else if (const auto *list = qobject_cast<const QComboBox *>(w))
             for (int i = 0; i < list->count(); ++i)
                 texts << list->itemText(i);

@@ -6,8 +6,11 @@
 #include "statustext.h"
 #include "uitest.h"
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTextBlock>
@@ -210,6 +213,37 @@ private slots:
         const QColor edge =
             picture.pixelColor(ShownLeft + best.x, ShownTop + best.y + best.height / 4);
         QCOMPARE(edge, answer ? QColor(Qt::white) : QColor(0x60, 0x60, 0x60));
+    }
+
+    // Each line of the pseudocode is one line of text, its number before its words, so
+    // that a screen reader going down the lines with the text cursor reads the code, not a
+    // column of numbers.
+    void pseudocodeLinesReadWithTheirWords()
+    {
+        QTest::keyClick(w.window.get(), Qt::Key_F2);
+        auto *code =
+            panelOf(*w.window)->findChild<QTextBrowser *>(QStringLiteral("explanationCode"));
+        QVERIFY(code != nullptr);
+        const QStringList lines = code->toPlainText().split(QLatin1Char('\n'));
+        const QRegularExpression numbered(QStringLiteral("^(\\d+)[\\s\\x{a0}]+\\S"));
+        int number = 0;
+        for (const QString &line : lines) {
+            const QRegularExpressionMatch match = numbered.match(line);
+            if (match.hasMatch())
+                QCOMPARE(match.captured(1).toInt(), ++number);
+        }
+        QVERIFY2(number >= 7, qPrintable(code->toPlainText()));
+        QAccessibleTextInterface *text =
+            QAccessible::queryAccessibleInterface(code)->textInterface();
+        QVERIFY(text != nullptr);
+        const QString all = text->text(0, text->characterCount());
+        const int at = static_cast<int>(all.indexOf(QStringLiteral("balayer(G, haut, bas)")));
+        QVERIFY(at >= 0);
+        int start = 0;
+        int end = 0;
+        const QString line = text->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+        QVERIFY2(numbered.match(line).hasMatch() && line.contains(QStringLiteral("balayer")),
+                 qPrintable(line));
     }
 
     // At the panel's size when it opens, and with larger text in full screen's share of a

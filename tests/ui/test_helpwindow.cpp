@@ -1,14 +1,18 @@
-// The help window: a non-modal tool window that F1 and Escape close, its table of keys,
-// and its legend, painted in the picture's colours.
+// The help window: a non-modal tool window that F1 and Escape close, one text a screen
+// reader reads (its table of keys, its legend's captions), and its legend's tiles, painted
+// in the picture's colours.
 
 #include "helpwindow.h"
-#include "legendview.h"
+#include "legend.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <QApplication>
 #include <QColor>
 #include <QImage>
-#include <QLabel>
-#include <QPixmap>
 #include <QShortcut>
 #include <QTest>
 #include <QTextDocument>
@@ -27,6 +31,7 @@ private slots:
     void namesTheKeys();
     void legendShowsThePicturesColours_data();
     void legendShowsThePicturesColours();
+    void isOneTextAScreenReaderReads();
 
 private:
     // Everything the window's labels say, as plain text.
@@ -35,14 +40,8 @@ private:
 
 QString HelpWindowTest::shownText(const HelpWindow &window)
 {
-    QString text;
-    for (const QLabel *label : window.findChildren<QLabel *>()) {
-        QTextDocument document;
-        document.setHtml(label->text());
-        text += (label->textFormat() == Qt::PlainText ? label->text() : document.toPlainText()) +
-                QLatin1Char('\n');
-    }
-    return text;
+    const auto *text = window.findChild<QTextBrowser *>(QStringLiteral("helpText"));
+    return text != nullptr ? text->toPlainText() : QString();
 }
 
 void HelpWindowTest::opensAsANonModalToolWindow()
@@ -178,20 +177,51 @@ void HelpWindowTest::legendShowsThePicturesColours_data()
 void HelpWindowTest::legendShowsThePicturesColours()
 {
     QFETCH(QColor, colour);
+    const HelpWindow help;
+    const auto *text = help.findChild<QTextBrowser *>(QStringLiteral("helpText"));
+    QVERIFY(text != nullptr);
+    // The tiles the help's text shows.
+    int found = 0;
+    for (int i = 0; i < legend::sampleCount(); ++i) {
+        const QImage image =
+            text->document()
+                ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("legend:%1").arg(i)))
+                .value<QImage>();
+        QVERIFY(!image.isNull());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                found += QColor(image.pixel(x, y)) == colour ? 1 : 0;
+    }
+    QVERIFY2(found > 0, qPrintable(colour.name()));
+}
+
+void HelpWindowTest::isOneTextAScreenReaderReads()
+{
     HelpWindow help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    auto *legend = help.findChild<LegendView *>();
-    QVERIFY(legend != nullptr);
-    QVERIFY(legend->isVisible());
-
-    const QImage image = legend->grab().toImage();
-    QVERIFY(!image.isNull());
-    int found = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            found += QColor(image.pixel(x, y)) == colour ? 1 : 0;
-    QVERIFY2(found > 0, qPrintable(colour.name()));
+    auto *text = help.findChild<QTextBrowser *>(QStringLiteral("helpText"));
+    QVERIFY(text != nullptr);
+    // Read-only, with a text cursor the keys move, as a screen reader reads along.
+    QVERIFY(text->isReadOnly());
+    QVERIFY(text->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(text);
+    QVERIFY(iface != nullptr);
+    QAccessibleTextInterface *readable = iface->textInterface();
+    QVERIFY(readable != nullptr);
+    const QString all = readable->text(0, readable->characterCount());
+    // The introduction, the keys, and each caption of the legend, in its words.
+    QVERIFY(all.contains(QStringLiteral("le plus grand rectangle vide")));
+    QVERIFY(all.contains(QStringLiteral("Alt+N")));
+    for (int i = 0; i < legend::sampleCount(); ++i)
+        QVERIFY2(all.contains(legend::caption(i)), qPrintable(legend::caption(i)));
+    // Line by line: a line of the key table holds its words, not only its keys.
+    int start = 0;
+    int end = 0;
+    const int at = static_cast<int>(all.indexOf(QStringLiteral("Nouvel ensemble")));
+    QVERIFY(at > 0);
+    const QString line = readable->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+    QVERIFY2(line.contains(QStringLiteral("Nouvel ensemble")), qPrintable(line));
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -6,7 +6,7 @@
 #include "uitest.h"
 
 #include <QAction>
-#include <QTextDocument>
+#include <QTextBrowser>
 
 using namespace lacunex;
 using namespace lacunex::test;
@@ -17,13 +17,8 @@ namespace {
 QString helpText(const MainWindow &window)
 {
     const QWidget *help = window.findChild<QWidget *>(QStringLiteral("helpWindow"));
-    QString text;
-    for (const QLabel *label : help->findChildren<QLabel *>()) {
-        QTextDocument document;
-        document.setHtml(label->text());
-        text += document.toPlainText() + QLatin1Char('\n');
-    }
-    return text;
+    const auto *text = help->findChild<QTextBrowser *>(QStringLiteral("helpText"));
+    return text != nullptr ? text->toPlainText() : QString();
 }
 
 QString translated(const char *text)

@@ -3,9 +3,10 @@
 log shows it speaking what a blind student needs: each button and field on Tab with a
 field's value, a field's change, a search's answer, the status bar on Orca's "read status
 bar" command, an exercise's questions, feedback, list of the interval and positions
-walked with X, a demonstration's speed, pause,
-resumption and end, an interrupted demonstration said as such, never as the answer, and
-a position moved with the keyboard on the picture.
+walked with X, a demonstration's speed, pause, resumption and end, an interrupted
+demonstration said as such, never as the answer, a position moved with the keyboard on
+the picture, a position added with A, and the demonstration paced for speech, chosen in
+the panel, waiting at each step for →.
 Prints the sentences heard.
 Usage: orca_speech.py ORCA_LOG WINDOW fr|en"""
 import re
@@ -48,6 +49,13 @@ SPOKEN = {
         "interrupted": r"^notification interrompue : pas forcément la réponse\.?$",
         "selected": r"^position (\d+) : x (\d+), y (\d+)",
         "moved": r"^notification position {number} : x {x}, y {y}",
+        "added": r"^notification position (\d+) ajoutée : x \d+, y \d+",
+        "panel": "^Explications$",
+        "pace key": "alt+t",
+        "paced": r"^notification rythme de la démonstration : attendre : chaque rectangle "
+                 r"attend → ou Espace",
+        "first step": r"^notification rectangle n° 1 :",
+        "second step": r"^notification rectangle n° 2 :",
     },
     "en": {
         "start": r"^Search push button",
@@ -76,6 +84,12 @@ SPOKEN = {
         "interrupted": r"^notification interrupted: not necessarily the answer\.?$",
         "selected": r"^position (\d+): x (\d+), y (\d+)",
         "moved": r"^notification position {number}: x {x}, y {y}",
+        "added": r"^notification position (\d+) added: x \d+, y \d+",
+        "panel": "^Explanations$",
+        "pace key": "alt+w",
+        "paced": r"^notification demonstration pace: wait: each rectangle waits for → or Space",
+        "first step": r"^notification rectangle no\. 1:",
+        "second step": r"^notification rectangle no\. 2:",
     },
 }[language]
 
@@ -197,6 +211,35 @@ if selected:
     key("shift+Right")
     hear("the position moved", SPOKEN["moved"].format(number=number, x=int(x) + 1, y=y))
 
+# 8. A adds a position beside the selected one: Insert is Orca's own key.
+key("a")
+hear("a position added with A", SPOKEN["added"])
+
+# 9. The demonstration paced for speech, chosen in the panel (F2) by its button's letter:
+#    each step waits for → (or Space) however long it takes.
+key("F2")
+time.sleep(1)
+panels = subprocess.run(["xdotool", "search", "--name", SPOKEN["panel"]], capture_output=True,
+                        text=True).stdout.split()
+if not panels:
+    failures.append("no panel window after F2")
+else:
+    subprocess.run(["xdotool", "windowactivate", "--sync", panels[0]], check=True)
+    time.sleep(0.5)
+    key(SPOKEN["pace key"])
+    hear("the pace waiting for a key, chosen", SPOKEN["paced"])
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
+    time.sleep(0.5)
+    key("F5")
+    hear("a paced demonstration's first step", SPOKEN["first step"])
+    time.sleep(2)
+    early = [s for s in spoken()[heard_upto:] if re.search(SPOKEN["step"], s)]
+    if early:
+        failures.append("a paced step came without a key: %r" % early)
+    key("Right")
+    hear("the paced step after →", SPOKEN["second step"])
+    key("Escape")
+    hear("the paced demonstration's interruption", SPOKEN["interrupted"])
 
 with open(log_path, encoding="utf-8", errors="replace") as f:
     log = f.read()
@@ -206,5 +249,5 @@ if failures:
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
     sys.exit("%d check(s) failed" % len(failures))
-print("Orca (%s): the bar, a field, the answer, the status bar, the exercise and the "
-      "demonstration were spoken" % language)
+print("Orca (%s): the bar, a field, the answer, the status bar, the exercise, the "
+      "demonstration, an added position and a paced demonstration were spoken" % language)

@@ -36,7 +36,7 @@ if [ "${2:-}" != "--on-bus" ]; then
         mkdir -p "$scratch/$language"
         LACUNEX_ORCA=$scratch/orca LACUNEX_SCRATCH=$scratch/$language \
         LACUNEX_TEST_SET=$scratch/five.csv LACUNEX_LANGUAGE=$language \
-            timeout 80 dbus-run-session -- bash "$0" "$program" --on-bus || status=$?
+            timeout 105 dbus-run-session -- bash "$0" "$program" --on-bus || status=$?
         [ "$status" -eq 0 ] || {
             echo "Orca's log for $language (its last lines):" >&2
             tail -n 40 "$scratch/$language/orca.log" >&2 || true
@@ -72,5 +72,5 @@ until grep -q "SPEECH OUTPUT: 'Screen reader on" "$scratch/orca.log" 2>/dev/null
     sleep 0.2
 done
 start_program "$LACUNEX_TEST_SET"
-timeout 70 /usr/bin/python3 "$here/orca_speech.py" "$scratch/orca.log" "$window" \
+timeout 95 /usr/bin/python3 "$here/orca_speech.py" "$scratch/orca.log" "$window" \
     "$LACUNEX_LANGUAGE"

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -52,6 +53,19 @@ int zoomStep(const QKeyEvent *event)
     return 0;
 }
 
+// The pseudocode's table as one block per line, its number before its code: the text
+// cursor, and a screen reader with it, then goes from line to line through their words
+// instead of down the column of numbers. Other text is left as it is.
+QString pseudocodeAsLines(QString html)
+{
+    static const QRegularExpression row(
+        QStringLiteral("<tr([^>]*)><td>(.*?)</td><td>(.*?)</td></tr>"));
+    static const QRegularExpression table(QStringLiteral("</?table[^>]*>"));
+    if (!html.contains(row))
+        return html;
+    return html.replace(row, QStringLiteral("<div\\1>\\2&nbsp;&nbsp;\\3</div>")).remove(table);
+}
+
 } // namespace
 
 ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
@@ -81,6 +95,11 @@ ExplanationWindow::ExplanationWindow(const Session &session, QWidget *parent)
     layout->addWidget(largeTextBox_);
     resize(WindowWidth, WindowHeight);
     applyFont();
+}
+
+void ExplanationWindow::addSetting(QWidget *setting)
+{
+    layout()->addWidget(setting);
 }
 
 QTextBrowser *ExplanationWindow::makePane(const QString &name, const QString &accessibleName)
@@ -125,7 +144,7 @@ void ExplanationWindow::follow()
     // pseudocode's pane scrolls only as far as its lit line needs.
     const qsizetype split = html_.indexOf(QLatin1String(PseudocodeMarker));
     browser_->setHtml(split < 0 ? html_ : html_.left(split));
-    codeBrowser_->setHtml(split < 0 ? QString() : html_.mid(split));
+    codeBrowser_->setHtml(split < 0 ? QString() : pseudocodeAsLines(html_.mid(split)));
     codeBrowser_->setVisible(split >= 0);
     browser_->verticalScrollBar()->setValue(0);
     codeBrowser_->verticalScrollBar()->setValue(0);

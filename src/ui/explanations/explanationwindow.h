@@ -35,6 +35,8 @@ public:
     // While an exercise is kept the panel says it (the HTML) instead of following the
     // session; empty gives the panel back to the session.
     void setExerciseHtml(const QString &html);
+    // Puts a setting's control below the panel's own (the demonstration's pace).
+    void addSetting(QWidget *setting);
     // The panel's text as plain text.
     QString text() const;
     // The font's size in points.

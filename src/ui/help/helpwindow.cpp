@@ -1,17 +1,14 @@
 #include "helpwindow.h"
 
 #include "keytable.h"
-#include "legendview.h"
+#include "legend.h"
 
-#include <QFont>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QString>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace lacunex {
 
@@ -20,8 +17,8 @@ namespace {
 constexpr int WindowWidth = 700;
 constexpr int WindowHeight = 700;
 constexpr int Margin = 12;
-constexpr int SectionGap = 10;
-constexpr double HeadingScale = 1.2;
+// Room beside a legend's tile for its caption.
+constexpr int LegendCaptionWidth = 320;
 
 const char *const Introduction = QT_TRANSLATE_NOOP(
     "lacunex::HelpWindow",
@@ -41,7 +38,7 @@ QString escaped(const char *text)
         .replace(QStringLiteral(" »"), QStringLiteral("&nbsp;»"));
 }
 
-// The table of keys as rich text for a label.
+// The table of keys as rich text.
 QString keyTable()
 {
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
@@ -59,24 +56,25 @@ QString keyTable()
     return html + QStringLiteral("</table>");
 }
 
-QLabel *heading(const QString &text, QWidget *parent)
+// The legend's tiles as images of the document, each beside its caption; the tiles are
+// drawn at the screen's density.
+QString legendTable(QTextDocument &document, qreal devicePixelRatio)
 {
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * HeadingScale);
-    label->setFont(font);
-    return label;
-}
-
-QLabel *paragraph(const QString &text, Qt::TextFormat format, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(format);
-    label->setText(text);
-    label->setWordWrap(true);
-    return label;
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"4\">");
+    const QSize size = legend::tileSize();
+    for (int i = 0; i < legend::sampleCount(); ++i) {
+        const QString name = QStringLiteral("legend:%1").arg(i);
+        document.addResource(QTextDocument::ImageResource, QUrl(name),
+                             legend::tile(i, devicePixelRatio));
+        html += QStringLiteral("<tr><td><img src=\"%1\" width=\"%2\" height=\"%3\"></td>"
+                               "<td width=\"%4\">%5</td></tr>")
+                    .arg(name)
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(LegendCaptionWidth)
+                    .arg(legend::caption(i).toHtmlEscaped());
+    }
+    return html + QStringLiteral("</table>");
 }
 
 bool closesHelp(const QKeyEvent *event)
@@ -91,34 +89,24 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     setWindowTitle(tr("Aide de Lacunex"));
     setWindowModality(Qt::NonModal);
 
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(Margin, Margin, Margin, Margin);
-    column->addWidget(heading(QStringLiteral("Lacunex"), content));
-    column->addWidget(paragraph(tr(Introduction), Qt::PlainText, content));
-    column->addSpacing(SectionGap);
-    column->addWidget(heading(tr("Souris et clavier"), content));
-    column->addWidget(paragraph(keyTable(), Qt::RichText, content));
-    column->addSpacing(SectionGap);
-    column->addWidget(heading(tr("Légende de l'image"), content));
-    column->addWidget(new LegendView(content), 0, Qt::AlignLeft);
-    column->addStretch();
-
-    auto *scroll = new QScrollArea(this);
-    scroll->setAccessibleName(tr("Texte de l'aide"));
+    // One text that a screen reader reads whole (Orca's Say All) or line by line with the
+    // text cursor, which the keys move through it.
+    auto *text = new QTextBrowser(this);
+    text->setObjectName(QStringLiteral("helpText"));
+    text->setAccessibleName(tr("Texte de l'aide"));
     setAccessibleDescription(tr("Le programme, ses touches et la légende de l'image"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
+    text->setFrameShape(QFrame::NoFrame);
+    text->setOpenLinks(false);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->document()->setDocumentMargin(Margin);
+    text->setHtml(QStringLiteral("<h2>Lacunex</h2><p>%1</p><h3>%2</h3>%3<h3>%4</h3>%5")
+                      .arg(escaped(Introduction), tr("Souris et clavier").toHtmlEscaped(),
+                           keyTable(), tr("Légende de l'image").toHtmlEscaped(),
+                           legendTable(*text->document(), devicePixelRatioF())));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
-
-    // As wide as the legend needs, beside the scroll bar.
-    setMinimumWidth(content->minimumSizeHint().width() +
-                    scroll->verticalScrollBar()->sizeHint().width());
-    resize(std::max(WindowWidth, minimumWidth()), WindowHeight);
+    layout->addWidget(text);
+    resize(WindowWidth, WindowHeight);
 }
 
 // F1 and Escape belong to this window while it has the keyboard: claim them before any

@@ -557,6 +557,25 @@ constexpr KeyRow Rows[] = {
      .when = State::Idle | State::DemoEnded,
      .where = Places(Place::Window),
      .bindings = {QKeyCombination(Qt::Key_Insert)}},
+    // Without Insert, which the screen reader Orca keeps as its own key.
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "A"),
+     .effect =
+         QT_TRANSLATE_NOOP("lacunex::HelpWindow",
+                           "Ajoute une position comme Inser, que le lecteur d'écran Orca garde "
+                           "pour lui ; chaque ajout et chaque suppression sont annoncés "
+                           "(« position 8 ajoutée : x 480, y 300 », « position 3 supprimée »)."),
+     .command = Command::AddPosition,
+     .route = Route::Taken,
+     .when = State::Idle | State::DemoEnded,
+     .where = Places(Place::Window),
+     .bindings = {QKeyCombination(Qt::Key_A)}},
+    {.keys = nullptr,
+     .command = Command::EditWaits,
+     .route = Route::Taken,
+     .when = State::ExerciseAsking | State::ExerciseAnswered,
+     .where = Place::Window | Place::Panel,
+     .modifiers = Modifiers::None,
+     .bindings = {QKeyCombination(Qt::Key_A)}},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Lecteur d'écran"),
      .effect =
          QT_TRANSLATE_NOOP("lacunex::HelpWindow",
@@ -565,6 +584,17 @@ constexpr KeyRow Rows[] = {
                            "rectangle examiné, le résultat d'une recherche, le fichier lu et, "
                            "pendant l'exercice, chaque question, chaque correction, l'indice et le "
                            "bilan sont annoncés.")},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "« Rythme de la démonstration »"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Dans le panneau « Explications » (F2), pour écouter la démonstration : minuté, le "
+         "temps que le lecteur d'écran dise chaque rectangle, ou chaque rectangle attend → ou "
+         "Espace (← revient en arrière). Le choix est retenu.")},
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Alt+T (« Complexité »)"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "« Tableau » : les mesures en tableau, avec les exposants ajustés, à la place du "
+         "tracé ; encore une fois pour le tracé.")},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+Z"),
      .effect = QT_TRANSLATE_NOOP(
          "lacunex::HelpWindow",

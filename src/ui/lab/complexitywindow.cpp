@@ -1,5 +1,6 @@
 #include "complexitywindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QChart>
 #include <QChartView>
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLegend>
@@ -20,6 +22,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -27,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace lacunex {
 
@@ -165,6 +170,37 @@ void ComplexityWindow::createControls()
     chartView_->setObjectName(QStringLiteral("chartView"));
     chartView_->setRenderHint(QPainter::Antialiasing);
 
+    // The same numbers as a table, for the keyboard and screen readers.
+    tablePage_ = new QWidget(this);
+    exponentSummary_ = new QLabel(tablePage_);
+    exponentSummary_->setObjectName(QStringLiteral("exponentSummary"));
+    exponentSummary_->setWordWrap(true);
+    exponentSummary_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                              Qt::TextSelectableByKeyboard);
+    measurementsTable_ = new QTableWidget(tablePage_);
+    measurementsTable_->setObjectName(QStringLiteral("measurementsTable"));
+    measurementsTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    measurementsTable_->setAccessibleName(tr("Tableau des mesures"));
+    // The corner button selects the whole table.
+    for (QAbstractButton *corner : measurementsTable_->findChildren<QAbstractButton *>())
+        corner->setAccessibleName(tr("Tout sélectionner"));
+    auto *tableColumn = new QVBoxLayout(tablePage_);
+    tableColumn->setContentsMargins(0, 0, 0, 0);
+    tableColumn->addWidget(exponentSummary_);
+    tableColumn->addWidget(measurementsTable_, 1);
+    views_ = new QStackedWidget(this);
+    views_->addWidget(chartView_);
+    views_->addWidget(tablePage_);
+    tableButton_ = new QPushButton(tr("&Tableau"), this);
+    tableButton_->setObjectName(QStringLiteral("tableButton"));
+    tableButton_->setCheckable(true);
+    tableButton_->setToolTip(tr("Les mesures en tableau à la place du graphique"));
+    connect(tableButton_, &QPushButton::toggled, this, [this](bool on) {
+        views_->setCurrentWidget(on ? tablePage_ : static_cast<QWidget *>(chartView_));
+        if (on)
+            measurementsTable_->setFocus();
+    });
+
     statusLabel_ = new QLabel(this);
     statusLabel_->setWordWrap(true);
     // Names for screen readers where no caption names the control.
@@ -209,11 +245,12 @@ void ComplexityWindow::createControls()
     top->addWidget(cancelButton_);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(statusLabel_, 1);
+    bottom->addWidget(tableButton_);
     bottom->addWidget(exportMeasures);
     bottom->addWidget(exportPicture);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(chartView_, 1);
+    layout->addWidget(views_, 1);
     layout->addLayout(bottom);
 
     stepTimer_ = new QTimer(this);
@@ -405,6 +442,56 @@ void ComplexityWindow::plot()
     xAxis->setRange(fewest / AxisMargin, largest * AxisMargin);
     if (high > 0)
         yAxis->setRange(low / 2, high * 2);
+    fillMeasurementsTable();
+}
+
+void ComplexityWindow::fillMeasurementsTable()
+{
+    const Measure measure = shownMeasure();
+    std::set<std::int32_t> sizes;
+    for (const Measurement &m : table_)
+        if (m.count > 0)
+            sizes.insert(m.count);
+    measurementsTable_->clear();
+    measurementsTable_->setRowCount(static_cast<int>(sizes.size()));
+    measurementsTable_->setColumnCount(static_cast<int>(AllSetKinds.size()));
+    QStringList kinds;
+    QStringList exponents;
+    for (const SetKind kind : AllSetKinds) {
+        kinds << kindLabel(kind);
+        exponents << kindLabel(kind) + tr(" : ") +
+                         exponentText(fittedExponent(table_, kind, measure));
+    }
+    measurementsTable_->setHorizontalHeaderLabels(kinds);
+    QStringList rows;
+    for (const std::int32_t n : sizes)
+        rows << tr("n = %1").arg(n);
+    measurementsTable_->setVerticalHeaderLabels(rows);
+    const auto rowOf = [&sizes](std::int32_t n) {
+        return static_cast<int>(std::distance(sizes.begin(), sizes.find(n)));
+    };
+    // The values the plot draws: a value it leaves out (none, or too short to time)
+    // leaves its cell empty.
+    for (const Measurement &m : table_) {
+        const double value = m.value(measure);
+        if (m.count <= 0 || value <= 0)
+            continue;
+        const QString text = measure == Measure::SearchMicroseconds
+                                 ? decimal(value, 3)
+                                 : count(static_cast<std::int64_t>(std::llround(value)));
+        auto *item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const auto column = std::find(AllSetKinds.begin(), AllSetKinds.end(), m.kind);
+        measurementsTable_->setItem(rowOf(m.count), static_cast<int>(column - AllSetKinds.begin()),
+                                    item);
+    }
+    measurementsTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    const QString summary = table_.empty()
+                                ? tr("Rien n'est encore mesuré.")
+                                : tr("%1 : exposants ajustés, %2.")
+                                      .arg(measureLabel(measure), exponents.join(tr(" ; ")));
+    exponentSummary_->setText(summary);
+    measurementsTable_->setAccessibleDescription(summary);
 }
 
 const Measurement *ComplexityWindow::nearestMeasurement(SetKind kind, const QPointF &point) const

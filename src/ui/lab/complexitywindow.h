@@ -21,6 +21,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QStackedWidget;
+class QTableWidget;
 class QTimer;
 class QXYSeries;
 
@@ -29,8 +31,11 @@ namespace lacunex {
 // "Complexité": measures how the searches' work grows with the number of positions on
 // several kinds of point sets made from a seed, and plots the chosen measure against n
 // on log-log axes with the n, n log n and n² reference lines and each curve's fitted
-// exponent. Measuring runs one set per event-loop turn, so the window stays responsive
-// and can cancel. A click on a plotted point asks for that very set to be opened.
+// exponent. "Tableau" shows the same numbers instead as a table, one row per n and one
+// column per kind, under a sentence that gives the fitted exponents, for the keyboard and
+// screen readers. Measuring runs one set per event-loop turn, so the window stays
+// responsive and can cancel. A click on a plotted point asks for that very set to be
+// opened.
 class ComplexityWindow : public QWidget {
     Q_OBJECT
 
@@ -72,8 +77,11 @@ private:
     Measure shownMeasure() const;
     QChart *chart() const;
     void measureNext();
-    // Draws the curves, the reference lines and the axes for the shown measure.
+    // Draws the curves, the reference lines and the axes for the shown measure, and fills
+    // the table with the same values.
     void plot();
+    // The table of the shown measure and the sentence of its fitted exponents.
+    void fillMeasurementsTable();
     // The measurement of a kind nearest in n to a point of its curve.
     const Measurement *nearestMeasurement(SetKind kind, const QPointF &point) const;
     void showTooltip(SetKind kind, const QPointF &point, bool entered);
@@ -93,6 +101,11 @@ private:
     std::vector<std::pair<SetKind, std::int32_t>> plan_;
 
     QChartView *chartView_ = nullptr;
+    QStackedWidget *views_ = nullptr; // the plot or the table
+    QWidget *tablePage_ = nullptr;
+    QTableWidget *measurementsTable_ = nullptr;
+    QLabel *exponentSummary_ = nullptr;
+    QPushButton *tableButton_ = nullptr;
     QComboBox *measureChooser_ = nullptr;
     QSpinBox *seedSpin_ = nullptr;
     QPushButton *measureButton_ = nullptr;

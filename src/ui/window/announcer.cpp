@@ -14,8 +14,10 @@
 
 namespace lacunex {
 
-Announcer::Announcer(const Session &session, QWidget *parent) : QWidget(parent), session_(session)
+Announcer::Announcer(const Session &session, PictureView *picture, QWidget *parent)
+    : QWidget(parent), picture_(picture), session_(session)
 {
+    connect(picture_, &PictureView::painted, this, &Announcer::follow);
     setObjectName(QStringLiteral("announcer"));
     installWindowAccessibility();
     setGeometry(0, 0, 1, 1);
@@ -38,7 +40,8 @@ void Announcer::follow()
         }
         if (player.paused() != paused_) {
             paused_ = player.paused();
-            news << (paused_ ? tr("pause") : tr("reprise"));
+            if (!stepsWaitForKey_)
+                news << (paused_ ? tr("pause") : tr("reprise"));
         }
         if (player.speed() != speed_) {
             speed_ = player.speed();
@@ -148,6 +151,21 @@ QString Announcer::endSentence() const
 void Announcer::announceFileRead(std::int32_t count)
 {
     announce(tr("fichier lu : %n positions", nullptr, count));
+}
+
+void Announcer::announcePositionAdded(std::int32_t number, std::int32_t x, std::int32_t y)
+{
+    announce(tr("position %1 ajoutée : x %2, y %3").arg(number).arg(x).arg(y));
+}
+
+void Announcer::announcePositionRemoved(std::int32_t number)
+{
+    announce(tr("position %1 supprimée").arg(number));
+}
+
+void Announcer::announcePace(const QString &pace)
+{
+    announce(tr("rythme de la démonstration : %1").arg(pace));
 }
 
 void Announcer::followExercise(const Exercise *exercise)

@@ -25,11 +25,13 @@ class Announcer : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Announcer(const Session &session, QWidget *parent = nullptr);
+    // Follows each paint of the picture, whose keyboard selection it also follows: a
+    // focused position moved by the keyboard is announced with its new coordinates.
+    Announcer(const Session &session, PictureView *picture, QWidget *parent = nullptr);
 
-    // The picture whose keyboard selection is followed: a focused position moved by the
-    // keyboard is announced with its new coordinates.
-    void setPicture(PictureView *picture) { picture_ = picture; }
+    // While each step of the demonstration waits, paused, for a key, its pauses and
+    // resumptions are not said: its steps are.
+    void setStepsWaitForKey(bool on) { stepsWaitForKey_ = on; }
     // After a paint: announces the examined rectangle, a pause, a resumption or another
     // speed of the demonstration, or the result now shown, when it was not announced yet;
     // its end also when it shows again after stepping back through the recorded steps.
@@ -39,6 +41,12 @@ public:
     void announceResult();
     // After a positions file was read into the set.
     void announceFileRead(std::int32_t count);
+    // After an edit of the set: a position added (with its coordinates) or removed.
+    void announcePositionAdded(std::int32_t number, std::int32_t x, std::int32_t y);
+    void announcePositionRemoved(std::int32_t number);
+    // After the user chose another pace of the demonstration, named so (a radio button's
+    // new state does not reach Orca).
+    void announcePace(const QString &pace);
     // After a change of the exercise (nullptr: none kept): a new question, the feedback on
     // an answer, a hint, the summary at the end or a question under review, each once.
     void followExercise(const Exercise *exercise);
@@ -79,6 +87,7 @@ private:
     bool demonstrating_ = false;
     bool paused_ = false;
     int speed_ = 0;
+    bool stepsWaitForKey_ = false;
     // The exercise as last announced.
     struct ExerciseSaid {
         int state = -1; // an ExerciseState, -1 for none

@@ -67,7 +67,8 @@ MainWindow::MainWindow(std::unique_ptr<QtServices> services, QWidget *parent)
     setAcceptDrops(true);
     setMinimumSize(WindowMinWidth, WindowMinHeight);
     createParts();
-    services_->attach({walkTimer_, controlBar_, pictureView_, controlBar_->countSpin()});
+    services_->attach({walkTimer_, controlBar_, pictureView_, controlBar_->countSpin(), announcer_,
+                       &session_.player()});
     // On a screen too small for the designed window (a 1024 x 768 projector) it is moved
     // and shrunk to fit, the picture shrinking with it, so that every control shows.
     placeOnItsScreen(*this, QRect(WindowLeft, WindowTop, WindowWidth, WindowHeight));
@@ -111,11 +112,10 @@ void MainWindow::createParts()
     // After the bar's fields comes the picture, where the arrows move a selection over the
     // positions.
     setTabOrder(controlBar_->minHeightSpin(), pictureView_);
-    announcer_ = new Announcer(session_, this);
-    announcer_->setPicture(pictureView_);
+    announcer_ = new Announcer(session_, pictureView_, this);
     exercise_ = new ExerciseController(session_, *services_, *pictureView_, *controlBar_,
                                        *announcer_, this);
-    editor_ = new PointSetEditor(session_, *pictureView_, exercise_->run(), this);
+    editor_ = new PointSetEditor(session_, *pictureView_, exercise_->run(), *announcer_, this);
     connect(editor_, &PointSetEditor::unsavedChanged, this, &QWidget::setWindowModified);
     layout_ = new TeachingLayout(
         *this, *controlBar_, *pictureView_,
@@ -216,7 +216,6 @@ void MainWindow::connectPicture()
             editor_->pickChosen(index);
     });
     connect(pictureView_, &PictureView::resized, pictureView_, &PictureView::updateMarker);
-    connect(pictureView_, &PictureView::painted, announcer_, &Announcer::follow);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -428,6 +427,7 @@ ExplanationWindow *MainWindow::explanationPanel()
     if (explanationWindow_ == nullptr) {
         explanationWindow_ = new ExplanationWindow(session_, this);
         explanationWindow_->setObjectName(QStringLiteral("explanationWindow"));
+        explanationWindow_->addSetting(services_->createPaceChooser(explanationWindow_));
         exercise_->attachPanel(*explanationWindow_);
         connect(explanationWindow_, &ExplanationWindow::visibilityChanged, pictureView_,
                 &PictureView::setBoundingMarks);

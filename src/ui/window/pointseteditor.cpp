@@ -1,5 +1,6 @@
 #include "pointseteditor.h"
 
+#include "announcer.h"
 #include "edithistory.h"
 #include "exerciserun.h"
 #include "pictureview.h"
@@ -12,8 +13,8 @@
 namespace lacunex {
 
 PointSetEditor::PointSetEditor(Session &session, PictureView &view, ExerciseRun &exercise,
-                               QObject *parent)
-    : QObject(parent), session_(session), view_(view), exercise_(exercise),
+                               Announcer &announcer, QObject *parent)
+    : QObject(parent), session_(session), view_(view), exercise_(exercise), announcer_(announcer),
       history_(new EditHistory(session, this))
 {
     connect(history_, &EditHistory::unsavedChanged, this, &PointSetEditor::unsavedChanged);
@@ -69,9 +70,20 @@ void PointSetEditor::doubleClick(QPoint viewPoint)
         click(Qt::LeftButton, viewPoint);
         return;
     }
+    add(view_.viewToPicture(viewPoint.x(), viewPoint.y()));
+}
+
+void PointSetEditor::add(Point picturePoint)
+{
     EditState before = session_.editState();
-    if (session_.addPosition(view_.viewToPicture(viewPoint.x(), viewPoint.y())))
-        record(std::move(before), tr("Ajouter un point"));
+    if (!session_.addPosition(picturePoint))
+        return;
+    record(std::move(before), tr("Ajouter un point"));
+    // The added position is the picked one.
+    if (const std::int32_t index = session_.selectedIndex(); index >= 0) {
+        const Position &p = session_.points()[index];
+        announcer_.announcePositionAdded(p.number, p.x, p.y);
+    }
 }
 
 void PointSetEditor::pickChosen(std::int32_t index)
@@ -140,9 +152,7 @@ void PointSetEditor::addByKey()
             at = {p.x < PictureWidth / 2 ? p.x + Offset : p.x - Offset,
                   p.y < PictureHeight / 2 ? p.y + Offset : p.y - Offset};
         }
-        EditState before = session_.editState();
-        if (session_.addPosition(at))
-            record(std::move(before), tr("Ajouter un point"));
+        add(at);
     });
 }
 
@@ -152,8 +162,11 @@ void PointSetEditor::removeByKey()
         if (!pickKeyTarget())
             return;
         EditState before = session_.editState();
-        if (session_.removeSelected())
-            record(std::move(before), tr("Supprimer le point"));
+        const std::int32_t number = session_.points()[session_.selectedIndex()].number;
+        if (!session_.removeSelected())
+            return;
+        record(std::move(before), tr("Supprimer le point"));
+        announcer_.announcePositionRemoved(number);
     });
 }
 

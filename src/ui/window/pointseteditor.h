@@ -11,6 +11,7 @@
 
 namespace lacunex {
 
+class Announcer;
 class EditHistory;
 class ExerciseRun;
 class PictureView;
@@ -18,12 +19,13 @@ class PictureView;
 // Editing the point set, with the mouse and the keyboard, and its history: picking, a
 // drag of the picked position, a double-click that adds one, the editing keys, and every
 // change of the set undone and redone. Editing waits while a demonstration or the exercise
-// runs; an ended exercise's summary gives way to an edit.
+// runs; an ended exercise's summary gives way to an edit. A position added or removed is
+// announced.
 class PointSetEditor : public QObject {
     Q_OBJECT
 
 public:
-    PointSetEditor(Session &session, PictureView &view, ExerciseRun &exercise,
+    PointSetEditor(Session &session, PictureView &view, ExerciseRun &exercise, Announcer &announcer,
                    QObject *parent = nullptr);
 
     // The mouse on the picture: a left click picks (and may start a drag), a move drags,
@@ -38,7 +40,7 @@ public:
     void endDrag();
 
     // The editing keys: Shift+arrows move the position the keys edit by that many pixels,
-    // Insert adds one beside it (or at the picture's centre), Delete removes it.
+    // A or Insert adds one beside it (or at the picture's centre), Delete removes it.
     void moveByKey(int dx, int dy);
     void addByKey();
     void removeByKey();
@@ -61,6 +63,8 @@ signals:
 private:
     // Puts an edit that has just been made on the history.
     void record(EditState before, const QString &text);
+    // Adds a position there, as an edit, and announces it.
+    void add(Point picturePoint);
     // The position the keys edit: the picture's keyboard selection while the picture has
     // the focus, else the picked one; -1 for none.
     std::int32_t keyTarget() const;
@@ -75,6 +79,7 @@ private:
     Session &session_;
     PictureView &view_;
     ExerciseRun &exercise_;
+    Announcer &announcer_;
     EditHistory *history_ = nullptr;
     // A press that picked a position may become a drag of it.
     struct Drag {

@@ -1,6 +1,7 @@
 #include "qtservices.h"
 
 #include "controlbar.h"
+#include "demopacing.h"
 #include "inputhold.h"
 #include "pictureview.h"
 #include "statustext.h"
@@ -23,6 +24,13 @@ void QtServices::attach(const Targets &targets)
     targets_ = targets;
     if (!inputHold_)
         inputHold_ = std::make_unique<InputHold>();
+    if (!pacing_ && targets.player != nullptr && targets.announcer != nullptr)
+        pacing_ = std::make_unique<DemoPacing>(*targets.player, *targets.announcer);
+}
+
+QWidget *QtServices::createPaceChooser(QWidget *parent)
+{
+    return pacing_->createChooser(parent);
 }
 
 void QtServices::setTimerActive(bool on)
@@ -101,7 +109,8 @@ bool QtServices::isCtrlDown()
 
 int QtServices::pause(int milliseconds)
 {
-    return inputHold_ ? inputHold_->pause(milliseconds) : 0;
+    const auto wait = [this](int ms) { return inputHold_ ? inputHold_->pause(ms) : 0; };
+    return pacing_ ? pacing_->pauseAfterStep(milliseconds, wait) : wait(milliseconds);
 }
 
 void QtServices::endPause()

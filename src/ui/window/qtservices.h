@@ -16,7 +16,10 @@ class QWidget;
 
 namespace lacunex {
 
+class Announcer;
 class ControlBar;
+class DemoPacing;
+class DemoPlayer;
 class InputHold;
 class PictureView;
 
@@ -30,6 +33,9 @@ public:
         ControlBar *controlBar = nullptr;
         PictureView *pictureView = nullptr;
         QSpinBox *countSpin = nullptr;
+        // The demonstration paced by the pauses, and what it says of each step.
+        Announcer *announcer = nullptr;
+        DemoPlayer *player = nullptr;
     };
 
     QtServices();
@@ -40,6 +46,11 @@ public:
     // Sets the parts to act on, once the window made them, and starts watching the
     // user's input for the demonstration's pauses: after the window's own event filters.
     void attach(const Targets &targets);
+    // The demonstration's pace, through which its pauses run once attached to the player
+    // and the announcer.
+    DemoPacing *pacing() const { return pacing_.get(); }
+    // The choice of that pace, for the "Explications" panel.
+    QWidget *createPaceChooser(QWidget *parent);
 
     void setTimerActive(bool on) override;
     void clearStatus() override;
@@ -85,6 +96,7 @@ public:
 private:
     Targets targets_;
     std::unique_ptr<InputHold> inputHold_;
+    std::unique_ptr<DemoPacing> pacing_;
     std::function<void()> afterDemonstration_;
 };
 

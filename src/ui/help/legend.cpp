@@ -1,21 +1,22 @@
-#include "legendview.h"
+#include "legend.h"
 
 #include "canvas.h"
 #include "colors.h"
 #include "picturemarks.h"
 
+#include <QCoreApplication>
 #include <QPainter>
-#include <QPalette>
-#include <QRect>
 #include <QString>
-#include <QStringList>
 
 #include <algorithm>
 #include <array>
 
-namespace lacunex {
+namespace lacunex::legend {
 
 namespace {
+
+// The captions' translation context.
+constexpr const char *Context = "lacunex::LegendView";
 
 using namespace colors;
 
@@ -24,11 +25,6 @@ using namespace marks;
 // The legend's layout.
 constexpr int TileWidth = 300;
 constexpr int TileHeight = 96;
-constexpr int Columns = 2;
-constexpr int ColumnGap = 16;
-constexpr int CaptionGap = 4; // between a tile and its caption
-constexpr int RowGap = 10;    // between a caption and the tiles below it
-constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 // Where a position's number stands: right of and below its mark, or, for positions in
 // the right and lower halves of the picture, left of and above it.
@@ -171,8 +167,6 @@ constexpr std::array<Sample, 8> Samples{{
      drawPassLine},
 }};
 
-constexpr int Rows = (static_cast<int>(Samples.size()) + Columns - 1) / Columns;
-
 // A tile like a piece of the picture: black inside the picture's grey border.
 void drawTile(QPainter &painter, const Sample &sample)
 {
@@ -187,52 +181,29 @@ void drawTile(QPainter &painter, const Sample &sample)
 
 } // namespace
 
-LegendView::LegendView(QWidget *parent) : QWidget(parent)
+int sampleCount()
 {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // A screen reader reads the captions the tiles illustrate.
-    setAccessibleName(tr("Légende de l'image"));
-    QStringList captions;
-    for (const Sample &sample : Samples)
-        captions << tr(sample.caption);
-    setAccessibleDescription(captions.join(QLatin1Char('\n')));
+    return static_cast<int>(Samples.size());
 }
 
-int LegendView::captionHeight() const
+QString caption(int index)
 {
-    int height = 0;
-    for (const Sample &sample : Samples) {
-        const QRect box = fontMetrics().boundingRect(QRect(0, 0, TileWidth, TileHeight * 4),
-                                                     CaptionFlags, tr(sample.caption));
-        height = std::max(height, box.height());
-    }
-    return height;
+    return QCoreApplication::translate(Context, Samples[static_cast<std::size_t>(index)].caption);
 }
 
-QSize LegendView::sizeHint() const
+QSize tileSize()
 {
-    const int cellHeight = TileHeight + CaptionGap + captionHeight();
-    return {Columns * TileWidth + (Columns - 1) * ColumnGap,
-            Rows * cellHeight + (Rows - 1) * RowGap};
+    return {TileWidth, TileHeight};
 }
 
-void LegendView::paintEvent(QPaintEvent *)
+QImage tile(int index, qreal devicePixelRatio)
 {
-    QPainter painter(this);
-    const int caption = captionHeight();
-    const int cellHeight = TileHeight + CaptionGap + caption;
-    for (int i = 0; i < static_cast<int>(Samples.size()); ++i) {
-        const Sample &sample = Samples[static_cast<std::size_t>(i)];
-        const int x = (i % Columns) * (TileWidth + ColumnGap);
-        const int y = (i / Columns) * (cellHeight + RowGap);
-        painter.save();
-        painter.translate(x, y);
-        drawTile(painter, sample);
-        painter.restore();
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(x, y + TileHeight + CaptionGap, TileWidth, caption), CaptionFlags,
-                         tr(sample.caption));
-    }
+    QImage image(QSize(TileWidth, TileHeight) * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    drawTile(painter, Samples[static_cast<std::size_t>(index)]);
+    return image;
 }
 
-} // namespace lacunex
+} // namespace lacunex::legend
