@@ -268,6 +268,18 @@ bool Session::reviewEndedDemonstration(int delta)
     return true;
 }
 
+bool Session::stepDecision(int delta)
+{
+    if (demoDepth_ == 0 && !endedDemonstrationShown())
+        return false;
+    if (!player_.stepDecision(delta))
+        return false;
+    if (const DecisionEvent *decision = player_.shownDecision())
+        services_.showWorkingMinHeight(decision->minHeight);
+    services_.repaintNow();
+    return true;
+}
+
 void Session::searchFast()
 {
     best_.clear();

@@ -121,6 +121,10 @@ private:
     static void drawDemoStep(Canvas &canvas, const DemoStep &step, const BestRect &best,
                              const PointSet &points, const QString &caption, const Rect &dest,
                              int viewWidth, bool leftLine = true);
+    // The decision of the sweep the player shows: the step it belongs to once examined,
+    // before that the best so far and G's lines, then the decision's own marks.
+    static void drawDecision(Canvas &canvas, const Session &session, const Rect &dest,
+                             int viewWidth);
 
     CanvasState pictureState_;
     CanvasState overlayState_;
