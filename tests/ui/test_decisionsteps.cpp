@@ -245,6 +245,36 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("au début de ce passage")));
     }
 
+    // From a position, D on G's own row: neither part holds G strictly, both are
+    // dropped and hatched.
+    void neitherPartHoldsGOnItsOwnRow()
+    {
+        QVERIFY(openPositions(w, std::vector<Position>{{300, 400, 0}, {600, 400, 1}}));
+        runToTheEnd();
+        const DecisionTrace &trace = w.session().player().decisions();
+        std::size_t neither = 0;
+        while (neither < trace.size() && trace[neither].kind != DecisionKind::NeitherPart)
+            ++neither;
+        QVERIFY(neither < trace.size());
+        for (std::size_t i = trace.size(); i > neither; --i)
+            key(Qt::Key_Left, Qt::ControlModifier);
+        QVERIFY2(panelText().contains(QStringLiteral(
+                     "D = position 1 (600, 400), yD = yG : aucune partie ne contient G "
+                     "strictement ; les deux sont laissées, la partie y = 0 … 799 est finie "
+                     "(ligne 14)")),
+                 qPrintable(panelText()));
+        QCOMPARE(litLine(*panelOf(*w.window)), 14);
+        // Hatched grey right of D, above and below G's row.
+        const QImage shown = picture();
+        const QColor hatch(0xB0, 0xB0, 0xB0);
+        for (const int y : {100, 700}) {
+            int grey = 0;
+            for (int x = 610; x < 1190; ++x)
+                grey += shown.pixelColor(ShownLeft + x, ShownTop + y) == hatch ? 1 : 0;
+            QVERIFY2(grey >= 20, qPrintable(QString::number(grey)));
+        }
+    }
+
 private:
     void runToTheEnd()
     {

@@ -184,12 +184,13 @@ void PictureExports::exportHandout()
     const bool ended = !session_.demonstrationRunning() && session_.lastSearch().demonstration;
     const std::optional<DemoTotals> totals =
         ended ? std::optional<DemoTotals>(session_.lastSearch()) : std::nullopt;
-    exporter_.exportFile(
-        handoutKind(), [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
-            return handoutPdf(points, minHeight, history, best, unfinished, totals, bytes, error)
-                       ? ExportOutcome::Made
-                       : ExportOutcome::Failed;
-        });
+    exporter_.exportFile(handoutKind(),
+                         [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
+                             return handoutPdf(points, minHeight, history, best, unfinished, totals,
+                                               bytes, error, &session_.player().decisions())
+                                        ? ExportOutcome::Made
+                                        : ExportOutcome::Failed;
+                         });
 }
 
 } // namespace lacunex
