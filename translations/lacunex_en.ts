@@ -23,6 +23,10 @@
         <source>Durée de chaque image :</source>
         <translation>Time of each frame:</translation>
     </message>
+    <message>
+        <source>Une image par décision du balayage (comme Ctrl+→), pas seulement par rectangle examiné</source>
+        <translation>One frame per decision of the sweep (as Ctrl+→), not only per examined rectangle</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -218,6 +222,10 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>rectangle n° %1 / %2 · %3 · %4</source>
         <translation>rectangle no. %1 / %2 · %3 · %4</translation>
+    </message>
+    <message>
+        <source>décision %1 / %2 · %3</source>
+        <translation>decision %1 / %2 · %3</translation>
     </message>
 </context>
 <context>

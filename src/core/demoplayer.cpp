@@ -9,6 +9,14 @@
 
 namespace lacunex {
 
+std::size_t frameOfDecision(const std::vector<DemoFrame> &history, std::size_t index)
+{
+    const auto it = std::partition_point(history.begin(), history.end(), [&](const DemoFrame &f) {
+        return static_cast<std::size_t>(f.decisions.end) <= index;
+    });
+    return static_cast<std::size_t>(it - history.begin());
+}
+
 DemoPlayer::DemoPlayer(WindowServices &services, std::function<bool()> running)
     : services_(services), running_(std::move(running))
 {
@@ -89,14 +97,6 @@ void DemoPlayer::record(const DemoFrame &frame)
     if (const auto pending = std::exchange(pendingDecision_, std::nullopt);
         pending && *pending < decisions_.size())
         showDecision(*pending);
-}
-
-std::size_t DemoPlayer::frameOfDecision(std::size_t index) const
-{
-    const auto it = std::partition_point(history_.begin(), history_.end(), [&](const DemoFrame &f) {
-        return static_cast<std::size_t>(f.decisions.end) <= index;
-    });
-    return static_cast<std::size_t>(it - history_.begin());
 }
 
 std::ptrdiff_t DemoPlayer::decisionCursor() const

@@ -43,6 +43,10 @@ struct DemoFrame {
     friend bool operator==(const DemoFrame &, const DemoFrame &) = default;
 };
 
+// The recorded step the decision `index` belongs to: the first whose decisions reach past
+// it; history.size() for the decisions after the last one.
+std::size_t frameOfDecision(const std::vector<DemoFrame> &history, std::size_t index);
+
 // How the last search that ended in the result mode went: the demonstration's totals, or
 // all zero after a fast search.
 struct DemoTotals {
@@ -132,9 +136,11 @@ public:
     {
         return decision_ ? &decisions_[*decision_] : nullptr;
     }
-    // The recorded step the decision `index` belongs to: the first whose decisions reach
-    // past it; history().size() for the decisions after the last one.
-    std::size_t frameOfDecision(std::size_t index) const;
+    // The recorded step the decision `index` belongs to (see lacunex::frameOfDecision).
+    std::size_t frameOfDecision(std::size_t index) const
+    {
+        return lacunex::frameOfDecision(history_, index);
+    }
     // The trace the demonstration's recorder writes into.
     DecisionTrace &decisionRecording() { return decisions_; }
 

@@ -4,6 +4,7 @@
 // rectangle from there.
 
 #include "announcer.h"
+#include "demoanimation.h"
 #include "explanationwindow.h"
 #include "uitest.h"
 
@@ -273,6 +274,27 @@ private slots:
                 grey += shown.pixelColor(ShownLeft + x, ShownTop + y) == hatch ? 1 : 0;
             QVERIFY2(grey >= 20, qPrintable(QString::number(grey)));
         }
+    }
+
+    // The animation's decision steps: a frame a decision, then the answer; the given-up
+    // interval's frame draws its band as the picture does.
+    void theAnimationOffersTheDecisionSteps()
+    {
+        runToTheEnd();
+        const Session &s = w.session();
+        const AnimationFrames frames =
+            demonstrationFrames(s.points(), s.player().history(), 100, PictureStyle::Screen,
+                                QString(), &s.player().decisions());
+        QCOMPARE(frames.delaysMs.size(), std::size_t{58});
+        QImage frame(1200, 800, QImage::Format_RGB32);
+        frames.paint(11, frame); // y = 0 … 200 given up
+        QCOMPARE(frame.pixelColor(700, 100), GivenUpColour);
+        frames.paint(10, frame); // the split before it
+        QVERIFY(frame.pixelColor(700, 100) != GivenUpColour);
+        // Without them, a frame a rectangle as before.
+        QCOMPARE(demonstrationFrames(s.points(), s.player().history(), 100, PictureStyle::Screen)
+                     .delaysMs.size(),
+                 std::size_t{9});
     }
 
 private:

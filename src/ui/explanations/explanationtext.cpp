@@ -498,10 +498,9 @@ QString decisionPositionName(const PointSet &points, std::int32_t index, std::in
 
 // The best area a decision compares with: the best before the rectangle it leads to, or
 // after the last one for the decisions that lead to the end.
-std::int32_t bestAreaBefore(const DemoPlayer &player, std::size_t index)
+std::int32_t bestAreaBefore(const std::vector<DemoFrame> &history, std::size_t index)
 {
-    const auto &history = player.history();
-    const std::size_t frame = player.frameOfDecision(index);
+    const std::size_t frame = frameOfDecision(history, index);
     if (frame < history.size())
         return history[frame].previousBestArea;
     return history.empty() ? 0 : history.back().best.area;
@@ -513,7 +512,7 @@ QString onlyPartSentence(const QString &d, const char *side, std::int32_t top, s
     return QCoreApplication::translate("ExplanationText",
                                        "D = %1, %2 : seule la partie qui contient G (y = %3 … %4) "
                                        "continue ; l'autre est laissée (ligne 14)")
-        .arg(d, QCoreApplication::translate("ExplanationText", side))
+        .arg(d, QCoreApplication::translate(Context, side))
         .arg(top)
         .arg(bottom);
 }
@@ -732,8 +731,14 @@ QString demonstrationTotalsHtml(const PointSet &points, const EndExplanation &e,
 
 QString decisionSentence(const Session &session, std::size_t index)
 {
-    const PointSet &points = session.points();
-    const DecisionEvent &e = session.player().decisions()[index];
+    return decisionSentence(session.points(), session.player().history(),
+                            session.player().decisions(), index);
+}
+
+QString decisionSentence(const PointSet &points, const std::vector<DemoFrame> &history,
+                         const DecisionTrace &decisions, std::size_t index)
+{
+    const DecisionEvent &e = decisions[index];
     const std::int32_t top = e.interval.top;
     const std::int32_t bottom = e.interval.bottom;
     const bool rightBorder = e.rightIndex >= points.count();
@@ -753,7 +758,7 @@ QString decisionSentence(const Session &session, std::size_t index)
             .arg(e.previousMinHeight)
             .arg(e.minHeight)
             .arg(passName(points, e.leftIndex))
-            .arg(num(bestAreaBefore(session.player(), index)))
+            .arg(num(bestAreaBefore(history, index)))
             .arg(e.leftX);
     case DecisionKind::Taller:
         return QCoreApplication::translate(
@@ -799,7 +804,7 @@ QString decisionSentence(const Session &session, std::size_t index)
             .arg(num(std::int64_t{e.rightX - e.leftX} * (bottom - top)));
     case DecisionKind::NewBest:
     case DecisionKind::NotLarger:
-        return verdictSentence(e, bestAreaBefore(session.player(), index));
+        return verdictSentence(e, bestAreaBefore(history, index));
     case DecisionKind::UpperFirst:
         return QCoreApplication::translate(
                    "ExplanationText",

@@ -33,6 +33,9 @@ QString examinedStepHtml(const PointSet &points, const std::vector<DemoFrame> &h
 // its pseudocode line, as plain text: "intervalle y = 300 … 310 abandonné : hauteur 10 ≤
 // dYmin 179 (ligne 7)".
 QString decisionSentence(const Session &session, std::size_t index);
+// The same for a recorded demonstration: its steps and its decisions over `points`.
+QString decisionSentence(const PointSet &points, const std::vector<DemoFrame> &history,
+                         const DecisionTrace &decisions, std::size_t index);
 
 // What the end of a demonstration says after its answer: why the sweep stopped (or that it
 // was interrupted), its totals, dYmin at the end or when stopped, and the naive count.

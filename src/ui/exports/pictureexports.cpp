@@ -113,7 +113,8 @@ AnimationFrames PictureExports::recordedDemonstration(const AnimationOptions &op
         options.frameMs > 0 ? options.frameMs : session_.player().pauseMilliseconds(false);
     return demonstrationFrames(session_.points(), session_.player().history(), delayMs,
                                options.light ? PictureStyle::Light : PictureStyle::Screen,
-                               unfinishedCaption());
+                               unfinishedCaption(),
+                               options.decisions ? &session_.player().decisions() : nullptr);
 }
 
 bool PictureExports::demonstrationRecorded() const

@@ -299,7 +299,9 @@ void PicturePainter::drawMode(Canvas &canvas, const Session &session, const Rect
     case Mode::Result:
         // After a demonstration's end, ← walks back through its recorded steps.
         if (session.endedDemonstrationShown() && session.player().shownDecision() != nullptr)
-            drawDecision(canvas, session, dest, viewWidth);
+            drawDecision(canvas, session.points(), session.player().history(),
+                         session.player().decisions(), *session.player().shownDecisionIndex(),
+                         demonstrationCaption(session), dest, viewWidth);
         else if (session.endedDemonstrationShown() && session.player().reviewing())
             drawDemoStep(canvas, session.shownStep(), session.shownBest(), session.points(),
                          demonstrationCaption(session), dest, viewWidth);
@@ -314,7 +316,9 @@ void PicturePainter::drawMode(Canvas &canvas, const Session &session, const Rect
     case Mode::Demo:
         // While the user walks back through the recorded steps, one of those is shown.
         if (session.player().shownDecision() != nullptr && !session.player().history().empty()) {
-            drawDecision(canvas, session, dest, viewWidth);
+            drawDecision(canvas, session.points(), session.player().history(),
+                         session.player().decisions(), *session.player().shownDecisionIndex(),
+                         demonstrationCaption(session), dest, viewWidth);
             break;
         }
         drawDemoStep(canvas, session.shownStep(), session.shownBest(), session.points(),
@@ -538,21 +542,31 @@ void PicturePainter::drawDemoStep(Canvas &canvas, const DemoStep &step, const Be
     drawCaption(canvas, caption, dest);
 }
 
-void PicturePainter::drawDecision(Canvas &canvas, const Session &session, const Rect &dest,
-                                  int viewWidth)
+void PicturePainter::drawDecisionStep(QPainter &painter, const PointSet &points,
+                                      const std::vector<DemoFrame> &history,
+                                      const DecisionTrace &decisions, std::size_t index,
+                                      const QString &caption, const Rect &dest, int viewWidth,
+                                      PictureStyle style)
 {
-    const DemoPlayer &player = session.player();
-    const std::size_t index = *player.shownDecisionIndex();
-    const DecisionEvent &event = player.decisions()[index];
-    const auto &history = player.history();
-    const std::size_t frame = player.frameOfDecision(index);
-    const QString caption = demonstrationCaption(session);
+    CanvasState state;
+    state.style = style;
+    Canvas canvas(painter, state);
+    drawDecision(canvas, points, history, decisions, index, caption, dest, viewWidth);
+}
+
+void PicturePainter::drawDecision(Canvas &canvas, const PointSet &points,
+                                  const std::vector<DemoFrame> &history,
+                                  const DecisionTrace &decisions, std::size_t index,
+                                  const QString &caption, const Rect &dest, int viewWidth)
+{
+    const DecisionEvent &event = decisions[index];
+    const std::size_t frame = frameOfDecision(history, index);
     // From its examination (line 9, then the verdict) the rectangle the decision leads to
     // is drawn as its step shows it; before, only what the sweep knows then.
     if (frame < history.size() &&
         index + 2 >= static_cast<std::size_t>(history[frame].decisions.end)) {
         const DemoFrame &f = history[frame];
-        drawDemoStep(canvas, f.step, f.best, session.points(), caption, dest, viewWidth);
+        drawDemoStep(canvas, f.step, f.best, points, caption, dest, viewWidth);
     } else {
         const BestRect best = frame > 0 ? history[frame - 1].best : BestRect{};
         canvas.setBrushColor(BestGrey);
@@ -560,15 +574,15 @@ void PicturePainter::drawDecision(Canvas &canvas, const Session &session, const 
         const Point g = pictureToView(dest, event.leftX + 2, 0);
         canvas.setPenColor(Red);
         canvas.line(g.x, 0, g.x, PictureHeight - 1);
-        if (event.leftIndex >= 0 && event.leftIndex < session.points().count()) {
-            const Position &left = session.points()[event.leftIndex];
+        if (event.leftIndex >= 0 && event.leftIndex < points.count()) {
+            const Position &left = points[event.leftIndex];
             const Point p = pictureToView(dest, left.x, left.y);
             canvas.setPenColor(Green);
             canvas.line(p.x, p.y, viewWidth, p.y);
         }
         drawCaption(canvas, caption, dest);
     }
-    drawDecisionMarks(canvas, session.points(), event, dest);
+    drawDecisionMarks(canvas, points, event, dest);
 }
 
 void PicturePainter::drawCaption(QPainter &painter, const QString &caption, const Rect &dest,
