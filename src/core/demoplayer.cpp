@@ -141,6 +141,11 @@ bool DemoPlayer::stepDecision(int delta)
     if (target >= 0 && target < count) {
         showDecision(static_cast<std::size_t>(target));
         moved = true;
+    } else if (ended_ && target == count && decision_) {
+        // Past the last decision, the end again, as → past the last step.
+        decision_.reset();
+        shown_ = history_.size();
+        moved = true;
     } else if (target >= count && running && !reviewing()) {
         // The sweep examines the next rectangle, and record() shows the decision.
         pendingDecision_ = static_cast<std::size_t>(target);

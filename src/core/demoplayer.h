@@ -96,9 +96,9 @@ public:
     void stepBack();
     // Paused, or after the end: shows the decision of the sweep `delta` places from the one
     // shown (-1 back, +1 forward); a plain step counts as its verdict's decision, the end
-    // as one past the last. Running, it pauses first. Paused on the latest step, one past
-    // the decisions recorded so far examines the next rectangle and shows the decision that
-    // follows. False when nothing changed.
+    // as one past the last, which brings the end back. Running, it pauses first. Paused on the
+    // latest step, one past the decisions recorded so far examines the next rectangle and shows the
+    // decision that follows. False when nothing changed.
     bool stepDecision(int delta);
     // Doubles or halves the speed, from x1/4 to x4; it stays for later demonstrations.
     void faster();

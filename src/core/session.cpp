@@ -276,6 +276,8 @@ bool Session::stepDecision(int delta)
         return false;
     if (const DecisionEvent *decision = player_.shownDecision())
         services_.showWorkingMinHeight(decision->minHeight);
+    else if (demoDepth_ == 0 && !player_.reviewing())
+        showDemonstrationTotals();
     services_.repaintNow();
     return true;
 }
