@@ -131,10 +131,16 @@ std::size_t DemoPlayer::leaveDecision(int delta)
 bool DemoPlayer::stepDecision(int delta)
 {
     const bool running = running_();
-    if ((!running && !ended_) || history_.empty())
+    if (!running && !ended_)
         return false;
     const bool pausedNow = running && !paused_;
     paused_ = paused_ || running;
+    // Nothing recorded yet (or the set just changed): the key only pauses.
+    if (history_.empty()) {
+        if (pausedNow)
+            controlActed();
+        return pausedNow;
+    }
     const std::ptrdiff_t target = decisionCursor() + delta;
     const auto count = static_cast<std::ptrdiff_t>(decisions_.size());
     bool moved = false;
