@@ -566,7 +566,7 @@ void PicturePainter::drawDecision(Canvas &canvas, const PointSet &points,
     if (frame < history.size() &&
         index + 2 >= static_cast<std::size_t>(history[frame].decisions.end)) {
         const DemoFrame &f = history[frame];
-        drawDemoStep(canvas, f.step, f.best, points, caption, dest, viewWidth);
+        drawDemoStep(canvas, f.step, f.best, points, QString(), dest, viewWidth);
     } else {
         const BestRect best = frame > 0 ? history[frame - 1].best : BestRect{};
         canvas.setBrushColor(BestGrey);
@@ -580,9 +580,10 @@ void PicturePainter::drawDecision(Canvas &canvas, const PointSet &points,
             canvas.setPenColor(Green);
             canvas.line(p.x, p.y, viewWidth, p.y);
         }
-        drawCaption(canvas, caption, dest);
     }
     drawDecisionMarks(canvas, points, event, dest);
+    // Over the marks, which a band at the top would hide it under.
+    drawCaption(canvas, caption, dest);
 }
 
 void PicturePainter::drawCaption(QPainter &painter, const QString &caption, const Rect &dest,
