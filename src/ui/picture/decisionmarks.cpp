@@ -14,22 +14,22 @@ using namespace colors;
 void drawGivenUpBand(Canvas &canvas, int x1, int y1, int x2, int y2)
 {
     canvas.setBrushStyle(BrushStyle::Solid);
-    canvas.setBrushColor(GivenUpBlue);
-    canvas.setPenColor(IntervalBlue);
+    canvas.setBrushColor(BandBlue);
+    canvas.setPenColor(PartBlue);
     canvas.rectangle(x1, y1, x2, y2);
 }
 
 void drawDroppedPart(Canvas &canvas, int x1, int y1, int x2, int y2)
 {
-    canvas.setPenColor(DroppedGrey);
+    canvas.setPenColor(HatchGrey);
     canvas.hatch(x1, y1, x2, y2, marks::DroppedHatchStep);
-    canvas.setBrushColor(DroppedGrey);
+    canvas.setBrushColor(HatchGrey);
     canvas.frameRect(x1, y1, x2, y2);
 }
 
 void drawKeptPart(Canvas &canvas, int x1, int y1, int x2, int y2)
 {
-    canvas.setBrushColor(IntervalBlue);
+    canvas.setBrushColor(PartBlue);
     canvas.frameRect(x1, y1, x2, y2);
     canvas.frameRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
 }
@@ -87,7 +87,7 @@ void drawDecisionMarks(Canvas &canvas, const PointSet &points, const DecisionEve
     }
     if (rightIsPosition) {
         const Point d = pictureToView(dest, event.rightX, event.rightY);
-        canvas.setPenColor(IntervalBlue);
+        canvas.setPenColor(PartBlue);
         canvas.setBrushStyle(BrushStyle::Clear);
         canvas.ellipse(d.x - marks::PickRadius, d.y - marks::PickRadius, d.x + marks::PickRadius,
                        d.y + marks::PickRadius);
