@@ -1,8 +1,11 @@
 // Cost of painting one whole frame of the picture area, picture and overlay, at the
 // window's opening size (a 1100 x 800 client): what every timer tick pays. And what the
-// exercise (F4) pays between the student's key and the next question on screen.
+// exercise (F4) pays between the student's key and the next question on screen, and what a
+// decision step (Ctrl+→ / Ctrl+←) pays until the picture and the panel show it.
 #include "exerciserun.h"
 #include "mainwindow.h"
+#include "pictureview.h"
+#include "session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,10 +42,50 @@ void paintFrames(benchmark::State &state, MainWindow &window, Mode mode)
     state.counters["client_h"] = view.height();
 }
 
-void pressKey(QWidget &target, Qt::Key key)
+void pressKey(QWidget &target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(&target, &press);
+}
+
+QAction *actionWithKey(MainWindow &window, const QKeySequence &key)
+{
+    for (QAction *action : window.actions())
+        if (action->shortcuts().contains(key))
+            return action;
+    return nullptr;
+}
+
+// After a demonstration's end, with the panel open: Ctrl+→ and Ctrl+← in turn between two
+// decisions in the middle of it, each key handled as the window handles it, up to the
+// picture painted and the panel's words, lit line and waiting parts set: the 50 ms a
+// teacher may wait for at most.
+void decisionSteps(benchmark::State &state, MainWindow &window)
+{
+    window.findChild<QPushButton *>(QStringLiteral("newButton"))->click();
+    QWidget &view = *window.findChild<QWidget *>(QStringLiteral("pictureView"));
+    // The demonstration at its fastest: + twice at its first pause.
+    QTimer::singleShot(0, &view, [&view] {
+        pressKey(view, Qt::Key_Plus);
+        pressKey(view, Qt::Key_Plus);
+    });
+    actionWithKey(window, QKeySequence(Qt::Key_F5))->trigger();
+    actionWithKey(window, QKeySequence(Qt::Key_F2))->trigger();
+    const lacunex::Session &session =
+        window.findChild<lacunex::PictureView *>(QStringLiteral("pictureView"))->session();
+    const auto examined = session.player().history().size();
+    for (std::size_t i = 0; i < examined / 2; ++i)
+        pressKey(view, Qt::Key_Left);
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        pressKey(view, steps % 2 == 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
+        benchmark::DoNotOptimize(session.player().shownDecision());
+        ++steps;
+    }
+    if (session.player().shownDecision() == nullptr)
+        state.SkipWithError("no decision shown");
+    state.counters["decisions"] = static_cast<double>(session.player().decisions().size());
+    state.counters["rectangles"] = static_cast<double>(examined);
 }
 
 // One answer (End) and the next question (Space), each key handled as the window handles
@@ -90,6 +133,9 @@ int main(int argc, char **argv)
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_ExerciseAnswerAndNextQuestion", [&](benchmark::State &state) {
         exerciseSteps(state, window);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_DecisionStepWithPaintAndPanel", [&](benchmark::State &state) {
+        decisionSteps(state, window);
     })->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

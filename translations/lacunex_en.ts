@@ -23,6 +23,10 @@
         <source>Durée de chaque image :</source>
         <translation>Time of each frame:</translation>
     </message>
+    <message>
+        <source>Une image par décision du balayage (comme Ctrl+→), pas seulement par rectangle examiné</source>
+        <translation>One frame per decision of the sweep (as Ctrl+→), not only per examined rectangle</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -246,6 +250,10 @@ Without an option, opens the window (and FILE when given).</translation>
     <message>
         <source>rectangle n° %1 / %2 · %3 · %4</source>
         <translation>rectangle no. %1 / %2 · %3 · %4</translation>
+    </message>
+    <message>
+        <source>décision %1 / %2 · %3</source>
+        <translation>decision %1 / %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -787,10 +795,6 @@ Answer: %4; %5</translation>
         <translation>%1 passes are done, from the one from %2 to the one from %3; those that drew nothing had all their intervals too low</translation>
     </message>
     <message>
-        <source>au début de ce passage dYmin est monté à %1 (ligne 3)</source>
-        <translation>at the start of this pass dYmin rose to %1 (line 3)</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Depuis le rectangle précédent : </source>
         <translation>&lt;p&gt;Since the previous rectangle: </translation>
     </message>
@@ -956,6 +960,114 @@ Answer: %4; %5</translation>
     <message>
         <source>&lt;p&gt;&lt;i&gt;Démonstration finie : rectangle n° %1 sur %2 examinés (← / → pour parcourir ; → après le dernier revient à la fin).&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;i&gt;Demonstration finished: rectangle no. %1 of %2 examined (← / → to browse; → after the last one returns to the end).&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>au début du passage depuis %1, dYmin est monté de %2 à %3 (ligne 3)</source>
+        <translation>at the start of the pass from %1, dYmin rose from %2 to %3 (line 3)</translation>
+    </message>
+    <message>
+        <source>dYmin est monté à %1 au début d&apos;un passage (ligne 3)</source>
+        <translation>dYmin rose to %1 at the start of a pass (line 3)</translation>
+    </message>
+    <message>
+        <source>position %1 (%2, %3)</source>
+        <translation>position %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>D = %1, %2 : seule la partie qui contient G (y = %3 … %4) continue ; l&apos;autre est laissée (ligne 14)</source>
+        <translation>D = %1, %2: only the part that holds G (y = %3 … %4) goes on; the other is dropped (line 14)</translation>
+    </message>
+    <message>
+        <source>aire %1 ≤ meilleure aire %2 : écarté (ligne 10)</source>
+        <translation>area %1 ≤ best area %2: discarded (line 10)</translation>
+    </message>
+    <message>
+        <source>aire %1 &gt; meilleure aire %2 : nouveau meilleur (ligne 10)</source>
+        <translation>area %1 &gt; best area %2: new best (line 10)</translation>
+    </message>
+    <message>
+        <source>aire %1 : le premier rectangle, nouveau meilleur (ligne 10)</source>
+        <translation>area %1: the first rectangle, new best (line 10)</translation>
+    </message>
+    <message>
+        <source> ; dYmin monte de %1 à %2 = %3 ÷ (1200 − %4)</source>
+        <translation>; dYmin rises from %1 to %2 = %3 ÷ (1200 − %4)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;À faire : rien d&apos;autre dans ce passage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;To do: nothing else in this pass.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>y = %1 … %2</source>
+        <translation>y = %1 … %2</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;À faire (la prochaine d&apos;abord) : %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;To do (the next first): %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Décision %1 sur %2 · passage depuis %3&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Decision %1 of %2 · pass from %3&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;Ctrl+← / Ctrl+→ : une décision en arrière / en avant ; ← / → : un rectangle examiné.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;Ctrl+← / Ctrl+→: one decision back / forward; ← / →: one examined rectangle.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>début du passage depuis %1 : balayer(G, 0, 799), dYmin %2 (ligne 2)</source>
+        <translation>start of the pass from %1: sweep(G, 0, 799), dYmin %2 (line 2)</translation>
+    </message>
+    <message>
+        <source>dYmin monte de %1 à %2 au début du passage depuis %3 : meilleure aire %4 ÷ (1200 − %5) (ligne 3)</source>
+        <translation>dYmin rises from %1 to %2 at the start of the pass from %3: best area %4 ÷ (1200 − %5) (line 3)</translation>
+    </message>
+    <message>
+        <source>intervalle y = %1 … %2 examiné : hauteur %3 &gt; dYmin %4 (ligne 7)</source>
+        <translation>interval y = %1 … %2 examined: height %3 &gt; dYmin %4 (line 7)</translation>
+    </message>
+    <message>
+        <source>intervalle y = %1 … %2 abandonné : hauteur %3 ≤ dYmin %4 (ligne 7)</source>
+        <translation>interval y = %1 … %2 given up: height %3 ≤ dYmin %4 (line 7)</translation>
+    </message>
+    <message>
+        <source>D = le bord droit (x = 1199) : aucune position après G n&apos;a %1 &lt; y &lt; %2 (ligne 8)</source>
+        <translation>D = the right border (x = 1199): no position after G has %1 &lt; y &lt; %2 (line 8)</translation>
+    </message>
+    <message>
+        <source>D = %1 : la première position après G avec %2 &lt; y &lt; %3 (ligne 8)</source>
+        <translation>D = %1: the first position after G with %2 &lt; y &lt; %3 (line 8)</translation>
+    </message>
+    <message>
+        <source>rectangle x = %1 … %2, y = %3 … %4 examiné : largeur %5 × hauteur %6 = aire %7 (ligne 9)</source>
+        <translation>rectangle x = %1 … %2, y = %3 … %4 examined: width %5 × height %6 = area %7 (line 9)</translation>
+    </message>
+    <message>
+        <source>D = %1 : la partie du haut, y = %2 … %3, est balayée d&apos;abord (ligne 12)</source>
+        <translation>D = %1: the upper part, y = %2 … %3, is swept first (line 12)</translation>
+    </message>
+    <message>
+        <source>D = %1 : la partie du bas, y = %2 … %3, est balayée ensuite (ligne 13)</source>
+        <translation>D = %1: the lower part, y = %2 … %3, is swept next (line 13)</translation>
+    </message>
+    <message>
+        <source>yD &gt; yG (ligne 12)</source>
+        <translation>yD &gt; yG (line 12)</translation>
+    </message>
+    <message>
+        <source>yD &lt; yG (ligne 13)</source>
+        <translation>yD &lt; yG (line 13)</translation>
+    </message>
+    <message>
+        <source>D = %1, yD = yG : aucune partie ne contient G strictement ; les deux sont laissées, la partie y = %2 … %3 est finie (ligne 14)</source>
+        <translation>D = %1, yD = yG: neither part holds G strictly; both are dropped, the part y = %2 … %3 is done (line 14)</translation>
+    </message>
+    <message>
+        <source>D est le bord droit : la partie y = %1 … %2 est finie (ligne 11)</source>
+        <translation>D is the right border: the part y = %1 … %2 is done (line 11)</translation>
+    </message>
+    <message>
+        <source>la partie du haut, y = %1 … %2, est faite ; celle du bas, y = %2 … %3, est laissée : la partie qui contient G est finie (ligne 14)</source>
+        <translation>the upper part, y = %1 … %2, is done; the lower one, y = %2 … %3, is dropped: the part that holds G is done (line 14)</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1434,10 @@ The program reading this file is not taking the rest yet.</translation>
     <message>
         <source>itération %1</source>
         <translation>iteration %1</translation>
+    </message>
+    <message>
+        <source>décision %1 sur %2 · ligne %3</source>
+        <translation>decision %1 of %2 · line %3</translation>
     </message>
 </context>
 <context>
@@ -2478,6 +2594,14 @@ Click: open this set</translation>
         <source>« Tableau » : les mesures en tableau, avec les exposants ajustés, à la place du tracé ; encore une fois pour le tracé.</source>
         <translation>&quot;Table&quot;: the measurements as a table, with the fitted exponents, instead of the plot; once more for the plot.</translation>
     </message>
+    <message>
+        <source>Ctrl+flèche droite / gauche</source>
+        <translation>Ctrl+Right / Left arrow</translation>
+    </message>
+    <message>
+        <source>Une décision du balayage en avant / en arrière (Ctrl+Page suivante, précédente aussi), en pause ou après la fin : début de passage, test de hauteur, D trouvé, examen, verdict, partie choisie en D, fin de partie ; l&apos;image dessine l&apos;intervalle, « Explications » la dit avec sa ligne. Pendant la démonstration, met d&apos;abord en pause ; → / ← reprennent rectangle par rectangle depuis celui de la décision.</source>
+        <translation>One decision of the sweep forward / back (Ctrl+Page Down, Page Up too), paused or after the end: a pass&apos;s start, a height test, D found, an examination, a verdict, the part taken at D, the end of a part; the picture draws the interval, &quot;Explanations&quot; says it with its line. During the demonstration it pauses first; → / ← go on rectangle by rectangle from the decision&apos;s.</translation>
+    </message>
 </context>
 <context>
     <name>lacunex::LegendView</name>
@@ -2512,6 +2636,14 @@ Click: open this set</translation>
     <message>
         <source>Démonstration : ligne verte de la position de gauche du passage au bord droit.</source>
         <translation>Demonstration: green line from the pass&apos;s left position to the right border.</translation>
+    </message>
+    <message>
+        <source>Décision (Ctrl+→) : intervalle abandonné parce que trop bas, bande bleue de G au bord droit.</source>
+        <translation>Decision (Ctrl+→): interval given up as too low, a blue band from G to the right border.</translation>
+    </message>
+    <message>
+        <source>Décision en D : la partie qui continue, cadre bleu clair ; la partie laissée, hachurée de gris.</source>
+        <translation>Decision at D: the part that goes on, light blue frame; the part dropped, hatched in grey.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,14 @@
 
 namespace lacunex {
 
+std::size_t frameOfDecision(const std::vector<DemoFrame> &history, std::size_t index)
+{
+    const auto it = std::partition_point(history.begin(), history.end(), [&](const DemoFrame &f) {
+        return static_cast<std::size_t>(f.decisions.end) <= index;
+    });
+    return static_cast<std::size_t>(it - history.begin());
+}
+
 DemoPlayer::DemoPlayer(WindowServices &services, std::function<bool()> running)
     : services_(services), running_(std::move(running))
 {
@@ -25,6 +33,8 @@ void DemoPlayer::begin()
     latestStepCount_ = 0;
     latestExaminedCount_ = 0;
     ended_ = false;
+    decision_.reset();
+    pendingDecision_.reset();
 }
 
 void DemoPlayer::end()
@@ -34,12 +44,21 @@ void DemoPlayer::end()
     // demonstration that just ended can still be walked through and exported.
     ended_ = true;
     shown_ = history_.size();
+    decision_.reset();
+    // A decision step asked for past the last rectangle: the decisions that led to the end.
+    if (const auto pending = std::exchange(pendingDecision_, std::nullopt);
+        pending && *pending < decisions_.size() && !history_.empty())
+        showDecision(*pending);
 }
 
 bool DemoPlayer::reviewAfterEnd(int delta)
 {
     if (!ended_ || history_.empty())
         return false;
+    if (decision_) {
+        shown_ = leaveDecision(delta);
+        return true;
+    }
     const auto last = static_cast<std::ptrdiff_t>(history_.size());
     const std::ptrdiff_t to =
         std::clamp(static_cast<std::ptrdiff_t>(shown_) + delta, std::ptrdiff_t{0}, last);
@@ -51,13 +70,17 @@ bool DemoPlayer::reviewAfterEnd(int delta)
 
 void DemoPlayer::showEnd()
 {
-    if (ended_)
+    if (ended_) {
         shown_ = history_.size();
+        decision_.reset();
+    }
 }
 
 void DemoPlayer::forget()
 {
     history_.clear();
+    decision_.reset();
+    pendingDecision_.reset();
     // A demonstration going on keeps sweeping its waiting parts.
     decisions_.dropEvents();
     shown_ = 0;
@@ -69,6 +92,75 @@ void DemoPlayer::record(const DemoFrame &frame)
     shown_ = history_.size() - 1;
     latestStepCount_ = frame.stepCount;
     latestExaminedCount_ = frame.examinedCount;
+    decision_.reset();
+    // Paused, a decision step past the recorded ones examined this rectangle.
+    if (const auto pending = std::exchange(pendingDecision_, std::nullopt);
+        pending && *pending < decisions_.size())
+        showDecision(*pending);
+}
+
+std::ptrdiff_t DemoPlayer::decisionCursor() const
+{
+    if (decision_)
+        return static_cast<std::ptrdiff_t>(*decision_);
+    if (ended_ && shown_ >= history_.size())
+        return static_cast<std::ptrdiff_t>(decisions_.size());
+    if (history_.empty())
+        return -1;
+    return static_cast<std::ptrdiff_t>(history_[shown_].decisions.end) - 1;
+}
+
+void DemoPlayer::showDecision(std::size_t index)
+{
+    decision_ = index;
+    shown_ = std::min(frameOfDecision(index), history_.size() - 1);
+}
+
+std::size_t DemoPlayer::leaveDecision(int delta)
+{
+    const std::size_t index = *std::exchange(decision_, std::nullopt);
+    const std::size_t frame = frameOfDecision(index);
+    if (delta < 0)
+        return frame > 0 ? frame - 1 : 0;
+    if (frame < history_.size() &&
+        index + 1 == static_cast<std::size_t>(history_[frame].decisions.end))
+        return frame + 1;
+    return frame;
+}
+
+bool DemoPlayer::stepDecision(int delta)
+{
+    const bool running = running_();
+    if (!running && !ended_)
+        return false;
+    const bool pausedNow = running && !paused_;
+    paused_ = paused_ || running;
+    // Nothing recorded yet (or the set just changed): the key only pauses.
+    if (history_.empty()) {
+        if (pausedNow)
+            controlActed();
+        return pausedNow;
+    }
+    const std::ptrdiff_t target = decisionCursor() + delta;
+    const auto count = static_cast<std::ptrdiff_t>(decisions_.size());
+    bool moved = false;
+    if (target >= 0 && target < count) {
+        showDecision(static_cast<std::size_t>(target));
+        moved = true;
+    } else if (ended_ && target == count && decision_) {
+        // Past the last decision, the end again, as → past the last step.
+        decision_.reset();
+        shown_ = history_.size();
+        moved = true;
+    } else if (target >= count && running && !reviewing()) {
+        // The sweep examines the next rectangle, and record() shows the decision.
+        pendingDecision_ = static_cast<std::size_t>(target);
+        advance_ = true;
+        moved = true;
+    }
+    if (running && (moved || pausedNow))
+        controlActed();
+    return moved || pausedNow;
 }
 
 void DemoPlayer::showRecordedStep()
@@ -141,6 +233,8 @@ void DemoPlayer::togglePause()
     if (!running_())
         return;
     paused_ = !paused_;
+    // Resumed from a decision: the steps go on from the rectangle it belongs to.
+    decision_.reset();
     services_.repaintNow();
     controlActed();
 }
@@ -151,6 +245,15 @@ void DemoPlayer::stepForward()
         return;
     if (!paused_) {
         skipPause_ = true;
+    } else if (decision_) {
+        const std::size_t to = leaveDecision(1);
+        if (to < history_.size()) {
+            shown_ = to;
+            showRecordedStep();
+        } else {
+            shown_ = history_.size() - 1;
+            advance_ = true;
+        }
     } else if (reviewing()) {
         ++shown_;
         showRecordedStep();
@@ -165,7 +268,9 @@ void DemoPlayer::stepBack()
     if (!running_() || history_.empty())
         return;
     paused_ = true;
-    if (shown_ > 0)
+    if (decision_)
+        shown_ = leaveDecision(-1);
+    else if (shown_ > 0)
         --shown_;
     showRecordedStep();
     controlActed();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lacunex {
@@ -41,6 +42,10 @@ struct DemoFrame {
     DecisionRange decisions{};
     friend bool operator==(const DemoFrame &, const DemoFrame &) = default;
 };
+
+// The recorded step the decision `index` belongs to: the first whose decisions reach past
+// it; history.size() for the decisions after the last one.
+std::size_t frameOfDecision(const std::vector<DemoFrame> &history, std::size_t index);
 
 // How the last search that ended in the result mode went: the demonstration's totals, or
 // all zero after a fast search.
@@ -89,6 +94,12 @@ public:
     void stepForward();
     // Pauses and shows the previous recorded step, down to the first one.
     void stepBack();
+    // Paused, or after the end: shows the decision of the sweep `delta` places from the one
+    // shown (-1 back, +1 forward); a plain step counts as its verdict's decision, the end
+    // as one past the last, which brings the end back. Running, it pauses first. Paused on the
+    // latest step, one past the decisions recorded so far examines the next rectangle and shows the
+    // decision that follows. False when nothing changed.
+    bool stepDecision(int delta);
     // Doubles or halves the speed, from x1/4 to x4; it stays for later demonstrations.
     void faster();
     void slower();
@@ -117,6 +128,19 @@ public:
     // recorded steps; each step's DemoFrame::decisions indexes them. After the last
     // step's decisions come those that lead to the end.
     const DecisionTrace &decisions() const { return decisions_; }
+    // The decision shown instead of a plain step (its index in decisions()), if any. The
+    // step shown meanwhile is the one the decision belongs to: the examined rectangle it
+    // leads to, or the last one for the decisions after it.
+    std::optional<std::size_t> shownDecisionIndex() const { return decision_; }
+    const DecisionEvent *shownDecision() const
+    {
+        return decision_ ? &decisions_[*decision_] : nullptr;
+    }
+    // The recorded step the decision `index` belongs to (see lacunex::frameOfDecision).
+    std::size_t frameOfDecision(std::size_t index) const
+    {
+        return lacunex::frameOfDecision(history_, index);
+    }
     // The trace the demonstration's recorder writes into.
     DecisionTrace &decisionRecording() { return decisions_; }
 
@@ -152,6 +176,15 @@ private:
     bool waitStepPause();
     // A control acted: the current wait ends for afterStep() to look again.
     void controlActed();
+    // Where the decision steps stand: the decision shown, a plain step's verdict, -1
+    // before any, the decisions' count at the end.
+    std::ptrdiff_t decisionCursor() const;
+    // Shows the decision `index`, with the step it belongs to.
+    void showDecision(std::size_t index);
+    // Leaves a shown decision for the plain step `delta` away: forward, the rectangle
+    // whose examination comes next (the decision's own unless it is its verdict); back,
+    // the one before it. Returns that step's index, history_.size() past the last.
+    std::size_t leaveDecision(int delta);
 
     WindowServices &services_;
     std::function<bool()> running_;
@@ -166,6 +199,8 @@ private:
     std::int32_t latestStepCount_ = 0;
     std::int32_t latestExaminedCount_ = 0;
     bool ended_ = false; // the demonstration ended; shown_ == history_.size() is its end
+    std::optional<std::size_t> decision_;        // the decision shown instead of a step
+    std::optional<std::size_t> pendingDecision_; // to show once the sweep has recorded it
 };
 
 } // namespace lacunex

@@ -269,6 +269,20 @@ bool Session::reviewEndedDemonstration(int delta)
     return true;
 }
 
+bool Session::stepDecision(int delta)
+{
+    if (demoDepth_ == 0 && !endedDemonstrationShown())
+        return false;
+    if (!player_.stepDecision(delta))
+        return false;
+    if (const DecisionEvent *decision = player_.shownDecision())
+        services_.showWorkingMinHeight(decision->minHeight);
+    else if (demoDepth_ == 0 && !player_.reviewing())
+        showDemonstrationTotals();
+    services_.repaintNow();
+    return true;
+}
+
 void Session::searchFast()
 {
     best_.clear();

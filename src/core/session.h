@@ -114,6 +114,10 @@ public:
     // its recorded steps, kept until the set changes; one past the last brings the end
     // back. False when it does nothing (no ended demonstration, no step that way).
     bool reviewEndedDemonstration(int delta);
+    // While a demonstration runs (pausing it first) or after its end while its steps are
+    // kept: shows the sweep's decision `delta` places from the one shown, the status line
+    // with the dYmin it leaves. False when it does nothing.
+    bool stepDecision(int delta);
     // Whether an ended demonstration's recorded steps can be walked through now.
     bool endedDemonstrationShown() const
     {

@@ -202,6 +202,47 @@ TEST_F(DemonstrationControls, ResumingWhileReviewingReplaysAtTheCurrentSpeed)
     EXPECT_EQ(fake.pauses, (std::vector<int>{250, 250, 125, 125, 125, 125, 125, 125, 125}));
 }
 
+// After the end, Ctrl+← and Ctrl+→ walk every decision of the trace, each shown with the
+// examined rectangle it leads to, and past the last one the end comes back; a changed set
+// drops them.
+TEST_F(DemonstrationControls, DecisionStepsAfterTheEndWalkEveryDecision)
+{
+    EXPECT_FALSE(session.stepDecision(1)) << "no demonstration yet";
+    loadPoints(session, WorkedExample);
+    session.search(true);
+    const DemoPlayer &player = session.player();
+    const auto &history = player.history();
+    const std::size_t count = player.decisions().size();
+    ASSERT_EQ(count, 57u);
+    EXPECT_FALSE(session.stepDecision(1)) << "nothing after the end";
+    std::size_t back = 0;
+    while (session.stepDecision(-1)) {
+        ++back;
+        const std::size_t shown = *player.shownDecisionIndex();
+        EXPECT_EQ(shown, count - back);
+        const std::size_t frame = player.frameOfDecision(shown);
+        // The decision leads to the examined rectangle the player shows meanwhile.
+        if (frame < history.size()) {
+            EXPECT_EQ(player.decisions()[shown].examinedIndex, history[frame].examinedCount - 1);
+            EXPECT_EQ(player.reviewedFrame(), &history[frame]);
+        }
+        EXPECT_EQ(fake.status(), "dYmin = " + std::to_string(player.decisions()[shown].minHeight));
+    }
+    EXPECT_EQ(back, count);
+    EXPECT_EQ(player.shownDecisionIndex(), std::optional<std::size_t>(0));
+    for (std::size_t i = 1; i < count; ++i)
+        ASSERT_TRUE(session.stepDecision(1));
+    EXPECT_TRUE(session.stepDecision(1)) << "past the last decision: the end";
+    EXPECT_EQ(player.shownDecision(), nullptr);
+    EXPECT_FALSE(player.reviewing());
+    EXPECT_EQ(fake.status(), "13 itérations");
+
+    ASSERT_TRUE(session.stepDecision(-1));
+    loadPoints(session, WorkedExample);
+    EXPECT_EQ(player.shownDecision(), nullptr);
+    EXPECT_FALSE(session.stepDecision(-1));
+}
+
 TEST_F(DemonstrationControls, EscapeStopsAsAClickOutsideThePicture)
 {
     loadPoints(session, WorkedExample);

@@ -193,7 +193,21 @@ QString iterationMeaning()
         "montre « itération » dans l'image et, à la fin, la ligne d'état (« itérations »).");
 }
 
-QString sincePreviousHtml(const PointSet &points, const StepExplanation &e)
+// The rises of dYmin at a pass's start among the decisions that led to `frame`.
+std::vector<DecisionEvent> passRises(const DecisionTrace &decisions, const DemoFrame &frame)
+{
+    std::vector<DecisionEvent> rises;
+    const auto end = std::min(static_cast<std::size_t>(frame.decisions.end), decisions.size());
+    for (auto i = static_cast<std::size_t>(std::max(frame.decisions.first, 0)); i < end; ++i)
+        if (decisions[i].kind == DecisionKind::PassRaise)
+            rises.push_back(decisions[i]);
+    return rises;
+}
+
+// Since the previous rectangle: intervals given up, passes ended and the rises of dYmin
+// at a pass's start, each credited to its own pass when the decisions are known.
+QString sincePreviousHtml(const PointSet &points, const StepExplanation &e,
+                          const std::vector<DecisionEvent> *rises)
 {
     if (!e.sincePreviousKnown)
         return QString();
@@ -225,10 +239,19 @@ QString sincePreviousHtml(const PointSet &points, const StepExplanation &e)
                         .arg(passName(points, first))
                         .arg(passName(points, e.passIndex - 1));
     }
-    if (e.raisedAtPassStart)
+    if (rises != nullptr) {
+        for (const DecisionEvent &rise : *rises)
+            says << QCoreApplication::translate(
+                        "ExplanationText",
+                        "au début du passage depuis %1, dYmin est monté de %2 à %3 (ligne 3)")
+                        .arg(passName(points, rise.leftIndex))
+                        .arg(rise.previousMinHeight)
+                        .arg(rise.minHeight);
+    } else if (e.raisedAtPassStart) {
         says << QCoreApplication::translate("ExplanationText",
-                                            "au début de ce passage dYmin est monté à %1 (ligne 3)")
+                                            "dYmin est monté à %1 au début d'un passage (ligne 3)")
                     .arg(e.testedMinHeight);
+    }
     if (says.isEmpty())
         return QString();
     return QCoreApplication::translate("ExplanationText", "<p>Depuis le rectangle précédent : ") +
@@ -236,13 +259,14 @@ QString sincePreviousHtml(const PointSet &points, const StepExplanation &e)
            QStringLiteral(".</p>");
 }
 
-QString stepHtml(const PointSet &points, const StepExplanation &e)
+QString stepHtml(const PointSet &points, const StepExplanation &e,
+                 const std::vector<DecisionEvent> *rises = nullptr)
 {
     QString html = QCoreApplication::translate("ExplanationText",
                                                "<h3>Rectangle examiné n° %1 (itération %2)</h3>")
                        .arg(num(e.examinedCount))
                        .arg(num(e.stepCount));
-    html += sincePreviousHtml(points, e);
+    html += sincePreviousHtml(points, e, rises);
     html +=
         QCoreApplication::translate(
             "ExplanationText", "<p>Passage depuis %1. L'intervalle va de y = %2 à y = %3 (hauteur "
@@ -461,6 +485,102 @@ QString tieHtml(const Session &session)
         .arg(num(fast.area));
 }
 
+// "position 5 (800, 505)", D or G of a decision at x, y.
+QString decisionPositionName(const PointSet &points, std::int32_t index, std::int32_t x,
+                             std::int32_t y)
+{
+    const std::int32_t number = index >= 0 && index < points.count() ? points[index].number : 0;
+    return QCoreApplication::translate("ExplanationText", "position %1 (%2, %3)")
+        .arg(number)
+        .arg(x)
+        .arg(y);
+}
+
+// The best area a decision compares with: the best before the rectangle it leads to, or
+// after the last one for the decisions that lead to the end.
+std::int32_t bestAreaBefore(const std::vector<DemoFrame> &history, std::size_t index)
+{
+    const std::size_t frame = frameOfDecision(history, index);
+    if (frame < history.size())
+        return history[frame].previousBestArea;
+    return history.empty() ? 0 : history.back().best.area;
+}
+
+// Line 12 or 13 from a position: only the part that holds G's y goes on.
+QString onlyPartSentence(const QString &d, const char *side, std::int32_t top, std::int32_t bottom)
+{
+    return QCoreApplication::translate("ExplanationText",
+                                       "D = %1, %2 : seule la partie qui contient G (y = %3 … %4) "
+                                       "continue ; l'autre est laissée (ligne 14)")
+        .arg(d, QCoreApplication::translate(Context, side))
+        .arg(top)
+        .arg(bottom);
+}
+
+QString verdictSentence(const DecisionEvent &e, std::int32_t previousBest)
+{
+    const std::int64_t area =
+        std::int64_t{e.rightX - e.leftX} * (e.interval.bottom - e.interval.top);
+    if (e.kind == DecisionKind::NotLarger)
+        return QCoreApplication::translate("ExplanationText",
+                                           "aire %1 ≤ meilleure aire %2 : écarté (ligne 10)")
+            .arg(num(area), num(previousBest));
+    QString said =
+        previousBest > 0
+            ? QCoreApplication::translate("ExplanationText",
+                                          "aire %1 > meilleure aire %2 : nouveau meilleur "
+                                          "(ligne 10)")
+                  .arg(num(area), num(previousBest))
+            : QCoreApplication::translate("ExplanationText",
+                                          "aire %1 : le premier rectangle, nouveau meilleur "
+                                          "(ligne 10)")
+                  .arg(num(area));
+    if (e.minHeightRose())
+        said += QCoreApplication::translate("ExplanationText",
+                                            " ; dYmin monte de %1 à %2 = %3 ÷ (1200 − %4)")
+                    .arg(e.previousMinHeight)
+                    .arg(e.minHeight)
+                    .arg(num(area))
+                    .arg(e.leftX);
+    return said;
+}
+
+// The parts of the pass still waiting after the decision, the next first.
+QString waitingHtml(const DecisionTrace &decisions, const DecisionEvent &event)
+{
+    const std::vector<YInterval> parts = decisions.waiting(event);
+    if (parts.empty())
+        return QCoreApplication::translate("ExplanationText",
+                                           "<p>À faire : rien d'autre dans ce passage.</p>");
+    QStringList list;
+    for (const YInterval &part : parts)
+        list << QCoreApplication::translate("ExplanationText", "y = %1 … %2")
+                    .arg(part.top)
+                    .arg(part.bottom);
+    return QCoreApplication::translate("ExplanationText",
+                                       "<p>À faire (la prochaine d'abord) : %1.</p>")
+        .arg(list.join(QStringLiteral(" ; ")));
+}
+
+// The decision the player shows, its words, the parts waiting and its pseudocode line.
+QString decisionHtml(const Session &session)
+{
+    const DemoPlayer &player = session.player();
+    const std::size_t index = *player.shownDecisionIndex();
+    const DecisionEvent &event = player.decisions()[index];
+    QString html = QCoreApplication::translate("ExplanationText",
+                                               "<h3>Décision %1 sur %2 · passage depuis %3</h3>")
+                       .arg(num(static_cast<std::int64_t>(index + 1)))
+                       .arg(num(static_cast<std::int64_t>(player.decisions().size())))
+                       .arg(passName(session.points(), event.leftIndex));
+    html += QStringLiteral("<p><b>%1</b></p>").arg(escaped(decisionSentence(session, index)));
+    html += waitingHtml(player.decisions(), event);
+    html += QCoreApplication::translate(
+        "ExplanationText", "<p><i>Ctrl+← / Ctrl+→ : une décision en arrière / en avant ; "
+                           "← / → : un rectangle examiné.</i></p>");
+    return html + pseudocodeHtml(event.line()) + minHeightMeaning(event.minHeight);
+}
+
 // The recorded step the player shows (the history must not be empty).
 const DemoFrame &shownFrame(const Session &session)
 {
@@ -475,8 +595,10 @@ QString recordedStepHtml(const Session &session)
     const std::size_t shown = std::min(session.player().shownIndex(), history.size() - 1);
     const StepExplanation e =
         explainStep(session.points(), history[shown], shown > 0 ? &history[shown - 1] : nullptr);
+    const std::vector<DecisionEvent> rises =
+        passRises(session.player().decisions(), history[shown]);
     // The step's words first, where the panel opens, then the pseudocode with its line lit.
-    return stepHtml(session.points(), e) + pseudocodeHtml(e.line) + countersHtml(e);
+    return stepHtml(session.points(), e, &rises) + pseudocodeHtml(e.line) + countersHtml(e);
 }
 
 QString resultHtml(const Session &session, std::optional<double> microseconds)
@@ -521,6 +643,8 @@ QString explanationHtml(const Session &session, std::optional<double> searchMicr
     switch (session.mode()) {
     case Mode::Demo: {
         const auto &history = session.player().history();
+        if (session.player().shownDecision() != nullptr && !history.empty())
+            return decisionHtml(session);
         if (history.empty())
             return QCoreApplication::translate(
                        "ExplanationText", "<p>La démonstration commence (ou l'ensemble vient de "
@@ -537,6 +661,8 @@ QString explanationHtml(const Session &session, std::optional<double> searchMicr
         return html;
     }
     case Mode::Result:
+        if (session.endedDemonstrationShown() && session.player().shownDecision() != nullptr)
+            return decisionHtml(session);
         if (session.endedDemonstrationShown() && session.player().reviewing())
             return recordedStepHtml(session) +
                    QCoreApplication::translate(
@@ -561,10 +687,14 @@ QString explanationHtml(const Session &session, std::optional<double> searchMicr
 }
 
 QString examinedStepHtml(const PointSet &points, const std::vector<DemoFrame> &history,
-                         std::size_t index)
+                         std::size_t index, const DecisionTrace *decisions)
 {
-    return stepHtml(points,
-                    explainStep(points, history[index], index > 0 ? &history[index - 1] : nullptr));
+    const StepExplanation e =
+        explainStep(points, history[index], index > 0 ? &history[index - 1] : nullptr);
+    if (decisions == nullptr)
+        return stepHtml(points, e);
+    const std::vector<DecisionEvent> rises = passRises(*decisions, history[index]);
+    return stepHtml(points, e, &rises);
 }
 
 QString demonstrationTotalsHtml(const PointSet &points, const EndExplanation &e,
@@ -597,6 +727,128 @@ QString demonstrationTotalsHtml(const PointSet &points, const EndExplanation &e,
     html += endMinHeightHtml(e, history);
     html += naiveHtml(e.naive, points.count());
     return html;
+}
+
+QString decisionSentence(const Session &session, std::size_t index)
+{
+    return decisionSentence(session.points(), session.player().history(),
+                            session.player().decisions(), index);
+}
+
+QString decisionSentence(const PointSet &points, const std::vector<DemoFrame> &history,
+                         const DecisionTrace &decisions, std::size_t index)
+{
+    const DecisionEvent &e = decisions[index];
+    const std::int32_t top = e.interval.top;
+    const std::int32_t bottom = e.interval.bottom;
+    const bool rightBorder = e.rightIndex >= points.count();
+    const QString d = decisionPositionName(points, e.rightIndex, e.rightX, e.rightY);
+    switch (e.kind) {
+    case DecisionKind::PassStarted:
+        return QCoreApplication::translate(
+                   "ExplanationText",
+                   "début du passage depuis %1 : balayer(G, 0, 799), dYmin %2 (ligne 2)")
+            .arg(passName(points, e.leftIndex))
+            .arg(e.minHeight);
+    case DecisionKind::PassRaise:
+        return QCoreApplication::translate(
+                   "ExplanationText",
+                   "dYmin monte de %1 à %2 au début du passage depuis %3 : meilleure aire %4 ÷ "
+                   "(1200 − %5) (ligne 3)")
+            .arg(e.previousMinHeight)
+            .arg(e.minHeight)
+            .arg(passName(points, e.leftIndex))
+            .arg(num(bestAreaBefore(history, index)))
+            .arg(e.leftX);
+    case DecisionKind::Taller:
+        return QCoreApplication::translate(
+                   "ExplanationText",
+                   "intervalle y = %1 … %2 examiné : hauteur %3 > dYmin %4 (ligne 7)")
+            .arg(top)
+            .arg(bottom)
+            .arg(bottom - top)
+            .arg(e.previousMinHeight);
+    case DecisionKind::GivenUp:
+        return QCoreApplication::translate(
+                   "ExplanationText",
+                   "intervalle y = %1 … %2 abandonné : hauteur %3 ≤ dYmin %4 (ligne 7)")
+            .arg(top)
+            .arg(bottom)
+            .arg(bottom - top)
+            .arg(e.previousMinHeight);
+    case DecisionKind::RightFound:
+        if (rightBorder)
+            return QCoreApplication::translate(
+                       "ExplanationText",
+                       "D = le bord droit (x = 1199) : aucune position après G n'a %1 < y < %2 "
+                       "(ligne 8)")
+                .arg(top)
+                .arg(bottom);
+        return QCoreApplication::translate(
+                   "ExplanationText",
+                   "D = %1 : la première position après G avec %2 < y < %3 (ligne 8)")
+            .arg(d)
+            .arg(top)
+            .arg(bottom);
+    case DecisionKind::Examined:
+        return QCoreApplication::translate(
+                   "ExplanationText",
+                   "rectangle x = %1 … %2, y = %3 … %4 examiné : largeur %5 × hauteur %6 = aire "
+                   "%7 (ligne 9)")
+            .arg(e.leftX)
+            .arg(e.rightX)
+            .arg(top)
+            .arg(bottom)
+            .arg(e.rightX - e.leftX)
+            .arg(bottom - top)
+            .arg(num(std::int64_t{e.rightX - e.leftX} * (bottom - top)));
+    case DecisionKind::NewBest:
+    case DecisionKind::NotLarger:
+        return verdictSentence(e, bestAreaBefore(history, index));
+    case DecisionKind::UpperFirst:
+        return QCoreApplication::translate(
+                   "ExplanationText",
+                   "D = %1 : la partie du haut, y = %2 … %3, est balayée d'abord (ligne 12)")
+            .arg(d)
+            .arg(top)
+            .arg(e.rightY);
+    case DecisionKind::LowerNext:
+        return QCoreApplication::translate(
+                   "ExplanationText",
+                   "D = %1 : la partie du bas, y = %2 … %3, est balayée ensuite (ligne 13)")
+            .arg(d)
+            .arg(e.rightY)
+            .arg(bottom);
+    case DecisionKind::UpperOnly:
+        return onlyPartSentence(d, QT_TRANSLATE_NOOP("ExplanationText", "yD > yG (ligne 12)"), top,
+                                e.rightY);
+    case DecisionKind::LowerOnly:
+        return onlyPartSentence(d, QT_TRANSLATE_NOOP("ExplanationText", "yD < yG (ligne 13)"),
+                                e.rightY, bottom);
+    case DecisionKind::NeitherPart:
+        return QCoreApplication::translate(
+                   "ExplanationText",
+                   "D = %1, yD = yG : aucune partie ne contient G strictement ; les deux sont "
+                   "laissées, la partie y = %2 … %3 est finie (ligne 14)")
+            .arg(d)
+            .arg(top)
+            .arg(bottom);
+    case DecisionKind::RightBorderReached:
+        return QCoreApplication::translate(
+                   "ExplanationText",
+                   "D est le bord droit : la partie y = %1 … %2 est finie (ligne 11)")
+            .arg(top)
+            .arg(bottom);
+    case DecisionKind::PartDone:
+        return QCoreApplication::translate(
+                   "ExplanationText",
+                   "la partie du haut, y = %1 … %2, est faite ; celle du bas, y = %2 … %3, est "
+                   "laissée : la partie qui contient G est finie (ligne 14)")
+            .arg(top)
+            .arg(e.rightY)
+            .arg(bottom);
+    }
+    return QString();
 }
 
 QStringList pseudocodeLines()

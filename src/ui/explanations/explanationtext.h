@@ -10,6 +10,7 @@
 
 namespace lacunex {
 
+class DecisionTrace;
 class PointSet;
 class Session;
 struct DemoFrame;
@@ -23,8 +24,18 @@ QString explanationHtml(const Session &session, std::optional<double> searchMicr
 
 // What the panel says about the recorded step `index` of `history` (its heading, the pass,
 // what bounds each side and the verdict), as HTML, without the pseudocode and counters.
+// With the demonstration's `decisions`, each rise of dYmin at a pass's start since the
+// previous step is credited to its own pass.
 QString examinedStepHtml(const PointSet &points, const std::vector<DemoFrame> &history,
-                         std::size_t index);
+                         std::size_t index, const DecisionTrace *decisions = nullptr);
+
+// The decision `index` of the session's demonstration in one sentence with its numbers and
+// its pseudocode line, as plain text: "intervalle y = 300 … 310 abandonné : hauteur 10 ≤
+// dYmin 179 (ligne 7)".
+QString decisionSentence(const Session &session, std::size_t index);
+// The same for a recorded demonstration: its steps and its decisions over `points`.
+QString decisionSentence(const PointSet &points, const std::vector<DemoFrame> &history,
+                         const DecisionTrace &decisions, std::size_t index);
 
 // What the end of a demonstration says after its answer: why the sweep stopped (or that it
 // was interrupted), its totals, dYmin at the end or when stopped, and the naive count.

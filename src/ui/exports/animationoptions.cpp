@@ -16,6 +16,7 @@ namespace {
 
 const QString FrameKey = QStringLiteral("animation/frameMs");
 const QString LightKey = QStringLiteral("animation/light");
+const QString DecisionsKey = QStringLiteral("animation/decisions");
 constexpr int FrameStepMs = 50;
 
 } // namespace
@@ -26,6 +27,7 @@ AnimationOptions storedAnimationOptions()
     AnimationOptions options;
     options.frameMs = std::clamp(stored.value(FrameKey, 0).toInt(), 0, MaxFrameMs);
     options.light = stored.value(LightKey, false).toBool();
+    options.decisions = stored.value(DecisionsKey, false).toBool();
     return options;
 }
 
@@ -34,6 +36,7 @@ void storeAnimationOptions(const AnimationOptions &options)
     QSettings stored;
     stored.setValue(FrameKey, options.frameMs);
     stored.setValue(LightKey, options.light);
+    stored.setValue(DecisionsKey, options.decisions);
 }
 
 std::optional<AnimationOptions> askAnimationOptions(const AnimationOptions &proposed,
@@ -59,16 +62,24 @@ std::optional<AnimationOptions> askAnimationOptions(const AnimationOptions &prop
         &dialog);
     light->setObjectName(QStringLiteral("lightVersion"));
     light->setChecked(proposed.light);
+    auto *decisions = new QCheckBox(
+        QCoreApplication::translate("AnimationOptions",
+                                    "Une image par décision du balayage (comme Ctrl+→), pas "
+                                    "seulement par rectangle examiné"),
+        &dialog);
+    decisions->setObjectName(QStringLiteral("decisionSteps"));
+    decisions->setChecked(proposed.decisions);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *form = new QFormLayout(&dialog);
     form->addRow(QCoreApplication::translate("AnimationOptions", "Durée de chaque image :"), frame);
     form->addRow(light);
+    form->addRow(decisions);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return AnimationOptions{frame->value(), light->isChecked()};
+    return AnimationOptions{frame->value(), light->isChecked(), decisions->isChecked()};
 }
 
 } // namespace lacunex

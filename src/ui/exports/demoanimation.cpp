@@ -1,5 +1,6 @@
 #include "demoanimation.h"
 
+#include "explanationtext.h"
 #include "picturepainter.h"
 #include "pointset.h"
 #include "stepexplanation.h"
@@ -59,19 +60,23 @@ QString stepCaption(const StepExplanation &step, std::int32_t lastExamined)
 }
 
 AnimationFrames demonstrationFrames(const PointSet &points, std::vector<DemoFrame> steps,
-                                    int delayMs, PictureStyle style, const QString &unfinished)
+                                    int delayMs, PictureStyle style, const QString &unfinished,
+                                    const DecisionTrace *decisions)
 {
     AnimationFrames frames;
     if (steps.empty())
         return frames;
-    frames.delaysMs.assign(steps.size() + 1, delayMs);
+    const bool byDecision = decisions != nullptr && decisions->size() > 0;
+    const std::size_t shownCount = byDecision ? decisions->size() : steps.size();
+    frames.delaysMs.assign(shownCount + 1, delayMs);
     frames.style = style;
     frames.paint = [steps = std::move(steps), picture = positionsPicture(points, style), points,
-                    unfinished, style](int index, QImage &frame) {
+                    unfinished, style, shownCount,
+                    trace = byDecision ? *decisions : DecisionTrace{}](int index, QImage &frame) {
         QPainter painter(&frame);
         painter.drawImage(0, 0, picture);
         const auto i = static_cast<std::size_t>(index);
-        const bool answer = i >= steps.size() && unfinished.isEmpty();
+        const bool answer = i >= shownCount && unfinished.isEmpty();
         if (answer) {
             const BestRect &best = steps.back().best;
             if (best.area <= 0)
@@ -85,11 +90,22 @@ AnimationFrames demonstrationFrames(const PointSet &points, std::vector<DemoFram
                                         Whole, style);
             return;
         }
+        if (i < shownCount && trace.size() > 0) {
+            const QString caption =
+                QCoreApplication::translate("DemoAnimation", "décision %1 / %2 · %3")
+                    .arg(QLocale().toString(static_cast<qulonglong>(i + 1)))
+                    .arg(QLocale().toString(static_cast<qulonglong>(shownCount)))
+                    .arg(decisionSentence(points, steps, trace, i));
+            PicturePainter::drawDecisionStep(painter, points, steps, trace, i, caption, Whole,
+                                             PictureWidth, style);
+            return;
+        }
         // Past the steps: the last step again, its caption saying where it stopped.
-        const std::size_t shown = i < steps.size() ? i : steps.size() - 1;
+        const bool pastSteps = i >= shownCount;
+        const std::size_t shown = pastSteps ? steps.size() - 1 : i;
         const StepExplanation explained = explainStep(points, steps[shown], nullptr);
         const QString caption =
-            i < steps.size() ? stepCaption(explained, steps.back().examinedCount) : unfinished;
+            pastSteps ? unfinished : stepCaption(explained, steps.back().examinedCount);
         PicturePainter::drawDemoStep(painter, steps[shown].step, steps[shown].best, points,
                                      QString(), Whole, PictureWidth, style);
         PicturePainter::drawBoundingMarks(painter, points, boundingPositions(explained.sides),

@@ -13,6 +13,7 @@
 
 namespace lacunex {
 
+class DecisionTrace;
 class PointSet;
 struct StepExplanation;
 
@@ -32,9 +33,12 @@ QString stepVerdict(const StepExplanation &step);
 // step's caption in the top-right corner, then one last frame: the best rectangle found
 // as a finished search shows it, ringed and captioned as the answer, or, when
 // `unfinished` is not empty (the demonstration did not end on its answer), the last step
-// again with `unfinished` as its caption. No frames for no steps.
+// again with `unfinished` as its caption. No frames for no steps. With the demonstration's
+// `decisions`, one frame a decision instead of one a step, drawn as a decision step shows
+// it and captioned with its number and the panel's sentence for it.
 AnimationFrames demonstrationFrames(const PointSet &points, std::vector<DemoFrame> steps,
                                     int delayMs, PictureStyle style,
-                                    const QString &unfinished = QString());
+                                    const QString &unfinished = QString(),
+                                    const DecisionTrace *decisions = nullptr);
 
 } // namespace lacunex

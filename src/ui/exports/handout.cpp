@@ -158,7 +158,7 @@ void firstPage(QPainter &painter, const QRect &page, const PointSet &points, std
 
 // One recorded step in its quarter of a page: picture, number and verdict, the panel's words.
 void stepCell(QPainter &painter, const QRect &cell, const PointSet &points,
-              const std::vector<DemoFrame> &steps, std::size_t i)
+              const std::vector<DemoFrame> &steps, std::size_t i, const DecisionTrace *decisions)
 {
     const StepExplanation explained =
         explainStep(points, steps[i], i > 0 ? &steps[i - 1] : nullptr);
@@ -177,7 +177,8 @@ void stepCell(QPainter &painter, const QRect &cell, const PointSet &points,
                   stepCaption(explained, steps.back().examinedCount), font(9, true));
     y += pt(2);
     const QString words =
-        QTextDocumentFragment::fromHtml(examinedStepHtml(points, steps, i)).toPlainText();
+        QTextDocumentFragment::fromHtml(examinedStepHtml(points, steps, i, decisions))
+            .toPlainText();
     drawText(painter, QRect(cell.left(), y, cell.width(), cell.bottom() - y), words.trimmed(),
              font(6.5));
     painter.restore();
@@ -230,7 +231,8 @@ void pseudocodePage(QPainter &painter, const QRect &page)
 
 bool handoutPdf(const PointSet &points, std::int32_t minHeight, const std::vector<DemoFrame> &steps,
                 const BestRect &best, const QString &unfinished,
-                const std::optional<DemoTotals> &totals, QByteArray &pdf, std::string &error)
+                const std::optional<DemoTotals> &totals, QByteArray &pdf, std::string &error,
+                const DecisionTrace *decisions)
 {
     if (steps.empty()) {
         error = QCoreApplication::translate("Handout", "aucune étape enregistrée").toStdString();
@@ -276,7 +278,7 @@ bool handoutPdf(const PointSet &points, std::int32_t minHeight, const std::vecto
             const QRect cell(page.left() + (k % 2) * (cellWidth + gap),
                              page.top() + header + (k / 2) * (cellHeight + gap), cellWidth,
                              cellHeight);
-            stepCell(painter, cell, points, steps, i);
+            stepCell(painter, cell, points, steps, i, decisions);
         }
     }
     writer.newPage();

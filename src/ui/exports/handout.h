@@ -20,9 +20,11 @@ class PointSet;
 // and the explanation panel's words, four to a page, and on the last page the end (why the
 // sweep stopped from `totals`, or where it stood when it still ran: `totals` empty, its
 // iterations, the naive count) and the sweep's pseudocode. False with the reason in
-// `error`, also for no steps.
+// `error`, also for no steps. With the demonstration's `decisions`, each step's words
+// credit a rise of dYmin at a pass's start to its own pass, as the panel does.
 bool handoutPdf(const PointSet &points, std::int32_t minHeight, const std::vector<DemoFrame> &steps,
                 const BestRect &best, const QString &unfinished,
-                const std::optional<DemoTotals> &totals, QByteArray &pdf, std::string &error);
+                const std::optional<DemoTotals> &totals, QByteArray &pdf, std::string &error,
+                const DecisionTrace *decisions = nullptr);
 
 } // namespace lacunex

@@ -84,12 +84,14 @@ PictureExports::Recording PictureExports::recording() const
 {
     Recording r;
     r.frames = session_.player().history();
+    r.decisions = session_.player().decisions();
     if (!r.frames.empty() || session_.demonstrationRunning() || !recordAfresh_ || !recordAfresh_())
         return r;
     // An exercise dropped an earlier demonstration's steps: the set on screen is
     // demonstrated afresh, without showing it.
     RecordedDemonstration fresh = recordDemonstration(session_.points(), session_.minHeight());
     r.frames = std::move(fresh.frames);
+    r.decisions = std::move(fresh.decisions);
     r.totals = fresh.totals;
     r.afresh = true;
     return r;
@@ -151,7 +153,8 @@ AnimationFrames PictureExports::recordedDemonstration(const Recording &recording
         options.frameMs > 0 ? options.frameMs : session_.player().pauseMilliseconds(false);
     return demonstrationFrames(session_.points(), recording.frames, delayMs,
                                options.light ? PictureStyle::Light : PictureStyle::Screen,
-                               recording.afresh ? QString() : unfinishedCaption());
+                               recording.afresh ? QString() : unfinishedCaption(),
+                               options.decisions ? &recording.decisions : nullptr);
 }
 
 bool PictureExports::demonstrationRecorded(const Recording &recording) const
@@ -233,7 +236,7 @@ void PictureExports::exportHandout()
     exporter_.exportFile(withAfreshNote(handoutKind(), recording.afresh),
                          [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
                              return handoutPdf(points, minHeight, history, best, unfinished, totals,
-                                               bytes, error)
+                                               bytes, error, &recording.decisions)
                                         ? ExportOutcome::Made
                                         : ExportOutcome::Failed;
                          });

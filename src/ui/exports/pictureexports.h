@@ -56,6 +56,7 @@ private:
     // without showing it, with its totals.
     struct Recording {
         std::vector<DemoFrame> frames;
+        DecisionTrace decisions; // the decisions the frames index
         std::optional<DemoTotals> totals;
         bool afresh = false;
     };

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "colors.h"
+#include "decisionmarks.h"
 #include "picturemarks.h"
 
 #include <QCoreApplication>
@@ -127,12 +128,33 @@ void drawPassLine(Canvas &canvas)
     canvas.line(X, Y, TileWidth, Y);
 }
 
+// A decision step: the interval given up as too low, a band from G to the right border,
+// and a part dropped at D, hatched.
+void drawGivenUp(Canvas &canvas)
+{
+    constexpr int X = 40, Y = 44;
+    drawPosition(canvas, X - 2, Y, 6);
+    canvas.setPenColor(Red);
+    canvas.line(X, 0, X, TileHeight);
+    drawGivenUpBand(canvas, X + 2, 30, TileWidth, 52);
+}
+
+void drawDropped(Canvas &canvas)
+{
+    constexpr int X = 40, DX = 150, DY = 40;
+    drawPosition(canvas, DX, DY, 8);
+    canvas.setPenColor(Red);
+    canvas.line(X, 0, X, TileHeight);
+    drawKeptPart(canvas, DX + 1, 8, TileWidth, DY + 1);
+    drawDroppedPart(canvas, DX + 1, DY + 1, TileWidth, 88);
+}
+
 struct Sample {
     const char *caption; // UTF-8
     void (*draw)(Canvas &canvas);
 };
 
-constexpr std::array<Sample, 8> Samples{{
+constexpr std::array<Sample, 10> Samples{{
     {QT_TRANSLATE_NOOP("lacunex::LegendView", "Une position (disque rouge) et son numéro (jaune)."),
      drawPositions},
     {QT_TRANSLATE_NOOP(
@@ -165,6 +187,16 @@ constexpr std::array<Sample, 8> Samples{{
          "lacunex::LegendView",
          "Démonstration : ligne verte de la position de gauche du passage au bord droit."),
      drawPassLine},
+    {QT_TRANSLATE_NOOP(
+         "lacunex::LegendView",
+         "Décision (Ctrl+→) : intervalle abandonné parce que trop bas, bande bleue de G au "
+         "bord droit."),
+     drawGivenUp},
+    {QT_TRANSLATE_NOOP(
+         "lacunex::LegendView",
+         "Décision en D : la partie qui continue, cadre bleu clair ; la partie laissée, "
+         "hachurée de gris."),
+     drawDropped},
 }};
 
 // A tile like a piece of the picture: black inside the picture's grey border.

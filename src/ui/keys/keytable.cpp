@@ -203,6 +203,23 @@ constexpr KeyRow Rows[] = {
      .modifiers = Modifiers::Any,
      .bindings = {QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_Right),
                   QKeyCombination(Qt::Key_PageUp), QKeyCombination(Qt::Key_PageDown)}},
+    // The sweep's decisions, one at a time.
+    {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Ctrl+flèche droite / gauche"),
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "Une décision du balayage en avant / en arrière (Ctrl+Page suivante, précédente "
+         "aussi), en pause ou après la fin : début de passage, test de hauteur, D trouvé, "
+         "examen, verdict, partie choisie en D, fin de partie ; l'image dessine l'intervalle, "
+         "« Explications » la dit avec sa ligne. Pendant la démonstration, met d'abord en "
+         "pause ; → / ← reprennent rectangle par rectangle depuis celui de la décision."),
+     .command = Command::DecisionStep,
+     .route = Route::Taken,
+     .when = State::DemoRunning | State::DemoPaused | State::DemoEnded,
+     .where = Place::Window | Place::Panel | Place::OtherWindow,
+     .bindings = {QKeyCombination(Qt::ControlModifier, Qt::Key_Right),
+                  QKeyCombination(Qt::ControlModifier, Qt::Key_Left),
+                  QKeyCombination(Qt::ControlModifier, Qt::Key_PageDown),
+                  QKeyCombination(Qt::ControlModifier, Qt::Key_PageUp)}},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "+ / −"),
      .effect = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Vitesse ×2 / ÷2, de ×¼ à ×4."),
      .command = Command::Speed,

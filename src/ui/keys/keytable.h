@@ -98,7 +98,9 @@ enum class Command {
     StepBack,
     Speed, // + faster, − slower
     StopDemonstration,
-    Review, // after the end: ← / Page Up back, → / Page Down forward
+    Review,       // after the end: ← / Page Up back, → / Page Down forward
+    DecisionStep, // paused or after the end: Ctrl+← / Ctrl+Page Up back, Ctrl+→ / Ctrl+Page Down
+                  // forward, one decision of the sweep
     // the exercise's
     ExerciseBorder,
     ExerciseAnswerSelection,

@@ -114,6 +114,19 @@ void Canvas::frameRect(int x1, int y1, int x2, int y2)
     outline(x1, y1, x2, y2, state_.brushColor);
 }
 
+void Canvas::hatch(int x1, int y1, int x2, int y2, int step)
+{
+    if (x2 <= x1 || y2 <= y1 || step <= 0)
+        return;
+    painter_.save();
+    painter_.setClipRect(x1, y1, x2 - x1, y2 - y1, Qt::IntersectClip);
+    painter_.setPen(QPen(color(state_.penColor), lineWidth()));
+    const int height = y2 - y1;
+    for (int d = 0; d < (x2 - x1) + height; d += step)
+        painter_.drawLine(penPoint(x1 + d, y1), penPoint(x1 + d - height, y2));
+    painter_.restore();
+}
+
 void Canvas::outline(int x1, int y1, int x2, int y2, Color value)
 {
     const QColor qcolor = color(value);

@@ -55,6 +55,8 @@ public:
     void frameRect(int x1, int y1, int x2, int y2);
     // The ellipse inscribed in the box, filled with the brush and outlined with the pen.
     void ellipse(int x1, int y1, int x2, int y2);
+    // Lines at 45° every `step` pixels across the box, in the pen colour.
+    void hatch(int x1, int y1, int x2, int y2, int step);
     void moveTo(int x, int y);
     // A line from the pen position to (x, y), which becomes the pen position.
     void lineTo(int x, int y);

@@ -17,5 +17,8 @@ inline constexpr Color BestGrey = 0x606060;   // the best rectangle during a dem
 inline constexpr Color Green = 0x00FF00;      // the line from the pass's left position
 inline constexpr Color Magenta = 0xFF00FF;    // the exercise's left side G and its interval
 inline constexpr Color Orange = 0x0080FF;     // the exercise's rings: right answer, hint
+inline constexpr Color BandBlue = 0xA05020;   // a decision step's given-up interval, a band
+inline constexpr Color PartBlue = 0xFFB070;   // a decision step's interval, the part kept, D
+inline constexpr Color HatchGrey = 0xB0B0B0;  // a decision step's dropped part, hatched
 
 } // namespace lacunex::colors

@@ -1,6 +1,7 @@
 #include "picturepainter.h"
 
 #include "colors.h"
+#include "decisionmarks.h"
 #include "exercise.h"
 #include "picturecoords.h"
 #include "picturemarks.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace lacunex {
@@ -194,7 +196,8 @@ void PicturePainter::drawLayer(Canvas &canvas, const Session &session, const Rec
         return;
     }
     drawMode(canvas, session.mode(), session, dest, marker, viewWidth);
-    if (boundingMarks_)
+    // A decision step rings D itself; the rectangle's bounds may not be known yet.
+    if (boundingMarks_ && !session.player().shownDecisionIndex())
         drawBoundingMarks(canvas, session.points(), shownBoundingPositions(session), dest,
                           TextPoints);
 }
@@ -314,7 +317,11 @@ void PicturePainter::drawMode(Canvas &canvas, Mode mode, const Session &session,
         break;
     case Mode::Result:
         // After a demonstration's end, ← walks back through its recorded steps.
-        if (session.endedDemonstrationShown() && session.player().reviewing())
+        if (session.endedDemonstrationShown() && session.player().shownDecision() != nullptr)
+            drawDecision(canvas, session.points(), session.player().history(),
+                         session.player().decisions(), *session.player().shownDecisionIndex(),
+                         demonstrationCaption(session), dest, viewWidth);
+        else if (session.endedDemonstrationShown() && session.player().reviewing())
             drawDemoStep(canvas, session.shownStep(), session.shownBest(), session.points(),
                          demonstrationCaption(session), dest, viewWidth);
         else if (session.best().area > 0 && !session.bestIsAnswer() &&
@@ -327,6 +334,12 @@ void PicturePainter::drawMode(Canvas &canvas, Mode mode, const Session &session,
         break;
     case Mode::Demo:
         // While the user walks back through the recorded steps, one of those is shown.
+        if (session.player().shownDecision() != nullptr && !session.player().history().empty()) {
+            drawDecision(canvas, session.points(), session.player().history(),
+                         session.player().decisions(), *session.player().shownDecisionIndex(),
+                         demonstrationCaption(session), dest, viewWidth);
+            break;
+        }
         drawDemoStep(canvas, session.shownStep(), session.shownBest(), session.points(),
                      demonstrationCaption(session), dest, viewWidth);
         break;
@@ -450,12 +463,21 @@ QString demonstrationCaption(const Session &session)
     QStringList parts;
     if (session.player().paused())
         parts << QCoreApplication::translate("PicturePainter", "pause");
-    if (session.mode() == Mode::Result && session.player().reviewing())
+    if (const std::optional<std::size_t> decision = session.player().shownDecisionIndex();
+        decision && (session.mode() == Mode::Demo || session.player().reviewing())) {
+        // A decision step: its place among the decisions recorded so far, and its line.
+        parts << QCoreApplication::translate("PicturePainter", "décision %1 sur %2 · ligne %3")
+                     .arg(QLocale().toString(static_cast<qulonglong>(*decision + 1)))
+                     .arg(QLocale().toString(
+                         static_cast<qulonglong>(session.player().decisions().size())))
+                     .arg(static_cast<int>(session.player().decisions()[*decision].line()));
+    } else if (session.mode() == Mode::Result && session.player().reviewing())
         // The demonstration's own numbering, as the panel's and the handout's.
         parts << QCoreApplication::translate("PicturePainter", "fin · rectangle n° %1 sur %2")
                      .arg(QLocale().toString(session.player().reviewedFrame()->examinedCount))
                      .arg(QLocale().toString(session.player().history().back().examinedCount));
-    if (session.player().paused() || session.player().reviewing())
+    if ((session.player().paused() || session.player().reviewing()) &&
+        !session.player().shownDecisionIndex())
         parts << QCoreApplication::translate("PicturePainter", "itération %1")
                      .arg(QLocale().toString(session.shownStepCount()));
     static const char16_t *const speeds[] = {u"×¼", u"×½", u"", u"×2", u"×4"};
@@ -536,6 +558,50 @@ void PicturePainter::drawDemoStep(Canvas &canvas, const DemoStep &step, const Be
     }
     // Paused or at another speed: a caption in the picture's top-right corner says so,
     // away from the sweep, which starts at the left.
+    drawCaption(canvas, caption, dest);
+}
+
+void PicturePainter::drawDecisionStep(QPainter &painter, const PointSet &points,
+                                      const std::vector<DemoFrame> &history,
+                                      const DecisionTrace &decisions, std::size_t index,
+                                      const QString &caption, const Rect &dest, int viewWidth,
+                                      PictureStyle style)
+{
+    CanvasState state;
+    state.style = style;
+    Canvas canvas(painter, state);
+    drawDecision(canvas, points, history, decisions, index, caption, dest, viewWidth);
+}
+
+void PicturePainter::drawDecision(Canvas &canvas, const PointSet &points,
+                                  const std::vector<DemoFrame> &history,
+                                  const DecisionTrace &decisions, std::size_t index,
+                                  const QString &caption, const Rect &dest, int viewWidth)
+{
+    const DecisionEvent &event = decisions[index];
+    const std::size_t frame = frameOfDecision(history, index);
+    // From its examination (line 9, then the verdict) the rectangle the decision leads to
+    // is drawn as its step shows it; before, only what the sweep knows then.
+    if (frame < history.size() &&
+        index + 2 >= static_cast<std::size_t>(history[frame].decisions.end)) {
+        const DemoFrame &f = history[frame];
+        drawDemoStep(canvas, f.step, f.best, points, QString(), dest, viewWidth);
+    } else {
+        const BestRect best = frame > 0 ? history[frame - 1].best : BestRect{};
+        canvas.setBrushColor(BestGrey);
+        frameBest(canvas, best, dest);
+        const Point g = pictureToView(dest, event.leftX + 2, 0);
+        canvas.setPenColor(Red);
+        canvas.line(g.x, 0, g.x, PictureHeight - 1);
+        if (event.leftIndex >= 0 && event.leftIndex < points.count()) {
+            const Position &left = points[event.leftIndex];
+            const Point p = pictureToView(dest, left.x, left.y);
+            canvas.setPenColor(Green);
+            canvas.line(p.x, p.y, viewWidth, p.y);
+        }
+    }
+    drawDecisionMarks(canvas, points, event, dest);
+    // Over the marks, which a band at the top would hide it under.
     drawCaption(canvas, caption, dest);
 }
 

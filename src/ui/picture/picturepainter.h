@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,11 +15,13 @@ class QPainter;
 
 namespace lacunex {
 
+class DecisionTrace;
 class Exercise;
 class PointSet;
 class Session;
 enum class Mode;
 struct BestRect;
+struct DemoFrame;
 struct DemoStep;
 
 // What the demonstration's caption says: "pause", "itération 12", "×2", after its end the
@@ -93,6 +96,13 @@ public:
     // depends on colour nor looks like the best rectangle's grey frame.
     static void drawPrintedDemoStep(QPainter &painter, const DemoStep &step, const BestRect &best,
                                     const PointSet &points, const Rect &dest);
+    // The decision `index` of a recorded demonstration (its steps and decisions) as the
+    // overlay shows it after the demonstration's end, with `caption` in the corner.
+    static void drawDecisionStep(QPainter &painter, const PointSet &points,
+                                 const std::vector<DemoFrame> &history,
+                                 const DecisionTrace &decisions, std::size_t index,
+                                 const QString &caption, const Rect &dest, int viewWidth,
+                                 PictureStyle style = PictureStyle::Screen);
     // A caption in the picture's top-right corner, as the demonstration's.
     static void drawCaption(QPainter &painter, const QString &caption, const Rect &dest,
                             PictureStyle style = PictureStyle::Screen);
@@ -127,6 +137,12 @@ private:
     static void drawDemoStep(Canvas &canvas, const DemoStep &step, const BestRect &best,
                              const PointSet &points, const QString &caption, const Rect &dest,
                              int viewWidth, bool leftLine = true);
+    // A decision of the sweep: the step it belongs to once examined, before that the best
+    // so far and G's lines, then the decision's own marks.
+    static void drawDecision(Canvas &canvas, const PointSet &points,
+                             const std::vector<DemoFrame> &history, const DecisionTrace &decisions,
+                             std::size_t index, const QString &caption, const Rect &dest,
+                             int viewWidth);
 
     CanvasState pictureState_;
     CanvasState overlayState_;

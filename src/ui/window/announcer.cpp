@@ -2,6 +2,7 @@
 
 #include "exercise.h"
 #include "exercisetext.h"
+#include "explanationtext.h"
 #include "pictureaccessible.h"
 #include "pictureview.h"
 #include "session.h"
@@ -57,7 +58,20 @@ void Announcer::follow()
     const QString moved = focusedPositionMoved();
     if (!moved.isEmpty())
         news << moved;
-    if (shown.examined) {
+    // A decision step is said in the panel's words, once.
+    const bool decisionShown =
+        player.shownDecisionIndex() &&
+        (session_.mode() == Mode::Demo || session_.endedDemonstrationShown()) &&
+        !player.history().empty();
+    if (!decisionShown)
+        decision_ = {};
+    if (decisionShown) {
+        const std::tuple decision{session_.preparedSets(), *player.shownDecisionIndex() + 1};
+        if (decision != decision_) {
+            decision_ = decision;
+            news << decisionSentence(session_, *player.shownDecisionIndex());
+        }
+    } else if (shown.examined) {
         const Rect &r = shown.examined->rect;
         const std::tuple step{session_.preparedSets(), shown.examinedNumber, r};
         if (step != step_) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <tuple>
 
@@ -32,9 +33,10 @@ public:
     // While each step of the demonstration waits, paused, for a key, its pauses and
     // resumptions are not said: its steps are.
     void setStepsWaitForKey(bool on) { stepsWaitForKey_ = on; }
-    // After a paint: announces the examined rectangle, a pause, a resumption or another
-    // speed of the demonstration, or the result now shown, when it was not announced yet;
-    // its end also when it shows again after stepping back through the recorded steps.
+    // After a paint: announces the decision step shown, or the examined rectangle, a pause,
+    // a resumption or another speed of the demonstration, or the result now shown, when it
+    // was not announced yet; its end also when it shows again after stepping back through
+    // the recorded steps.
     void follow();
     // After a search command: announces its result, also when it is the one last said; a
     // demonstration's end or interruption only when it was not said yet.
@@ -81,6 +83,8 @@ private:
     // prepared set it belongs to.
     std::tuple<std::uint32_t, std::int32_t, Rect> step_{};
     std::tuple<std::uint32_t, BestRect> result_{};
+    // The decision step last announced, with its prepared set (0: none shown).
+    std::tuple<std::uint32_t, std::size_t> decision_{};
     // Whether the last paint showed an examined rectangle.
     bool stepShown_ = false;
     // The running demonstration's pause and speed as last announced.

@@ -160,6 +160,9 @@ bool KeyRouter::run(Command command, const QKeyEvent &key)
     case Command::Review:
         parts_.session.reviewEndedDemonstration(k == Qt::Key_Left || k == Qt::Key_PageUp ? -1 : 1);
         break;
+    case Command::DecisionStep:
+        parts_.session.stepDecision(k == Qt::Key_Left || k == Qt::Key_PageUp ? -1 : 1);
+        break;
     case Command::ExerciseBorder:
         exercise.answerBorder();
         break;
