@@ -8,6 +8,7 @@
 #include "explanationwindow.h"
 #include "uitest.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -27,7 +28,11 @@ int litLine(const ExplanationWindow &panel)
     for (QTextBlock block = code->document()->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)
             if (it.fragment().charFormat().anchorNames().contains(QStringLiteral("litLine")))
-                return block.text().toInt(); // the anchor's cell: the line's number
+                // The anchor's line: its number, then its words.
+                return QRegularExpression(QStringLiteral("^\\d+"))
+                    .match(block.text())
+                    .captured()
+                    .toInt();
     return 0;
 }
 

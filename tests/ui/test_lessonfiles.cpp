@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -298,6 +299,8 @@ private slots:
         QVERIFY(showWindow(*w.window));
         QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
 
+        // The warm-up, which asks only where rectangles stop on the right.
+        QSettings().setValue(QStringLiteral("exercise/everyDecision"), false);
         QAction *exerciseAction = actionNamed(*w.window, QStringLiteral("Exercice"));
         // No name, no exercise.
         QTimer::singleShot(0, w.window.get(), [] {
