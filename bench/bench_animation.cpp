@@ -5,8 +5,8 @@
 // BM_WriteDemonstrationGif/20: the 20 positions the program starts with;
 // BM_WriteDemonstrationGif/256: 256 random positions; the second argument 0 for the
 // screen's style, 1 for the light version.
-#include "demoanimation.h"
-#include "gifanimation.h"
+#include "exports/demoanimation.h"
+#include "exports/gifanimation.h"
 #include "pointfamilies.h"
 #include "quietservices.h"
 #include "session.h"

@@ -2,10 +2,10 @@
 // window's opening size (a 1100 x 800 client): what every timer tick pays. And what the
 // exercise (F4) pays between the student's key and the next question on screen, and what a
 // decision step (Ctrl+→ / Ctrl+←) pays until the picture and the panel show it.
-#include "exerciserun.h"
-#include "mainwindow.h"
-#include "pictureview.h"
+#include "explanations/exerciserun.h"
+#include "picture/pictureview.h"
 #include "session.h"
+#include "window/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "commandline.h"
 #include "fontconfiguration.h"
 #include "language.h"
-#include "mainwindow.h"
 #include "systemfile.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -9,10 +9,10 @@
 
 #include "uitest.h"
 
-#include "announcer.h"
-#include "controlbar.h"
-#include "demopacing.h"
 #include "language.h"
+#include "window/announcer.h"
+#include "window/controlbar.h"
+#include "window/demopacing.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -4,7 +4,7 @@
 
 #include "uitest.h"
 
-#include "complexitywindow.h"
+#include "lab/complexitywindow.h"
 
 #include <QChart>
 #include <QChartView>

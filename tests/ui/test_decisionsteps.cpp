@@ -3,10 +3,10 @@
 // numbers and lights its line, the screen reader hears it; plain ← / → go on rectangle by
 // rectangle from there.
 
-#include "announcer.h"
-#include "demoanimation.h"
-#include "explanationwindow.h"
+#include "explanations/explanationwindow.h"
+#include "exports/demoanimation.h"
 #include "uitest.h"
+#include "window/announcer.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>

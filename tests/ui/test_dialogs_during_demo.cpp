@@ -4,7 +4,7 @@
 // from a timer inside the pause, as a button's delayed mnemonic click is.
 #include "uitest.h"
 
-#include "complexitywindow.h"
+#include "lab/complexitywindow.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -3,11 +3,11 @@
 // help, the panel during a demonstration and at its end, the lab after measuring, the
 // close question — shows no French word.
 
-#include "complexitywindow.h"
-#include "explanationwindow.h"
-#include "helpwindow.h"
+#include "explanations/explanationwindow.h"
+#include "help/helpwindow.h"
+#include "lab/complexitywindow.h"
 #include "language.h"
-#include "picturepainter.h"
+#include "picture/picturepainter.h"
 #include "uitest.h"
 
 #include <QAbstractButton>

@@ -3,12 +3,12 @@
 // panel, a hint, ending with Escape, F4 or "Nouveau", what a screen reader hears of it, and
 // a picture that the exercise leaves as it found it.
 
-#include "announcer.h"
-#include "exerciserun.h"
-#include "exercisetext.h"
-#include "explanationwindow.h"
-#include "picturemarks.h"
+#include "explanations/exerciserun.h"
+#include "explanations/exercisetext.h"
+#include "explanations/explanationwindow.h"
+#include "picture/picturemarks.h"
 #include "uitest.h"
+#include "window/announcer.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -2,9 +2,9 @@
 // (the demonstration's steps, a step back, the end, the fast search's result), and
 // marks the bounding positions on the picture only while it is open.
 
-#include "explanationwindow.h"
-#include "statustext.h"
+#include "explanations/explanationwindow.h"
 #include "uitest.h"
+#include "window/statustext.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>

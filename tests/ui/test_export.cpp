@@ -6,7 +6,7 @@
 
 #include "uitest.h"
 
-#include "picturecoords.h"
+#include "picture/picturecoords.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,8 +2,8 @@
 // reader reads (its table of keys, its legend's captions), and its legend's tiles, painted
 // in the picture's colours.
 
-#include "helpwindow.h"
-#include "legend.h"
+#include "help/helpwindow.h"
+#include "help/legend.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>

@@ -2,7 +2,7 @@
 // listed in the help (F1) under its own wording, every action row is a window action with
 // exactly its keys, and no two rows take the same key in the same state from the same place.
 
-#include "keytable.h"
+#include "keys/keytable.h"
 #include "uitest.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 
 #include "uitest.h"
 
-#include "classwindow.h"
+#include "lessons/classwindow.h"
 #include "resultfile.h"
 #include "variant.h"
 

@@ -3,7 +3,7 @@
 
 #include "uitest.h"
 
-#include "picturecoords.h"
+#include "picture/picturecoords.h"
 
 #include <QScreen>
 

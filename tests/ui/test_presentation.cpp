@@ -4,15 +4,15 @@
 
 #include "uitest.h"
 
-#include "animationoptions.h"
-#include "demoanimation.h"
 #include "exercise.h"
-#include "explanationwindow.h"
-#include "gifanimation.h"
-#include "picturepainter.h"
+#include "explanations/explanationwindow.h"
+#include "exports/animationoptions.h"
+#include "exports/demoanimation.h"
+#include "exports/gifanimation.h"
+#include "picture/picturepainter.h"
 #include "search.h"
 #include "stepexplanation.h"
-#include "windowplacement.h"
+#include "window/windowplacement.h"
 
 #include <QImageReader>
 #include <QPainter>

@@ -5,7 +5,7 @@
 
 #include "uitest.h"
 
-#include "picturecoords.h"
+#include "picture/picturecoords.h"
 
 #include <QApplication>
 #include <QColor>

@@ -3,18 +3,18 @@
 // for the program's own types.
 #pragma once
 
-#include "controlbar.h"
-#include "exerciserun.h"
-#include "explanationwindow.h"
+#include "explanations/exerciserun.h"
+#include "explanations/explanationwindow.h"
 #include "fakeservices.h"
-#include "filedialog.h"
-#include "imagebutton.h"
-#include "mainwindow.h"
-#include "pictureview.h"
+#include "files/filedialog.h"
+#include "picture/pictureview.h"
 #include "pointset.h"
-#include "qtservices.h"
 #include "search.h"
 #include "session.h"
+#include "window/controlbar.h"
+#include "window/imagebutton.h"
+#include "window/mainwindow.h"
+#include "window/qtservices.h"
 
 #include <QAbstractButton>
 #include <QApplication>

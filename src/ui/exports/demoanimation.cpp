@@ -1,7 +1,7 @@
 #include "demoanimation.h"
 
-#include "explanationtext.h"
-#include "picturepainter.h"
+#include "explanations/explanationtext.h"
+#include "picture/picturepainter.h"
 #include "pointset.h"
 #include "stepexplanation.h"
 

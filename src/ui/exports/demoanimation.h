@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas.h"
 #include "gifanimation.h"
+#include "picture/canvas.h"
 #include "session.h"
 
 #include <QImage>

@@ -2,8 +2,9 @@
 #include "exercisesheet.h"
 
 #include "exercise.h"
-#include "picturemarks.h"
-#include "picturepainter.h"
+#include "pagetext.h"
+#include "picture/picturemarks.h"
+#include "picture/picturepainter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -22,7 +23,10 @@ namespace lacunex {
 
 namespace {
 
-constexpr int Dpi = 300;
+using pagetext::Dpi;
+using pagetext::drawText;
+using pagetext::font;
+using pagetext::pt;
 constexpr double MarginMm = 15;
 constexpr int QuestionsPerRow = 2;
 constexpr int QuestionRowsPerPage = 3;
@@ -31,27 +35,6 @@ constexpr PictureStyle Style = PictureStyle::Light;
 constexpr int CellNumberPoints = 26;
 // The dashed lines of G and the interval, in picture pixels.
 constexpr int MarkLineWidth = 5;
-
-int pt(double points)
-{
-    return static_cast<int>(points * Dpi / 72.0);
-}
-
-QFont font(double points, bool bold = false)
-{
-    QFont f;
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-int drawText(QPainter &painter, const QRect &box, const QString &text, const QFont &f)
-{
-    painter.setFont(f);
-    const QRect used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, text);
-    painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    return used.height();
-}
 
 // The answer's words: the position with its number and place, or the right border.
 QString answerText(const PointSet &points, std::int32_t answer)

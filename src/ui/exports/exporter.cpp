@@ -1,7 +1,7 @@
 #include "exporter.h"
 
-#include "filemessages.h"
-#include "filewriting.h"
+#include "files/filemessages.h"
+#include "files/filewriting.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

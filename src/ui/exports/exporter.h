@@ -2,7 +2,7 @@
 
 // Exports: the clipboard, PNG, SVG, GIF and the lab's CSV and plot, through one exporter.
 
-#include "filedialog.h"
+#include "files/filedialog.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,7 +1,7 @@
 #include "gifanimation.h"
 
-#include "colors.h"
 #include "geometry.h"
+#include "picture/colors.h"
 
 #include <QImage>
 #include <QRect>

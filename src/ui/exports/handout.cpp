@@ -2,9 +2,10 @@
 #include "handout.h"
 
 #include "demoanimation.h"
-#include "explanationtext.h"
-#include "picturemarks.h"
-#include "picturepainter.h"
+#include "explanations/explanationtext.h"
+#include "pagetext.h"
+#include "picture/picturemarks.h"
+#include "picture/picturepainter.h"
 #include "pointset.h"
 #include "stepexplanation.h"
 
@@ -28,7 +29,10 @@ namespace lacunex {
 
 namespace {
 
-constexpr int Dpi = 300;
+using pagetext::Dpi;
+using pagetext::drawText;
+using pagetext::font;
+using pagetext::pt;
 constexpr double MarginMm = 15;
 constexpr int StepsPerPage = 4;
 constexpr Rect Whole{0, 0, PictureWidth, PictureHeight};
@@ -36,31 +40,6 @@ constexpr PictureStyle Style = PictureStyle::Light;
 // The positions' numbers in a step's small picture: at its scale, 7 points and more on
 // paper.
 constexpr int CellNumberPoints = 26;
-
-// Points of type as device pixels at the writer's resolution.
-int pt(double points)
-{
-    return static_cast<int>(points * Dpi / 72.0);
-}
-
-QFont font(double points, bool bold = false, bool fixed = false)
-{
-    QFont f = fixed ? QFont(QStringLiteral("Monospace")) : QFont();
-    if (fixed)
-        f.setStyleHint(QFont::TypeWriter);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-// Draws `text` word-wrapped from the top of `box`; returns the height it took.
-int drawText(QPainter &painter, const QRect &box, const QString &text, const QFont &f)
-{
-    painter.setFont(f);
-    const QRect used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, text);
-    painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    return used.height();
-}
 
 // The positions' picture scaled into `box`'s width at its top; `overlay` draws over it in
 // picture coordinates. Returns the picture's height.

@@ -6,7 +6,7 @@
 #include "exercise.h"
 #include "exercisesheet.h"
 #include "handout.h"
-#include "pictureview.h"
+#include "picture/pictureview.h"
 #include "pointset.h"
 #include "session.h"
 

@@ -1,6 +1,6 @@
 #include "helpwindow.h"
 
-#include "keytable.h"
+#include "keys/keytable.h"
 #include "legend.h"
 
 #include <QKeyEvent>

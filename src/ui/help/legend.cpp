@@ -1,9 +1,9 @@
 #include "legend.h"
 
-#include "canvas.h"
-#include "colors.h"
-#include "decisionmarks.h"
-#include "picturemarks.h"
+#include "picture/canvas.h"
+#include "picture/colors.h"
+#include "picture/decisionmarks.h"
+#include "picture/picturemarks.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // The lab: the "Complexité" window, measuring how the searches' work grows.
 
 #include "experiment.h"
-#include "exporter.h"
+#include "exports/exporter.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 // Writing the exercise's result as a result file.
 #include "resultfiles.h"
 
-#include "exerciserun.h"
-#include "filechooser.h"
-#include "filedialog.h"
-#include "filemessages.h"
-#include "filewriting.h"
+#include "explanations/exerciserun.h"
+#include "files/filechooser.h"
+#include "files/filedialog.h"
+#include "files/filemessages.h"
+#include "files/filewriting.h"
 #include "systemfile.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "ondemandparts.h"
 
-#include "complexitywindow.h"
-#include "helpwindow.h"
-#include "pictureexports.h"
+#include "exports/pictureexports.h"
+#include "help/helpwindow.h"
+#include "lab/complexitywindow.h"
 
 #include <QObject>
 

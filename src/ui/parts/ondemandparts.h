@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windowparts.h"
+#include "window/windowparts.h"
 
 namespace lacunex {
 

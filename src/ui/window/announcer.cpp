@@ -1,10 +1,10 @@
 #include "announcer.h"
 
 #include "exercise.h"
-#include "exercisetext.h"
-#include "explanationtext.h"
-#include "pictureaccessible.h"
-#include "pictureview.h"
+#include "explanations/exercisetext.h"
+#include "explanations/explanationtext.h"
+#include "picture/pictureaccessible.h"
+#include "picture/pictureview.h"
 #include "session.h"
 #include "windowaccessible.h"
 

@@ -2,14 +2,14 @@
 
 #include "announcer.h"
 #include "controlbar.h"
-#include "exerciserun.h"
-#include "pictureview.h"
+#include "explanations/exerciserun.h"
+#include "picture/pictureview.h"
 #include "qtservices.h"
 #include "session.h"
 #include "statustext.h"
 
-#include "exercisetext.h"
-#include "explanationwindow.h"
+#include "explanations/exercisetext.h"
+#include "explanations/explanationwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "keyrouter.h"
 
 #include "exercisecontroller.h"
-#include "exerciserun.h"
+#include "explanations/exerciserun.h"
 #include "pointseteditor.h"
 #include "session.h"
 #include "teachinglayout.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filechooser.h"
-#include "keytable.h"
+#include "files/filechooser.h"
+#include "keys/keytable.h"
 #include "qtservices.h"
 #include "session.h"
 

@@ -2,8 +2,8 @@
 
 #include "announcer.h"
 #include "edithistory.h"
-#include "exerciserun.h"
-#include "pictureview.h"
+#include "explanations/exerciserun.h"
+#include "picture/pictureview.h"
 
 #include <QApplication>
 

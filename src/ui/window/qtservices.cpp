@@ -3,7 +3,7 @@
 #include "controlbar.h"
 #include "demopacing.h"
 #include "inputhold.h"
-#include "pictureview.h"
+#include "picture/pictureview.h"
 #include "statustext.h"
 
 #include <QApplication>

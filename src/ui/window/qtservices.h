@@ -1,7 +1,7 @@
 #pragma once
 
-#include "animationoptions.h"
-#include "filedialog.h"
+#include "exports/animationoptions.h"
+#include "files/filedialog.h"
 #include "windowservices.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "teachinglayout.h"
 
 #include "controlbar.h"
-#include "pictureview.h"
+#include "picture/pictureview.h"
 #include "windowplacement.h"
 
 #include <QScreen>

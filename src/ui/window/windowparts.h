@@ -6,9 +6,9 @@
 // time one of them is asked for; test programs link them and say so with
 // useWindowParts().
 
-#include "animationoptions.h"
-#include "filedialog.h"
-#include "keytable.h"
+#include "exports/animationoptions.h"
+#include "files/filedialog.h"
+#include "keys/keytable.h"
 #include "pointset.h"
 
 #include <QString>

@@ -1,12 +1,12 @@
 #include "lessoncommands.h"
 
-#include "classwindow.h"
-#include "exerciserun.h"
-#include "lessonfiles.h"
-#include "lessonpanel.h"
+#include "explanations/exerciserun.h"
+#include "explanations/lessonpanel.h"
+#include "files/lessonfiles.h"
+#include "lessons/classwindow.h"
+#include "lessons/resultfiles.h"
 #include "pointseteditor.h"
 #include "qtservices.h"
-#include "resultfiles.h"
 #include "session.h"
 #include "variant.h"
 
