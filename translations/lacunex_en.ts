@@ -1069,6 +1069,10 @@ Answer: %4; %5</translation>
         <source>la partie du haut, y = %1 … %2, est faite ; celle du bas, y = %2 … %3, est laissée : la partie qui contient G est finie (ligne 14)</source>
         <translation>the upper part, y = %1 … %2, is done; the lower one, y = %2 … %3, is dropped: the part that holds G is done (line 14)</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Décision %1 (%2 jusqu&apos;ici) · passage depuis %3&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Decision %1 (%2 so far) · pass from %3&lt;/h3&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Exporter</name>
@@ -1438,6 +1442,10 @@ The program reading this file is not taking the rest yet.</translation>
     <message>
         <source>décision %1 sur %2 · ligne %3</source>
         <translation>decision %1 of %2 · line %3</translation>
+    </message>
+    <message>
+        <source>décision %1 (%2 jusqu&apos;ici) · ligne %3</source>
+        <translation>decision %1 (%2 so far) · line %3</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,16 @@ private slots:
         w.services->onWaits = {[&] {
             QVERIFY(s.player().paused());
             QCOMPARE(s.player().shownDecisionIndex(), std::optional<std::size_t>(5));
+            // Only the decisions recorded so far are counted, not as the whole.
+            const QString recorded = QString::number(s.player().decisions().size());
+            QVERIFY2(panelText().contains(
+                         QStringLiteral("Décision 6 (%1 jusqu'ici) · passage").arg(recorded)),
+                     qPrintable(panelText()));
+            QVERIFY2(panelText().contains(
+                         QStringLiteral("D = position 0 (300, 400) : la partie du haut")) &&
+                         demonstrationCaption(s).contains(
+                             QStringLiteral("décision 6 (%1 jusqu'ici) · ligne 12").arg(recorded)),
+                     qPrintable(demonstrationCaption(s)));
             QVERIFY2(panelText().contains(QStringLiteral(
                          "D = position 0 (300, 400) : la partie du haut, y = 0 … 400, est "
                          "balayée d'abord (ligne 12)")),

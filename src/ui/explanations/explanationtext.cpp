@@ -568,8 +568,14 @@ QString decisionHtml(const Session &session)
     const DemoPlayer &player = session.player();
     const std::size_t index = *player.shownDecisionIndex();
     const DecisionEvent &event = player.decisions()[index];
-    QString html = QCoreApplication::translate("ExplanationText",
-                                               "<h3>Décision %1 sur %2 · passage depuis %3</h3>")
+    // While the demonstration runs, its decisions are only those recorded so far.
+    const char *heading =
+        session.mode() == Mode::Demo
+            ? QT_TRANSLATE_NOOP("ExplanationText",
+                                "<h3>Décision %1 (%2 jusqu'ici) · passage depuis %3</h3>")
+            : QT_TRANSLATE_NOOP("ExplanationText",
+                                "<h3>Décision %1 sur %2 · passage depuis %3</h3>");
+    QString html = QCoreApplication::translate(Context, heading)
                        .arg(num(static_cast<std::int64_t>(index + 1)))
                        .arg(num(static_cast<std::int64_t>(player.decisions().size())))
                        .arg(passName(session.points(), event.leftIndex));

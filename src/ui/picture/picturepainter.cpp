@@ -458,6 +458,9 @@ void PicturePainter::drawResult(Canvas &canvas, const BestRect &best, const Poin
                     taken, dest);
 }
 
+// The demonstration caption's words are translated in this context.
+constexpr const char *CaptionContext = "PicturePainter";
+
 QString demonstrationCaption(const Session &session)
 {
     QStringList parts;
@@ -465,8 +468,13 @@ QString demonstrationCaption(const Session &session)
         parts << QCoreApplication::translate("PicturePainter", "pause");
     if (const std::optional<std::size_t> decision = session.player().shownDecisionIndex();
         decision && (session.mode() == Mode::Demo || session.player().reviewing())) {
-        // A decision step: its place among the decisions recorded so far, and its line.
-        parts << QCoreApplication::translate("PicturePainter", "décision %1 sur %2 · ligne %3")
+        // A decision step: its place among the decisions, and its line. While the
+        // demonstration runs, its decisions are only those recorded so far.
+        const char *place =
+            session.mode() == Mode::Demo
+                ? QT_TRANSLATE_NOOP("PicturePainter", "décision %1 (%2 jusqu'ici) · ligne %3")
+                : QT_TRANSLATE_NOOP("PicturePainter", "décision %1 sur %2 · ligne %3");
+        parts << QCoreApplication::translate(CaptionContext, place)
                      .arg(QLocale().toString(static_cast<qulonglong>(*decision + 1)))
                      .arg(QLocale().toString(
                          static_cast<qulonglong>(session.player().decisions().size())))
