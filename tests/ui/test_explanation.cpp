@@ -334,6 +334,19 @@ private slots:
         QVERIFY2(QFontInfo(browser->font()).pixelSize() >= 24,
                  qPrintable(QString::number(QFontInfo(browser->font()).pixelSize())));
         QVERIFY(QFontInfo(w.ui.controlBar->captionFont()).pixelSize() >= 24);
+        // A long status line, as the exercise's feedback, still shows whole: it wraps and
+        // shrinks to fit between the controls rather than being cut off.
+        w.ui.controlBar->setCaption(QStringLiteral(
+            "Non : hauteur 799 > dYmin 20 : l'intervalle est examiné (ligne 7). Score : 0 / 1 · "
+            "Espace ou → : suite."));
+        const QRect space = w.ui.controlBar->captionSpace();
+        const QRect needed = QFontMetrics(w.ui.controlBar->fittedCaptionFont())
+                                 .boundingRect(space, Qt::AlignCenter | Qt::TextWordWrap,
+                                               w.ui.controlBar->caption());
+        QVERIFY2(needed.height() <= space.height(),
+                 qPrintable(QStringLiteral("%1 px needed, %2 px there")
+                                .arg(needed.height())
+                                .arg(space.height())));
         // The next run starts with it.
         w = TestWindow{};
         QVERIFY(openOverThreePositions(w));

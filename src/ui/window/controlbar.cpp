@@ -19,6 +19,8 @@ namespace {
 
 // The smallest font a wrapped caption shrinks to, in pixels.
 constexpr int SmallestCaptionPixels = 9;
+// How a caption too long for one line is drawn.
+constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 // Layout in pixels at 96 pixels per inch; Qt scales it to the screen's density.
 constexpr int BarHeight = 58;
@@ -200,32 +202,45 @@ QFont ControlBar::captionFont() const
     return captionFont;
 }
 
+QRect ControlBar::captionSpace() const
+{
+    const bool ownRow = spaceHeight_ > 0;
+    return {spaceLeft_, ownRow ? spaceTop_ : contentsRect().top(), spaceRight_ - spaceLeft_,
+            ownRow ? spaceHeight_ : contentsRect().height()};
+}
+
+QFont ControlBar::fittedCaptionFont() const
+{
+    QFont font = captionFont();
+    const QRect space = captionSpace();
+    const bool oneLine = !caption_.contains(QLatin1Char('\n')) &&
+                         QFontMetrics(font).horizontalAdvance(caption_) <= space.width();
+    if (oneLine || space.width() <= 0)
+        return font;
+    int pixels = QFontInfo(font).pixelSize();
+    while (pixels > SmallestCaptionPixels &&
+           QFontMetrics(font).boundingRect(space, CaptionFlags, caption_).height() >
+               space.height()) {
+        font.setPixelSize(--pixels);
+    }
+    return font;
+}
+
 void ControlBar::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.setFont(captionFont());
+    painter.setFont(fittedCaptionFont());
     painter.setPen(palette().color(QPalette::WindowText));
-    const bool ownRow = spaceHeight_ > 0;
-    const QRect space(spaceLeft_, ownRow ? spaceTop_ : contentsRect().top(),
-                      spaceRight_ - spaceLeft_, ownRow ? spaceHeight_ : contentsRect().height());
+    const QRect space = captionSpace();
     const bool oneLine = !caption_.contains(QLatin1Char('\n')) &&
                          painter.fontMetrics().horizontalAdvance(caption_) <= space.width();
     if (oneLine || space.width() <= 0) {
-        painter.drawText(ownRow ? space : contentsRect(), Qt::AlignCenter, caption_);
+        painter.drawText(spaceHeight_ > 0 ? space : contentsRect(), Qt::AlignCenter, caption_);
         return;
     }
     // A long caption (the exercise's feedback) wraps between the controls.
-    constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    QFont font = painter.font();
-    int pixels = QFontInfo(font).pixelSize();
-    const int smallest = captionPixels_ > 0 ? captionPixels_ : SmallestCaptionPixels;
-    while (pixels > smallest &&
-           QFontMetrics(font).boundingRect(space, flags, caption_).height() > space.height()) {
-        font.setPixelSize(--pixels);
-    }
-    painter.setFont(font);
-    painter.drawText(space, flags, caption_);
+    painter.drawText(space, CaptionFlags, caption_);
 }
 
 } // namespace lacunex

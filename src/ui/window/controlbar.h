@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -33,11 +34,15 @@ public:
     QString caption() const { return caption_; }
     // Shows a new caption at once in place of the old one.
     void setCaption(const QString &caption);
-    // The caption's text height in pixels, never shrunk below it (larger text); 0: the
-    // bar's own font.
+    // The caption's text height in pixels (larger text); 0: the bar's own font.
     void setCaptionPixels(int pixels);
-    // The caption's font as the bar paints it.
+    // The caption's font, before a long caption shrinks to fit.
     QFont captionFont() const;
+    // Where the caption stands, and the font it is drawn in there: a long caption (the
+    // exercise's feedback) wraps and shrinks until it fits, also with larger text, so that
+    // none of it is cut off.
+    QRect captionSpace() const;
+    QFont fittedCaptionFont() const;
 
     ImageButton *newButton() const { return newButton_; }
     ImageButton *searchButton() const { return searchButton_; }
