@@ -340,6 +340,10 @@ private slots:
             "Non : hauteur 799 > dYmin 20 : l'intervalle est examiné (ligne 7). Score : 0 / 1 · "
             "Espace ou → : suite."));
         const QRect space = w.ui.controlBar->captionSpace();
+        for (const QWidget *control :
+             w.ui.controlBar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!control->isVisible() || !space.intersects(control->geometry()),
+                     qPrintable(control->objectName() + QStringLiteral(" under the status line")));
         const QRect needed = QFontMetrics(w.ui.controlBar->fittedCaptionFont())
                                  .boundingRect(space, Qt::AlignCenter | Qt::TextWordWrap,
                                                w.ui.controlBar->caption());

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -161,9 +162,12 @@ void ControlBar::placeControls()
     saveButton_->setGeometry(barWidth - SaveRight - ButtonWidth, ButtonTop, ButtonWidth,
                              ButtonHeight);
     if (barWidth >= WideBarWidth) {
-        // A long status line wraps between the two numeric fields, centred as a short one.
-        const int fieldsGap = CountLeft + SpinWidth + CaptionGap;
-        setCaptionSpace(fieldsGap, barWidth - fieldsGap);
+        // A long status line wraps between the two numeric fields and their labels,
+        // centred as a short one.
+        const int left = std::max(countSpin_->geometry().right(), countLabel_->geometry().right());
+        const int right =
+            std::min(minHeightSpin_->geometry().left(), minHeightLabel_->geometry().left());
+        setCaptionSpace(left + 1 + CaptionGap, right - CaptionGap);
     } else {
         setCaptionSpace(NewLeft, barWidth - SaveRight, BarHeight - 2, StatusRowHeight);
     }
