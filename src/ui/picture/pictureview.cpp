@@ -62,27 +62,9 @@ void PictureView::redrawPicture()
     painter_.drawPicture(picture_, pictured_);
     // Another set: the keyboard selection's index would name another position.
     keySelection_ = -1;
-    // The shown copy is made again for the next paint.
+    // The shown copy is made again at the next paint.
     shown_ = QImage();
-    startShrinking();
     update();
-}
-
-void PictureView::startShrinking()
-{
-    const Rect dest = destination();
-    const QSize pixels(dest.right - dest.left, dest.bottom - dest.top);
-    if (!qFuzzyCompare(devicePixelRatioF(), 1.0) || pixels.isEmpty() ||
-        pixels.width() >= PictureWidth || pixels.height() >= PictureHeight) {
-        shrinking_ = {};
-        return;
-    }
-    shrinkingTo_ = pixels;
-    // The copy shares the picture's pixels until the picture is drawn again, which then
-    // draws into pixels of its own.
-    shrinking_ = std::async(std::launch::async, [picture = picture_, pixels] {
-        return picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    });
 }
 
 void PictureView::updateMarker()
@@ -345,12 +327,8 @@ void PictureView::paintPicture(QPainter &painter)
         return;
     }
     const QSize pixels = (QSizeF(size) * ratio).toSize();
-    if (shown_.size() != pixels || !qFuzzyCompare(shown_.devicePixelRatio(), ratio)) {
-        if (shrinking_.valid() && devicePixels && shrinkingTo_ == pixels)
-            shown_ = shrinking_.get();
-        else
-            shown_ = makeShown(pixels, ratio);
-    }
+    if (shown_.size() != pixels || !qFuzzyCompare(shown_.devicePixelRatio(), ratio))
+        shown_ = makeShown(pixels, ratio);
     painter.drawImage(QPointF(dest.left, dest.top), shown_);
 }
 

@@ -11,8 +11,6 @@
 #include <QSize>
 #include <QWidget>
 
-#include <future>
-
 class QPainter;
 class QTransform;
 
@@ -133,19 +131,13 @@ private:
     void paintPicture(QPainter &painter);
     // The picture as shown in `pixels` device pixels on a device of the given ratio.
     QImage makeShown(QSize pixels, qreal ratio);
-    // Starts making the smooth shrunk copy of a picture just drawn, when the view shows it
-    // shrunk, on other threads: the window goes on (shows itself at start, handles events)
-    // until its next paint takes the copy.
-    void startShrinking();
 
     const Session &session_;
     PicturePainter painter_;
     QImage picture_;
     PointSet pictured_; // the positions the picture shows
     QImage shown_;      // the picture at its shown size and density; made again when stale
-    std::future<QImage> shrinking_; // the shrunk copy being made, if any
-    QSize shrinkingTo_;             // its size in pixels
-    QSize knownSize_;               // the size last reported
+    QSize knownSize_;   // the size last reported
     Point marker_;
     Point pictureMarker_; // the marker's place in picture coordinates
     Rect overlayDest_;    // where the last paint's overlay placed the picture
