@@ -1,5 +1,6 @@
 #include "lessonfile.h"
 
+#include "decimaltext.h"
 #include "settings.h"
 
 #include <algorithm>
@@ -109,20 +110,6 @@ bool isCleanText(std::string_view text)
         i += length;
     }
     return true;
-}
-
-// A plain decimal number (digits only) within low .. high.
-template <typename Integer>
-std::optional<Integer> decimal(std::string_view text, Integer low, Integer high)
-{
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    Integer value{};
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (status != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
 }
 
 // Reads the lines after the first one into a lesson.

@@ -1,5 +1,6 @@
 #include "resultfile.h"
 
+#include "decimaltext.h"
 #include "settings.h"
 #include "variant.h"
 
@@ -83,19 +84,6 @@ std::optional<std::vector<std::string>> csvFields(std::string_view line)
     if (quoted)
         return std::nullopt;
     return fields;
-}
-
-template <typename Integer>
-std::optional<Integer> decimal(std::string_view text, Integer low, Integer high)
-{
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    Integer value{};
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (status != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
 }
 
 std::optional<bool> yesNo(std::string_view text)
