@@ -5,10 +5,12 @@
 #include "uitest.h"
 
 #include "exercise.h"
+#include "explanations/explanationtext.h"
 #include "explanations/explanationwindow.h"
 #include "exports/animationoptions.h"
 #include "exports/demoanimation.h"
 #include "exports/gifanimation.h"
+#include "exports/handoutoptions.h"
 #include "picture/picturepainter.h"
 #include "search.h"
 #include "stepexplanation.h"
@@ -200,6 +202,7 @@ private slots:
     void lightAnimation();
     void handoutOfTheDemonstration();
     void handoutOfAnUnfinishedDemonstration();
+    void handoutWithTheDecisionSteps();
     void exerciseSheetAndItsAnswerKey();
     void labelsKeepClearOfNumbers();
 
@@ -250,6 +253,7 @@ void PresentationTest::init()
 void PresentationTest::cleanup()
 {
     storeAnimationOptions({});
+    storeHandoutOptions({});
     w = {};
     folder.reset();
 }
@@ -692,6 +696,81 @@ void PresentationTest::handoutOfAnUnfinishedDemonstration()
     QVERIFY2(
         last.contains(QStringLiteral("dYmin à l'arrêt : %1").arg(history.back().workingMinHeight)),
         qPrintable(last));
+}
+
+// The handout's decision steps, asked before the file dialog: off, four rectangles a page
+// and no decision; on, each rectangle with the decisions that led to it in the panel's
+// sentences (a given-up interval and a split among them), the decisions after the last
+// rectangle too. The choice is proposed again next time; cancelled, nothing is asked or
+// written.
+void PresentationTest::handoutWithTheDecisionSteps()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("pdftotext and pdfinfo (poppler-utils) are needed");
+        QSKIP("pdftotext or pdfinfo (poppler-utils) is missing");
+    }
+    demonstrateThreePositions();
+    const auto &history = w.session().player().history();
+    const auto steps = static_cast<int>(history.size());
+    QCOMPARE(steps, 8);
+    const DecisionTrace &decisions = w.session().player().decisions();
+    const auto exportHandout = [&](const QString &name, std::optional<HandoutOptions> options) {
+        w.services->chooser = answer(inFolder(name));
+        w.services->handoutOptions = options;
+        QTest::keyClick(w.window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        return inFolder(name) + QStringLiteral(".pdf");
+    };
+
+    int pages = 0;
+    const QString without =
+        pdfText(exportHandout(QStringLiteral("sans"), HandoutOptions{}), 0, &pages);
+    QCOMPARE(w.services->proposedHandoutOptions, QList<HandoutOptions>{HandoutOptions{}});
+    QCOMPARE(pages, 1 + 2 + 1);
+    QVERIFY2(without.contains(QStringLiteral("Rectangles examinés n° 5 à 8 sur 8")),
+             qPrintable(without));
+    QVERIFY(!without.contains(QStringLiteral("abandonné : hauteur")));
+    QVERIFY(!without.contains(QStringLiteral("Les décisions qui y mènent")));
+
+    const QString withPath = exportHandout(QStringLiteral("avec"), HandoutOptions{true});
+    // The ligatures the PDF's fonts join (« fi » in « finie ») read as their letters.
+    const QString with = pdfText(withPath, 0)
+                             .replace(QStringLiteral("ﬁ"), QStringLiteral("fi"))
+                             .replace(QStringLiteral("ﬂ"), QStringLiteral("fl"));
+    QVERIFY2(with.contains(QStringLiteral("intervalle y = 0 … 200 abandonné : hauteur 200 ≤ "
+                                          "dYmin 200 (ligne 7)")),
+             qPrintable(with));
+    QVERIFY(with.contains(QStringLiteral("D = position 1 (600, 200) : la partie du haut, y = 0 "
+                                         "… 200, est balayée d'abord (ligne 12)")));
+    // Every decision in its order, numbered as Ctrl+→ counts them, each under the
+    // rectangle it led to.
+    qsizetype from = 0;
+    for (std::size_t i = 0; i < decisions.size(); ++i) {
+        const qsizetype at = with.indexOf(
+            QStringLiteral("%1. %2").arg(i + 1).arg(decisionSentence(w.session(), i)), from);
+        QVERIFY2(at > from, qPrintable(decisionSentence(w.session(), i)));
+        from = at;
+    }
+    for (int n = 1; n <= steps; ++n) {
+        const qsizetype caption = with.indexOf(QStringLiteral("rectangle n° %1 / 8 · ").arg(n));
+        const DecisionRange range = history[static_cast<std::size_t>(n - 1)].decisions;
+        QVERIFY(caption >= 0);
+        QVERIFY(caption <
+                with.indexOf(QStringLiteral("%1. ").arg(range.first + 1) +
+                             decisionSentence(w.session(), static_cast<std::size_t>(range.first))));
+    }
+    QVERIFY(with.contains(QStringLiteral("Fin de la démonstration")));
+
+    // Remembered, and proposed the next time; cancelled: no file dialog, no file.
+    QVERIFY(storedHandoutOptions().decisions);
+    const qsizetype dialogs = w.services->dialogs.size();
+    const QString cancelled = exportHandout(QStringLiteral("annulé"), std::nullopt);
+    QCOMPARE(w.services->proposedHandoutOptions.size(), 3);
+    QVERIFY(w.services->proposedHandoutOptions.back().decisions);
+    QCOMPARE(w.services->dialogs.size(), dialogs);
+    QVERIFY(!QFileInfo::exists(cancelled));
+    QVERIFY(storedHandoutOptions().decisions);
 }
 
 // The answer's coordinates keep at least two clear pixels from every position's number,
