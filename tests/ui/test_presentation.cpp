@@ -10,12 +10,15 @@
 #include "exports/animationoptions.h"
 #include "exports/demoanimation.h"
 #include "exports/gifanimation.h"
+#include "exports/handout.h"
 #include "exports/handoutoptions.h"
 #include "picture/picturepainter.h"
 #include "search.h"
 #include "stepexplanation.h"
 #include "window/windowplacement.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
@@ -203,6 +206,8 @@ private slots:
     void handoutOfTheDemonstration();
     void handoutOfAnUnfinishedDemonstration();
     void handoutWithTheDecisionSteps();
+    void handoutOptionsDialog();
+    void handoutDecisionsKeepTogetherOnPaper();
     void exerciseSheetAndItsAnswerKey();
     void labelsKeepClearOfNumbers();
 
@@ -771,6 +776,103 @@ void PresentationTest::handoutWithTheDecisionSteps()
     QCOMPARE(w.services->dialogs.size(), dialogs);
     QVERIFY(!QFileInfo::exists(cancelled));
     QVERIFY(storedHandoutOptions().decisions);
+}
+
+// The handout's options dialog starts from the proposed choice, answers the box's state
+// with OK and nothing with Cancel.
+void PresentationTest::handoutOptionsDialog()
+{
+    const auto answerDialog = [](bool toggle, bool accept) {
+        QTimer::singleShot(0, [toggle, accept] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->objectName(), QStringLiteral("handoutOptions"));
+            if (toggle)
+                dialog->findChild<QCheckBox *>(QStringLiteral("decisionSteps"))->click();
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+    answerDialog(false, true);
+    QCOMPARE(askHandoutOptions(HandoutOptions{true}, w.window.get()), HandoutOptions{true});
+    answerDialog(true, true);
+    QCOMPARE(askHandoutOptions(HandoutOptions{false}, w.window.get()), HandoutOptions{true});
+    answerDialog(true, false);
+    QCOMPARE(askHandoutOptions(HandoutOptions{false}, w.window.get()), std::nullopt);
+}
+
+// On paper a rectangle and the decisions that led to it stand on one page, and a list too
+// long for a page goes on over the next without cutting a sentence. A staircase of
+// positions going up to the right: the border pass sweeps each upper part first and
+// leaves a lower part 10 high waiting at every step, so that once they are too low the
+// sweep gives them up one after the other before it examines anything again.
+void PresentationTest::handoutDecisionsKeepTogetherOnPaper()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("pdftotext and pdfinfo (poppler-utils) are needed");
+        QSKIP("pdftotext or pdfinfo (poppler-utils) is missing");
+    }
+    std::vector<Position> positions;
+    for (int i = 1; i <= 70; ++i)
+        positions.push_back({15 * i, 790 - 10 * i, static_cast<std::uint8_t>(i - 1)});
+    const PointSet points = preparedPointSet(positions);
+    const RecordedDemonstration demo = recordDemonstration(points, 20);
+    const DecisionTrace &decisions = demo.decisions;
+    const auto longest =
+        std::max_element(demo.frames.begin(), demo.frames.end(), [](const auto &a, const auto &b) {
+            return a.decisions.end - a.decisions.first < b.decisions.end - b.decisions.first;
+        });
+    // The fixture holds a list longer than a page.
+    QVERIFY2(longest->decisions.end - longest->decisions.first > 100,
+             qPrintable(QString::number(longest->decisions.end - longest->decisions.first)));
+    QByteArray bytes;
+    std::string error;
+    QVERIFY(handoutPdf(points, 20, demo.frames, demo.frames.back().best, QString(), demo.totals,
+                       bytes, error, &decisions, true));
+    const QString path = inFolder(QStringLiteral("escalier.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    int pages = 0;
+    pdfText(path, 0, &pages);
+    QStringList pageTexts;
+    for (int page = 1; page <= pages; ++page)
+        pageTexts << pdfText(path, page)
+                         .replace(QStringLiteral("ﬁ"), QStringLiteral("fi"))
+                         .replace(QStringLiteral("ﬂ"), QStringLiteral("fl"));
+    const auto pageOf = [&](const QString &text) {
+        for (int page = 0; page < pageTexts.size(); ++page)
+            if (pageTexts[page].contains(text))
+                return page;
+        return -1;
+    };
+    const auto numbered = [&](std::int32_t i) {
+        const auto index = static_cast<std::size_t>(i);
+        return QStringLiteral("%1. %2").arg(i + 1).arg(
+            decisionSentence(points, demo.frames, decisions, index));
+    };
+    // Every sentence whole on a page.
+    for (std::size_t i = 0; i < decisions.size(); ++i)
+        QVERIFY2(pageOf(numbered(static_cast<std::int32_t>(i))) >= 0,
+                 qPrintable(numbered(static_cast<std::int32_t>(i))));
+    // Each rectangle on the page of its decisions, first to last, unless they are too many
+    // for a page: the list then goes on over the next page, its heading repeated.
+    const int last = demo.frames.back().examinedCount;
+    for (const DemoFrame &frame : demo.frames) {
+        const QString caption =
+            QStringLiteral("rectangle n° %1 / %2 · ").arg(frame.examinedCount).arg(last);
+        const int page = pageOf(caption);
+        QVERIFY(page > 0);
+        QCOMPARE(pageOf(numbered(frame.decisions.first)), page);
+        if (&frame != &*longest) {
+            QCOMPARE(pageOf(numbered(frame.decisions.end - 1)), page);
+            continue;
+        }
+        QVERIFY(pageOf(numbered(frame.decisions.end - 1)) > page);
+        QVERIFY2(pageTexts[page + 1].startsWith(caption), qPrintable(pageTexts[page + 1]));
+        QVERIFY(pageTexts[page + 1].contains(QStringLiteral("(suite)")));
+    }
 }
 
 // The answer's coordinates keep at least two clear pixels from every position's number,
