@@ -1284,6 +1284,49 @@ The program reading this file is not taking the rest yet.</translation>
         <source>Rectangles examinés n° %1 à %2 sur %3</source>
         <translation>Rectangles examined no. %1 to %2 of %3</translation>
     </message>
+    <message>
+        <source>%1 positions · « Hauteur mini » %2 · %3, chacun avec les décisions du balayage qui y mènent dans les pages suivantes</source>
+        <translation>%1 positions · &quot;Min height&quot; %2 · %3, each with the decisions of the sweep that lead to it in the following pages</translation>
+    </message>
+    <message>
+        <source>Les décisions y sont dessinées : une bande rayée de traits horizontaux, de G au bord droit, est un intervalle abandonné parce que trop bas (ligne 7) ; à D, la partie qui continue est encadrée et la partie laissée hachurée de gris (lignes 12 à 14).</source>
+        <translation>The decisions are drawn there: a band striped with horizontal lines, from G to the right border, is an interval given up as too low (line 7); at D, the part that goes on is framed and the part left out hatched in grey (lines 12 to 14).</translation>
+    </message>
+    <message>
+        <source>Après le rectangle n° %1 : les décisions suivantes du balayage</source>
+        <translation>After rectangle no. %1: the sweep&apos;s next decisions</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Les décisions qui y mènent :</source>
+        <translation>The decisions that lead to it:</translation>
+    </message>
+    <message>
+        <source>%1 · décisions %2 à %3 sur %4</source>
+        <translation>%1 · decisions %2 to %3 of %4</translation>
+    </message>
+    <message>
+        <source>%1 (suite)</source>
+        <translation>%1 (continued)</translation>
+    </message>
+</context>
+<context>
+    <name>HandoutOptions</name>
+    <message>
+        <source>Exporter le polycopié — avec ou sans les décisions du balayage</source>
+        <translation>Export the handout — with or without the sweep&apos;s decisions</translation>
+    </message>
+    <message>
+        <source>Les décisions du balayage, étape par étape (comme Ctrl+→)</source>
+        <translation>The sweep&apos;s decisions, step by step (as Ctrl+→)</translation>
+    </message>
+    <message>
+        <source>Chaque rectangle examiné est suivi des décisions qui y mènent, dans les phrases du panneau « Explications » avec leur ligne de pseudo-code ; sa petite image montre les intervalles abandonnés en bandes, la partie gardée à D encadrée et la partie laissée hachurée. Sans cette case, quatre rectangles par page.</source>
+        <translation>Each examined rectangle is followed by the decisions that lead to it, in the sentences of the &quot;Explanations&quot; panel with their pseudocode line; its small picture shows the given-up intervals as bands, the part kept at D framed and the part left out hatched. Without this box, four rectangles a page.</translation>
+    </message>
 </context>
 <context>
     <name>LessonFile</name>
@@ -2439,10 +2482,6 @@ Click: open this set</translation>
         <translation>Adds a position next to the selected or picked position, or at the centre of the picture; the selection goes to it.</translation>
     </message>
     <message>
-        <source>L&apos;image présente chaque position (numéro, x, y) et les rectangles montrés, la sélection du clavier comme position active ; chaque rectangle examiné, le résultat d&apos;une recherche, le fichier lu et, pendant l&apos;exercice, chaque question, chaque correction, l&apos;indice et le bilan sont annoncés.</source>
-        <translation>The picture presents each position (number, x, y) and the rectangles shown, the keyboard&apos;s selection as the focused position; each examined rectangle, a search&apos;s result, the file read and, during the exercise, each question, each correction, the hint and the summary are announced.</translation>
-    </message>
-    <message>
         <source>Annuler : une modification à la souris ou au clavier, mais aussi « Nouveau », un autre « Nb de points » ou un fichier ouvert, qui ramènent l&apos;ensemble d&apos;avant.</source>
         <translation>Undo: an edit with the mouse or the keyboard, but also &quot;New&quot;, another &quot;Points&quot; or an opened file, which bring back the set before.</translation>
     </message>
@@ -2461,14 +2500,6 @@ Click: open this set</translation>
     <message>
         <source>Ctrl+Maj+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>Exporte la démonstration en GIF animé : une image par rectangle enregistré (démonstration en cours, en pause ou finie), légendée « rectangle n° k / n · largeur × hauteur = aire · nouveau meilleur / plus petit / égal », ses positions bornantes cerclées, puis le meilleur rectangle, tenu 5 s ; une démonstration inachevée finit plutôt sur son dernier rectangle marqué « démonstration interrompue ». L&apos;animation tourne en boucle. Une petite fenêtre demande d&apos;abord la durée de chaque image et propose une version claire (fond blanc, traits de 2 pixels) pour diapositives et impression ; ces choix sont retenus.</source>
-        <translation>Exports the demonstration as an animated GIF: one frame per recorded rectangle (demonstration running, paused or finished), captioned &quot;rectangle no. k / n · width × height = area · new best / smaller / equal&quot;, the positions that bound it ringed, then the best rectangle, held for 5 s; an unfinished demonstration ends instead on its last rectangle marked &quot;demonstration interrupted&quot;. The animation loops. A small window first asks for the time of each frame and offers a light version (white background, 2-pixel lines) for slides and print; these choices are remembered.</translation>
-    </message>
-    <message>
-        <source>« Exporter le polycopié… » : écrit la démonstration enregistrée en PDF, en version claire lisible en noir et blanc : l&apos;ensemble et sa réponse (ou le meilleur rectangle montré, s&apos;il n&apos;est pas la réponse) en première page, puis chaque rectangle examiné en petite image avec son numéro dans la démonstration, son verdict (uni : nouveau meilleur ; hachuré : plus petit ou égal) et la phrase du panneau « Explications », quatre par page, et en dernière page la fin (pourquoi le balayage s&apos;arrête, les itérations, le compte naïf) et le pseudo-code.</source>
-        <translation>&quot;Export the handout…&quot;: writes the recorded demonstration as a PDF, in the light version, readable in black and white: the set and its answer (or the best rectangle shown, when it is not the answer) on the first page, then every examined rectangle as a small picture with its number in the demonstration, its verdict (plain: new best; hatched: smaller or equal) and the sentence of the &quot;Explanations&quot; panel, four to a page, and on the last page the end (why the sweep stops, the iterations, the naive count) and the pseudocode.</translation>
     </message>
     <message>
         <source>Espace, Flèche droite ou Page suivante</source>
@@ -2609,6 +2640,18 @@ Click: open this set</translation>
     <message>
         <source>Une décision du balayage en avant / en arrière (Ctrl+Page suivante, précédente aussi), en pause ou après la fin : début de passage, test de hauteur, D trouvé, examen, verdict, partie choisie en D, fin de partie ; l&apos;image dessine l&apos;intervalle, « Explications » la dit avec sa ligne. Pendant la démonstration, met d&apos;abord en pause ; → / ← reprennent rectangle par rectangle depuis celui de la décision.</source>
         <translation>One decision of the sweep forward / back (Ctrl+Page Down, Page Up too), paused or after the end: a pass&apos;s start, a height test, D found, an examination, a verdict, the part taken at D, the end of a part; the picture draws the interval, &quot;Explanations&quot; says it with its line. During the demonstration it pauses first; → / ← go on rectangle by rectangle from the decision&apos;s.</translation>
+    </message>
+    <message>
+        <source>Exporte la démonstration en GIF animé : une image par rectangle enregistré (démonstration en cours, en pause ou finie), légendée « rectangle n° k / n · largeur × hauteur = aire · nouveau meilleur / plus petit / égal », ses positions bornantes cerclées, puis le meilleur rectangle, tenu 5 s ; une démonstration inachevée finit plutôt sur son dernier rectangle marqué « démonstration interrompue ». L&apos;animation tourne en boucle. Une petite fenêtre demande d&apos;abord la durée de chaque image et propose une version claire (fond blanc, traits de 2 pixels) pour diapositives et impression, et une image par décision du balayage (comme Ctrl+→), légendée « décision k / n » et la phrase du panneau ; ces choix sont retenus.</source>
+        <translation>Exports the demonstration as an animated GIF: one frame per recorded rectangle (demonstration running, paused or finished), captioned &quot;rectangle no. k / n · width × height = area · new best / smaller / equal&quot;, the positions that bound it ringed, then the best rectangle, held for 5 s; an unfinished demonstration ends instead on its last rectangle marked &quot;demonstration interrupted&quot;. The animation loops. A small window first asks for the time of each frame and offers a light version (white background, 2-pixel lines) for slides and print, and one frame per decision of the sweep (as Ctrl+→), captioned &quot;decision k / n&quot; and the panel&apos;s sentence; these choices are remembered.</translation>
+    </message>
+    <message>
+        <source>« Exporter le polycopié… » : écrit la démonstration enregistrée en PDF, en version claire lisible en noir et blanc : l&apos;ensemble et sa réponse (ou le meilleur rectangle montré, s&apos;il n&apos;est pas la réponse) en première page, puis chaque rectangle examiné en petite image avec son numéro dans la démonstration, son verdict (uni : nouveau meilleur ; hachuré : plus petit ou égal) et la phrase du panneau « Explications », quatre par page, et en dernière page la fin (pourquoi le balayage s&apos;arrête, les itérations, le compte naïf) et le pseudo-code. Une petite fenêtre propose d&apos;abord les décisions du balayage, étape par étape (comme Ctrl+→) : chaque rectangle examiné vient alors avec les décisions qui y mènent, dans les phrases du panneau avec leur ligne de pseudo-code, et sa petite image montre les intervalles abandonnés en bandes, à D la partie gardée et la partie laissée ; le choix est retenu.</source>
+        <translation>&quot;Export the handout…&quot;: writes the recorded demonstration as a PDF, in the light version, readable in black and white: the set and its answer (or the best rectangle shown, when it is not the answer) on the first page, then every examined rectangle as a small picture with its number in the demonstration, its verdict (plain: new best; hatched: smaller or equal) and the sentence of the &quot;Explanations&quot; panel, four to a page, and on the last page the end (why the sweep stops, the iterations, the naive count) and the pseudocode. A small window first offers the sweep&apos;s decisions, step by step (as Ctrl+→): each examined rectangle then comes with the decisions that lead to it, in the panel&apos;s sentences with their pseudocode line, and its small picture shows the given-up intervals as bands, at D the part kept and the part left out; the choice is remembered.</translation>
+    </message>
+    <message>
+        <source>L&apos;image présente chaque position (numéro, x, y) et les rectangles montrés, la sélection du clavier comme position active ; chaque rectangle examiné, chaque décision montrée par Ctrl+→ ou Ctrl+← avec sa ligne de pseudo-code, le résultat d&apos;une recherche, le fichier lu et, pendant l&apos;exercice, chaque question, chaque correction, l&apos;indice et le bilan sont annoncés.</source>
+        <translation>The picture presents each position (number, x, y) and the rectangles shown, the keyboard&apos;s selection as the focused position; each examined rectangle, each decision shown by Ctrl+→ or Ctrl+← with its pseudocode line, a search&apos;s result, the file read and, during the exercise, each question, each correction, the hint and the summary are announced.</translation>
     </message>
 </context>
 <context>

@@ -5,15 +5,20 @@
 #include "uitest.h"
 
 #include "exercise.h"
+#include "explanations/explanationtext.h"
 #include "explanations/explanationwindow.h"
 #include "exports/animationoptions.h"
 #include "exports/demoanimation.h"
 #include "exports/gifanimation.h"
+#include "exports/handout.h"
+#include "exports/handoutoptions.h"
 #include "picture/picturepainter.h"
 #include "search.h"
 #include "stepexplanation.h"
 #include "window/windowplacement.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
@@ -200,6 +205,9 @@ private slots:
     void lightAnimation();
     void handoutOfTheDemonstration();
     void handoutOfAnUnfinishedDemonstration();
+    void handoutWithTheDecisionSteps();
+    void handoutOptionsDialog();
+    void handoutDecisionsKeepTogetherOnPaper();
     void exerciseSheetAndItsAnswerKey();
     void labelsKeepClearOfNumbers();
 
@@ -250,6 +258,7 @@ void PresentationTest::init()
 void PresentationTest::cleanup()
 {
     storeAnimationOptions({});
+    storeHandoutOptions({});
     w = {};
     folder.reset();
 }
@@ -692,6 +701,178 @@ void PresentationTest::handoutOfAnUnfinishedDemonstration()
     QVERIFY2(
         last.contains(QStringLiteral("dYmin à l'arrêt : %1").arg(history.back().workingMinHeight)),
         qPrintable(last));
+}
+
+// The handout's decision steps, asked before the file dialog: off, four rectangles a page
+// and no decision; on, each rectangle with the decisions that led to it in the panel's
+// sentences (a given-up interval and a split among them), the decisions after the last
+// rectangle too. The choice is proposed again next time; cancelled, nothing is asked or
+// written.
+void PresentationTest::handoutWithTheDecisionSteps()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("pdftotext and pdfinfo (poppler-utils) are needed");
+        QSKIP("pdftotext or pdfinfo (poppler-utils) is missing");
+    }
+    demonstrateThreePositions();
+    const auto &history = w.session().player().history();
+    const auto steps = static_cast<int>(history.size());
+    QCOMPARE(steps, 8);
+    const DecisionTrace &decisions = w.session().player().decisions();
+    const auto exportHandout = [&](const QString &name, std::optional<HandoutOptions> options) {
+        w.services->chooser = answer(inFolder(name));
+        w.services->handoutOptions = options;
+        QTest::keyClick(w.window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        return inFolder(name) + QStringLiteral(".pdf");
+    };
+
+    int pages = 0;
+    const QString without =
+        pdfText(exportHandout(QStringLiteral("sans"), HandoutOptions{}), 0, &pages);
+    QCOMPARE(w.services->proposedHandoutOptions, QList<HandoutOptions>{HandoutOptions{}});
+    QCOMPARE(pages, 1 + 2 + 1);
+    QVERIFY2(without.contains(QStringLiteral("Rectangles examinés n° 5 à 8 sur 8")),
+             qPrintable(without));
+    QVERIFY(!without.contains(QStringLiteral("abandonné : hauteur")));
+    QVERIFY(!without.contains(QStringLiteral("Les décisions qui y mènent")));
+
+    const QString withPath = exportHandout(QStringLiteral("avec"), HandoutOptions{true});
+    // The ligatures the PDF's fonts join (« fi » in « finie ») read as their letters.
+    const QString with = pdfText(withPath, 0)
+                             .replace(QStringLiteral("ﬁ"), QStringLiteral("fi"))
+                             .replace(QStringLiteral("ﬂ"), QStringLiteral("fl"));
+    QVERIFY2(with.contains(QStringLiteral("intervalle y = 0 … 200 abandonné : hauteur 200 ≤ "
+                                          "dYmin 200 (ligne 7)")),
+             qPrintable(with));
+    QVERIFY(with.contains(QStringLiteral("D = position 1 (600, 200) : la partie du haut, y = 0 "
+                                         "… 200, est balayée d'abord (ligne 12)")));
+    // Every decision in its order, numbered as Ctrl+→ counts them, each under the
+    // rectangle it led to.
+    qsizetype from = 0;
+    for (std::size_t i = 0; i < decisions.size(); ++i) {
+        const qsizetype at = with.indexOf(
+            QStringLiteral("%1. %2").arg(i + 1).arg(decisionSentence(w.session(), i)), from);
+        QVERIFY2(at > from, qPrintable(decisionSentence(w.session(), i)));
+        from = at;
+    }
+    for (int n = 1; n <= steps; ++n) {
+        const qsizetype caption = with.indexOf(QStringLiteral("rectangle n° %1 / 8 · ").arg(n));
+        const DecisionRange range = history[static_cast<std::size_t>(n - 1)].decisions;
+        QVERIFY(caption >= 0);
+        QVERIFY(caption <
+                with.indexOf(QStringLiteral("%1. ").arg(range.first + 1) +
+                             decisionSentence(w.session(), static_cast<std::size_t>(range.first))));
+    }
+    QVERIFY(with.contains(QStringLiteral("Fin de la démonstration")));
+
+    // Remembered, and proposed the next time; cancelled: no file dialog, no file.
+    QVERIFY(storedHandoutOptions().decisions);
+    const qsizetype dialogs = w.services->dialogs.size();
+    const QString cancelled = exportHandout(QStringLiteral("annulé"), std::nullopt);
+    QCOMPARE(w.services->proposedHandoutOptions.size(), 3);
+    QVERIFY(w.services->proposedHandoutOptions.back().decisions);
+    QCOMPARE(w.services->dialogs.size(), dialogs);
+    QVERIFY(!QFileInfo::exists(cancelled));
+    QVERIFY(storedHandoutOptions().decisions);
+}
+
+// The handout's options dialog starts from the proposed choice, answers the box's state
+// with OK and nothing with Cancel.
+void PresentationTest::handoutOptionsDialog()
+{
+    const auto answerDialog = [](bool toggle, bool accept) {
+        QTimer::singleShot(0, [toggle, accept] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->objectName(), QStringLiteral("handoutOptions"));
+            if (toggle)
+                dialog->findChild<QCheckBox *>(QStringLiteral("decisionSteps"))->click();
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+    answerDialog(false, true);
+    QCOMPARE(askHandoutOptions(HandoutOptions{true}, w.window.get()), HandoutOptions{true});
+    answerDialog(true, true);
+    QCOMPARE(askHandoutOptions(HandoutOptions{false}, w.window.get()), HandoutOptions{true});
+    answerDialog(true, false);
+    QCOMPARE(askHandoutOptions(HandoutOptions{false}, w.window.get()), std::nullopt);
+}
+
+// On paper a rectangle and the decisions that led to it stand on one page, and a list too
+// long for a page goes on over the next without cutting a sentence. A staircase of
+// positions going up to the right: the border pass sweeps each upper part first and
+// leaves a lower part 10 high waiting at every step, so that once they are too low the
+// sweep gives them up one after the other before it examines anything again.
+void PresentationTest::handoutDecisionsKeepTogetherOnPaper()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("pdftotext and pdfinfo (poppler-utils) are needed");
+        QSKIP("pdftotext or pdfinfo (poppler-utils) is missing");
+    }
+    std::vector<Position> positions;
+    for (int i = 1; i <= 70; ++i)
+        positions.push_back({15 * i, 790 - 10 * i, static_cast<std::uint8_t>(i - 1)});
+    const PointSet points = preparedPointSet(positions);
+    const RecordedDemonstration demo = recordDemonstration(points, 20);
+    const DecisionTrace &decisions = demo.decisions;
+    const auto longest =
+        std::max_element(demo.frames.begin(), demo.frames.end(), [](const auto &a, const auto &b) {
+            return a.decisions.end - a.decisions.first < b.decisions.end - b.decisions.first;
+        });
+    // The fixture holds a list longer than a page.
+    QVERIFY2(longest->decisions.end - longest->decisions.first > 100,
+             qPrintable(QString::number(longest->decisions.end - longest->decisions.first)));
+    QByteArray bytes;
+    std::string error;
+    QVERIFY(handoutPdf(points, 20, demo.frames, demo.frames.back().best, QString(), demo.totals,
+                       bytes, error, &decisions, true));
+    const QString path = inFolder(QStringLiteral("escalier.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    int pages = 0;
+    pdfText(path, 0, &pages);
+    QStringList pageTexts;
+    for (int page = 1; page <= pages; ++page)
+        pageTexts << pdfText(path, page)
+                         .replace(QStringLiteral("ﬁ"), QStringLiteral("fi"))
+                         .replace(QStringLiteral("ﬂ"), QStringLiteral("fl"));
+    const auto pageOf = [&](const QString &text) {
+        for (int page = 0; page < pageTexts.size(); ++page)
+            if (pageTexts[page].contains(text))
+                return page;
+        return -1;
+    };
+    const auto numbered = [&](std::int32_t i) {
+        const auto index = static_cast<std::size_t>(i);
+        return QStringLiteral("%1. %2").arg(i + 1).arg(
+            decisionSentence(points, demo.frames, decisions, index));
+    };
+    // Every sentence whole on a page.
+    for (std::size_t i = 0; i < decisions.size(); ++i)
+        QVERIFY2(pageOf(numbered(static_cast<std::int32_t>(i))) >= 0,
+                 qPrintable(numbered(static_cast<std::int32_t>(i))));
+    // Each rectangle on the page of its decisions, first to last, unless they are too many
+    // for a page: the list then goes on over the next page, its heading repeated.
+    const int last = demo.frames.back().examinedCount;
+    for (const DemoFrame &frame : demo.frames) {
+        const QString caption =
+            QStringLiteral("rectangle n° %1 / %2 · ").arg(frame.examinedCount).arg(last);
+        const int page = pageOf(caption);
+        QVERIFY(page > 0);
+        QCOMPARE(pageOf(numbered(frame.decisions.first)), page);
+        if (&frame != &*longest) {
+            QCOMPARE(pageOf(numbered(frame.decisions.end - 1)), page);
+            continue;
+        }
+        QVERIFY(pageOf(numbered(frame.decisions.end - 1)) > page);
+        QVERIFY2(pageTexts[page + 1].startsWith(caption), qPrintable(pageTexts[page + 1]));
+        QVERIFY(pageTexts[page + 1].contains(QStringLiteral("(suite)")));
+    }
 }
 
 // The answer's coordinates keep at least two clear pixels from every position's number,

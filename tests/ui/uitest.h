@@ -112,6 +112,10 @@ public:
     std::function<std::optional<QString>(const FileDialogSettings &)> chooser;
     // The animation's options dialog answers these; the defaults unless a test sets them.
     std::optional<AnimationOptions> animationOptions = AnimationOptions{};
+    // The handout's options dialog answers these; the defaults unless a test sets them.
+    std::optional<HandoutOptions> handoutOptions = HandoutOptions{};
+    // The options each handout's dialog was proposed.
+    QList<HandoutOptions> proposedHandoutOptions;
     // Instead of repainting the picture area, render it into lastRepaint (needs pictureView).
     bool grabRepaints = false;
     PictureView *pictureView = nullptr;
@@ -162,6 +166,12 @@ public:
                                                            QWidget * /*parent*/) override
     {
         return animationOptions;
+    }
+    std::optional<HandoutOptions> chooseHandoutOptions(const HandoutOptions &proposed,
+                                                       QWidget * /*parent*/) override
+    {
+        proposedHandoutOptions.append(proposed);
+        return handoutOptions;
     }
 };
 

@@ -21,10 +21,14 @@ class PointSet;
 // sweep stopped from `totals`, or where it stood when it still ran: `totals` empty, its
 // iterations, the naive count) and the sweep's pseudocode. False with the reason in
 // `error`, also for no steps. With the demonstration's `decisions`, each step's words
-// credit a rise of dYmin at a pass's start to its own pass, as the panel does.
+// credit a rise of dYmin at a pass's start to its own pass, as the panel does. With
+// `decisionSteps` as well, each step is given with the decisions that led to it instead
+// (their sentences as the panel says them, with their pseudocode lines, and their marks on
+// its picture), a step to a block that a page break does not cut unless it is taller than
+// a page, then the decisions after the last step.
 bool handoutPdf(const PointSet &points, std::int32_t minHeight, const std::vector<DemoFrame> &steps,
                 const BestRect &best, const QString &unfinished,
                 const std::optional<DemoTotals> &totals, QByteArray &pdf, std::string &error,
-                const DecisionTrace *decisions = nullptr);
+                const DecisionTrace *decisions = nullptr, bool decisionSteps = false);
 
 } // namespace lacunex

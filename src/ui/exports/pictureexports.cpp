@@ -98,7 +98,7 @@ PictureExports::Recording PictureExports::recording() const
 }
 
 PictureExports::PictureExports(const Session &session, PictureView &view, Exporter::Chooser choose,
-                               OptionsAsker askOptions, QWidget *window)
+                               ExportOptionsAskers askOptions, QWidget *window)
     : session_(session), view_(view), window_(window), askOptions_(std::move(askOptions)),
       exporter_(std::move(choose), window, QStringLiteral("Lacunex"))
 {
@@ -175,9 +175,9 @@ void PictureExports::exportAnimation()
     if (!demonstrationRecorded(recording))
         return;
     const std::optional<AnimationOptions> options =
-        askOptions_
-            ? askOptions_(storedAnimationOptions(), session_.player().pauseMilliseconds(false))
-            : storedAnimationOptions();
+        askOptions_.animation ? askOptions_.animation(storedAnimationOptions(),
+                                                      session_.player().pauseMilliseconds(false))
+                              : storedAnimationOptions();
     if (!options)
         return;
     storeAnimationOptions(*options);
@@ -218,6 +218,11 @@ void PictureExports::exportHandout()
     const Recording recording = this->recording();
     if (!demonstrationRecorded(recording))
         return;
+    const std::optional<HandoutOptions> options =
+        askOptions_.handout ? askOptions_.handout(storedHandoutOptions()) : storedHandoutOptions();
+    if (!options)
+        return;
+    storeHandoutOptions(*options);
     const std::vector<DemoFrame> &history = recording.frames;
     const PointSet points = session_.points();
     const std::int32_t minHeight = session_.minHeight();
@@ -236,7 +241,8 @@ void PictureExports::exportHandout()
     exporter_.exportFile(withAfreshNote(handoutKind(), recording.afresh),
                          [&](const QString & /*fileName*/, QByteArray &bytes, std::string &error) {
                              return handoutPdf(points, minHeight, history, best, unfinished, totals,
-                                               bytes, error, &recording.decisions)
+                                               bytes, error, &recording.decisions,
+                                               options->decisions)
                                         ? ExportOutcome::Made
                                         : ExportOutcome::Failed;
                          });

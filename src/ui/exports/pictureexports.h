@@ -1,8 +1,8 @@
 #pragma once
 
-#include "animationoptions.h"
 #include "demoplayer.h"
 #include "exporter.h"
+#include "exportoptions.h"
 #include "gifanimation.h"
 
 #include <QString>
@@ -23,13 +23,10 @@ class Session;
 // or SVG file, the demonstration's recorded steps as an animated GIF and as a PDF handout.
 class PictureExports {
 public:
-    // Asks for the animation's options, starting from the proposed ones and told the
-    // demonstration's pause; nothing when cancelled.
-    using OptionsAsker = std::function<std::optional<AnimationOptions>(
-        const AnimationOptions &proposed, int demoPauseMs)>;
-
+    // The animation's and the handout's options are asked with `askOptions`; an export
+    // without its asker takes the options last chosen.
     PictureExports(const Session &session, PictureView &view, Exporter::Chooser choose,
-                   OptionsAsker askOptions, QWidget *window);
+                   ExportOptionsAskers askOptions, QWidget *window);
 
     // Whether the set on screen is to be demonstrated afresh when no steps are recorded
     // (an exercise dropped them); otherwise that says there is nothing to export.
@@ -44,7 +41,8 @@ public:
     void exportPicture();
     // Saves the demonstration's recorded steps as an animated GIF (Ctrl+Shift+E).
     void exportAnimation();
-    // Saves the demonstration's recorded steps as a PDF handout (Ctrl+Shift+P).
+    // Saves the demonstration's recorded steps as a PDF handout (Ctrl+Shift+P), with the
+    // decisions that led to each examined rectangle when its options say so.
     void exportHandout();
     // Saves the exercise on the set on screen at its "Hauteur mini" as a PDF: the sheet
     // the students fill in, or its answer key.
@@ -74,7 +72,7 @@ private:
     const Session &session_;
     PictureView &view_;
     QWidget *window_;
-    OptionsAsker askOptions_;
+    ExportOptionsAskers askOptions_;
     std::function<bool()> recordAfresh_;
     Exporter exporter_;
 };

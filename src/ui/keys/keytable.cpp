@@ -88,7 +88,9 @@ constexpr KeyRow Rows[] = {
          "dernier rectangle marqué « démonstration interrompue ». L'animation "
          "tourne en boucle. Une petite fenêtre demande d'abord la durée de chaque "
          "image et propose une version claire (fond blanc, traits de 2 pixels) "
-         "pour diapositives et impression ; ces choix sont retenus."),
+         "pour diapositives et impression, et une image par décision du balayage "
+         "(comme Ctrl+→), légendée « décision k / n » et la phrase du panneau ; "
+         "ces choix sont retenus."),
      .command = Command::ExportAnimation,
      .route = Route::Action,
      .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_E)},
@@ -103,7 +105,12 @@ constexpr KeyRow Rows[] = {
          "dans la démonstration, son verdict (uni : nouveau meilleur ; hachuré : "
          "plus petit ou égal) et la phrase du panneau « Explications », quatre "
          "par page, et en dernière page la fin (pourquoi le balayage s'arrête, "
-         "les itérations, le compte naïf) et le pseudo-code."),
+         "les itérations, le compte naïf) et le pseudo-code. Une petite fenêtre "
+         "propose d'abord les décisions du balayage, étape par étape (comme "
+         "Ctrl+→) : chaque rectangle examiné vient alors avec les décisions qui y "
+         "mènent, dans les phrases du panneau avec leur ligne de pseudo-code, et "
+         "sa petite image montre les intervalles abandonnés en bandes, à D la "
+         "partie gardée et la partie laissée ; le choix est retenu."),
      .command = Command::ExportHandout,
      .route = Route::Action,
      .bindings = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_P)},
@@ -594,13 +601,14 @@ constexpr KeyRow Rows[] = {
      .modifiers = Modifiers::None,
      .bindings = {QKeyCombination(Qt::Key_A)}},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "Lecteur d'écran"),
-     .effect =
-         QT_TRANSLATE_NOOP("lacunex::HelpWindow",
-                           "L'image présente chaque position (numéro, x, y) et les rectangles "
-                           "montrés, la sélection du clavier comme position active ; chaque "
-                           "rectangle examiné, le résultat d'une recherche, le fichier lu et, "
-                           "pendant l'exercice, chaque question, chaque correction, l'indice et le "
-                           "bilan sont annoncés.")},
+     .effect = QT_TRANSLATE_NOOP(
+         "lacunex::HelpWindow",
+         "L'image présente chaque position (numéro, x, y) et les rectangles "
+         "montrés, la sélection du clavier comme position active ; chaque "
+         "rectangle examiné, chaque décision montrée par Ctrl+→ ou Ctrl+← avec "
+         "sa ligne de pseudo-code, le résultat d'une recherche, le fichier lu et, "
+         "pendant l'exercice, chaque question, chaque correction, l'indice et le "
+         "bilan sont annoncés.")},
     {.keys = QT_TRANSLATE_NOOP("lacunex::HelpWindow", "« Rythme de la démonstration »"),
      .effect = QT_TRANSLATE_NOOP(
          "lacunex::HelpWindow",

@@ -15,7 +15,7 @@ class PictureExportsCommands final : public PictureExportCommands {
 public:
     PictureExportsCommands(const Session &session, PictureView &view,
                            const PictureExportLinks &links, QWidget *window)
-        : exports_(session, view, links.chooseFile, links.askAnimationOptions, window)
+        : exports_(session, view, links.chooseFile, links.askOptions, window)
     {
         exports_.setRecordAfresh(links.exerciseKept);
     }

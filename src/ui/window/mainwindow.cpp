@@ -140,9 +140,7 @@ void MainWindow::createParts()
     pictureExports_ = deferredPictureExports(
         session_, *pictureView_,
         {[this](const FileDialogSettings &settings) { return fileChooser_.choose(settings); },
-         [this](const AnimationOptions &proposed, int demoPauseMs) {
-             return services_->chooseAnimationOptions(proposed, demoPauseMs, this);
-         },
+         services_->exportOptionsAskers(this),
          [this] { return exercise_->run().exercise() != nullptr; }},
         this);
     walkTimer_ = new QTimer(this);

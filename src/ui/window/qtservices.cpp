@@ -183,4 +183,20 @@ std::optional<AnimationOptions> QtServices::chooseAnimationOptions(const Animati
     return askAnimationOptions(proposed, demoPauseMs, parent);
 }
 
+std::optional<HandoutOptions> QtServices::chooseHandoutOptions(const HandoutOptions &proposed,
+                                                               QWidget *parent)
+{
+    return askHandoutOptions(proposed, parent);
+}
+
+ExportOptionsAskers QtServices::exportOptionsAskers(QWidget *parent)
+{
+    return {[this, parent](const AnimationOptions &proposed, int demoPauseMs) {
+                return chooseAnimationOptions(proposed, demoPauseMs, parent);
+            },
+            [this, parent](const HandoutOptions &proposed) {
+                return chooseHandoutOptions(proposed, parent);
+            }};
+}
+
 } // namespace lacunex

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exports/animationoptions.h"
+#include "exports/exportoptions.h"
 #include "files/filedialog.h"
 #include "windowservices.h"
 
@@ -92,6 +92,11 @@ public:
     // Asks for the exported animation's frame time and style; nothing when cancelled.
     virtual std::optional<AnimationOptions>
     chooseAnimationOptions(const AnimationOptions &proposed, int demoPauseMs, QWidget *parent);
+    // Asks for the handout's options; nothing when cancelled.
+    virtual std::optional<HandoutOptions> chooseHandoutOptions(const HandoutOptions &proposed,
+                                                               QWidget *parent);
+    // The exports' option dialogs, shown over `parent` through the two above.
+    ExportOptionsAskers exportOptionsAskers(QWidget *parent);
 
 private:
     Targets targets_;

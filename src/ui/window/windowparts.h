@@ -6,7 +6,7 @@
 // time one of them is asked for; test programs link them and say so with
 // useWindowParts().
 
-#include "exports/animationoptions.h"
+#include "exports/exportoptions.h"
 #include "files/filedialog.h"
 #include "keys/keytable.h"
 #include "pointset.h"
@@ -54,11 +54,8 @@ struct ComplexityWindowLinks {
 // What the main window gives its picture's exports.
 struct PictureExportLinks {
     FileDialogChooser chooseFile;
-    // Asks for the animation's options, starting from the proposed ones and told the
-    // demonstration's pause; nothing when cancelled.
-    std::function<std::optional<AnimationOptions>(const AnimationOptions &proposed,
-                                                  int demoPauseMs)>
-        askAnimationOptions;
+    // Asks for the animation's and the handout's options; nothing when cancelled.
+    ExportOptionsAskers askOptions;
     // Whether an exercise is kept over the set on screen: its start dropped an earlier
     // demonstration's steps, so the animation and the handout record the set afresh.
     std::function<bool()> exerciseKept;
