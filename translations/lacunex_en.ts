@@ -779,14 +779,6 @@ Answer: %4; %5</translation>
         <translation>An iteration is one pass through line 7, the height test: once at each call of sweep and once at each &quot;resume at 7&quot;. Each one looks at an interval, which is either examined or given up as too low. It is the number that &quot;iteration&quot; shows on the picture and, at the end, the status line (&quot;iterations&quot;).</translation>
     </message>
     <message>
-        <source>1 intervalle abandonné parce que trop bas (hauteur ≤ dYmin, ligne 7), sans dessin</source>
-        <translation>1 interval given up as too low (height ≤ dYmin, line 7), not drawn</translation>
-    </message>
-    <message>
-        <source>%1 intervalles abandonnés parce que trop bas (hauteur ≤ dYmin, ligne 7), sans dessin</source>
-        <translation>%1 intervals given up as too low (height ≤ dYmin, line 7), not drawn</translation>
-    </message>
-    <message>
         <source>le passage depuis %1 est fini : il n&apos;avait plus d&apos;intervalle à chercher</source>
         <translation>the pass from %1 is done: it had no interval left to search</translation>
     </message>
@@ -1072,6 +1064,14 @@ Answer: %4; %5</translation>
     <message>
         <source>&lt;h3&gt;Décision %1 (%2 jusqu&apos;ici) · passage depuis %3&lt;/h3&gt;</source>
         <translation>&lt;h3&gt;Decision %1 (%2 so far) · pass from %3&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>1 intervalle abandonné parce que trop bas (hauteur ≤ dYmin, ligne 7)</source>
+        <translation>1 interval given up as too low (height ≤ dYmin, line 7)</translation>
+    </message>
+    <message>
+        <source>%1 intervalles abandonnés parce que trop bas (hauteur ≤ dYmin, ligne 7)</source>
+        <translation>%1 intervals given up as too low (height ≤ dYmin, line 7)</translation>
     </message>
 </context>
 <context>

@@ -215,12 +215,12 @@ QString sincePreviousHtml(const PointSet &points, const StepExplanation &e,
     if (e.tooLowSincePrevious == 1)
         says << QCoreApplication::translate(
             "ExplanationText", "1 intervalle abandonné parce que trop bas (hauteur ≤ dYmin, "
-                               "ligne 7), sans dessin");
+                               "ligne 7)");
     else if (e.tooLowSincePrevious > 1)
         says << QCoreApplication::translate(
                     "ExplanationText",
                     "%1 intervalles abandonnés parce que trop bas (hauteur ≤ dYmin, "
-                    "ligne 7), sans dessin")
+                    "ligne 7)")
                     .arg(num(e.tooLowSincePrevious));
     if (e.passesEndedSincePrevious > 0) {
         const std::int32_t first = e.passIndex - e.passesEndedSincePrevious;
