@@ -88,6 +88,10 @@ private slots:
         for (const QPoint p : {QPoint(20, 100), QPoint(700, 10), QPoint(1150, 190)})
             QCOMPARE(givenUpPicture.pixelColor(ShownLeft + p.x(), ShownTop + p.y()), GivenUpColour);
         QVERIFY(givenUpPicture.pixelColor(ShownLeft + 700, ShownTop + 300) != GivenUpColour);
+        // Position 1 (600, 200) on the band's edge bounds the interval: its mark and its
+        // number stay in view over the band.
+        QCOMPARE(givenUpPicture.pixelColor(ShownLeft + 600, ShownTop + 200), QColor(0xFF, 0, 0));
+        QCOMPARE(givenUpPicture.pixelColor(ShownLeft + 598, ShownTop + 198), QColor(0xFF, 0, 0));
         QVERIFY(splitPicture.pixelColor(ShownLeft + 700, ShownTop + 10) != GivenUpColour);
         // Said once to the screen reader, in the panel's words.
         QCOMPARE(announcer().sentence(), sentence);

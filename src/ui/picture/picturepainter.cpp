@@ -581,6 +581,33 @@ void PicturePainter::drawDecisionStep(QPainter &painter, const PointSet &points,
     drawDecision(canvas, points, history, decisions, index, caption, dest, viewWidth);
 }
 
+// A given-up interval's band covers the positions in its rows, the two on its edges
+// that bound the interval among them: their marks and numbers are drawn again over it.
+void PicturePainter::drawPositionsOverBand(Canvas &canvas, const PointSet &points,
+                                           const DecisionEvent &event, const Rect &dest)
+{
+    const Point bandTopLeft = pictureToView(dest, event.leftX + 2, event.interval.top + 1);
+    const Point bandBottomRight = pictureToView(dest, PictureWidth - 1, event.interval.bottom);
+    const QRect band(QPoint(bandTopLeft.x, bandTopLeft.y),
+                     QPoint(bandBottomRight.x, bandBottomRight.y));
+    canvas.setFont(TextPoints, Yellow);
+    for (std::int32_t i = 0; i < points.count(); ++i) {
+        const Position &p = points[i];
+        const Point v = pictureToView(dest, p.x, p.y);
+        const bool left = p.x > PictureWidth / 2;
+        const bool above = p.y > PictureHeight / 2;
+        const QRect mark(v.x - MarkRadius, v.y - MarkRadius, 2 * MarkRadius + 1,
+                         2 * MarkRadius + 1);
+        const QString number = QString::number(p.number);
+        const QRect numberBox(numberPlace(v.x, v.y, left, above),
+                              QSize(canvas.textWidth(number), 2 * LabelHalfHeight));
+        if (band.intersects(mark) || band.intersects(numberBox)) {
+            drawPositionMark(canvas, v.x, v.y, p.number, left, above);
+            canvas.setFont(TextPoints, Yellow);
+        }
+    }
+}
+
 void PicturePainter::drawDecision(Canvas &canvas, const PointSet &points,
                                   const std::vector<DemoFrame> &history,
                                   const DecisionTrace &decisions, std::size_t index,
@@ -599,8 +626,9 @@ void PicturePainter::drawDecision(Canvas &canvas, const PointSet &points,
         canvas.setBrushColor(BestGrey);
         frameBest(canvas, best, dest);
         const Point g = pictureToView(dest, event.leftX + 2, 0);
+        const Point gBottom = pictureToView(dest, event.leftX + 2, PictureHeight - 1);
         canvas.setPenColor(Red);
-        canvas.line(g.x, 0, g.x, PictureHeight - 1);
+        canvas.line(g.x, g.y, gBottom.x, gBottom.y);
         if (event.leftIndex >= 0 && event.leftIndex < points.count()) {
             const Position &left = points[event.leftIndex];
             const Point p = pictureToView(dest, left.x, left.y);
@@ -609,6 +637,8 @@ void PicturePainter::drawDecision(Canvas &canvas, const PointSet &points,
         }
     }
     drawDecisionMarks(canvas, points, event, dest);
+    if (event.kind == DecisionKind::GivenUp)
+        drawPositionsOverBand(canvas, points, event, dest);
     // Over the marks, which a band at the top would hide it under.
     drawCaption(canvas, caption, dest);
 }

@@ -23,6 +23,7 @@ enum class Mode;
 struct BestRect;
 struct DemoFrame;
 struct DemoStep;
+struct DecisionEvent;
 
 // What the demonstration's caption says: "pause", "itération 12", "×2", after its end the
 // recorded rectangle shown, or nothing at all while it runs at the normal speed.
@@ -128,6 +129,8 @@ private:
                                   const std::vector<std::int32_t> &bounding, const Rect &dest,
                                   int numberPoints);
     static void drawCaption(Canvas &canvas, const QString &caption, const Rect &dest);
+    static void drawPositionsOverBand(Canvas &canvas, const PointSet &points,
+                                      const DecisionEvent &event, const Rect &dest);
     static void drawMode(Canvas &canvas, Mode mode, const Session &session, const Rect &dest,
                          Point marker, int viewWidth);
     static void drawWalk(Canvas &canvas, const Session &session, const Rect &dest, Point marker);
