@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view ExerciseRightSide = "right-side";
+constexpr std::string_view ExerciseEveryDecision = "every-decision";
 constexpr std::string_view On = "on";
 constexpr std::string_view Off = "off";
 
@@ -243,9 +244,10 @@ bool LessonParser::field(std::string_view key, std::string_view value, std::stri
             return fail(LessonProblem::BadNumber, key);
         lesson_.minHeight = *height;
     } else if (key == ExerciseKey) {
-        if (value != ExerciseRightSide)
+        if (value != ExerciseRightSide && value != ExerciseEveryDecision)
             return fail(LessonProblem::BadValue, key);
-        lesson_.exercise = LessonExercise::RightSide;
+        lesson_.exercise =
+            value == ExerciseRightSide ? LessonExercise::RightSide : LessonExercise::EveryDecision;
     } else if (key == VariantKey) {
         if (value != On && value != Off)
             return fail(LessonProblem::BadValue, key);
@@ -296,7 +298,9 @@ std::string formatLesson(const Lesson &lesson)
     text += LineEnd;
     appendField(text, TitleKey, trimmed(oneLine(lesson.title)));
     appendField(text, MinHeightKey, std::to_string(lesson.minHeight));
-    appendField(text, ExerciseKey, ExerciseRightSide);
+    appendField(text, ExerciseKey,
+                lesson.exercise == LessonExercise::RightSide ? ExerciseRightSide
+                                                             : ExerciseEveryDecision);
     appendField(text, VariantKey, lesson.variantPerStudent ? On : Off);
     appendField(text, SeedKey, std::to_string(lesson.seed));
     for (const std::int32_t step : lesson.bookmarks)

@@ -14,7 +14,7 @@
 //     Lacunex lesson 1
 //     title: Le rectangle qui touche le bord
 //     min-height: 20
-//     exercise: right-side
+//     exercise: every-decision
 //     variant-per-student: on
 //     seed: 20261218
 //     bookmark: 3
@@ -36,7 +36,8 @@ inline constexpr std::int32_t LessonVersion = 1;
 
 // The exercise a lesson asks for.
 enum class LessonExercise : std::uint8_t {
-    RightSide, // where each examined rectangle stops on the right
+    RightSide,     // the warm-up: where each examined rectangle stops on the right
+    EveryDecision, // every decision of the sweep: height tests, right sides, verdicts, parts
 };
 
 // A lesson as the window keeps it.

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace lacunex::posfile {
 
@@ -18,7 +19,15 @@ constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view Yes = "yes";
 constexpr std::string_view No = "no";
-constexpr std::string_view Border = "border";
+// The answers that are not a position's number, by their value.
+constexpr std::array<std::pair<std::int32_t, std::string_view>, 6> AnswerWords = {{
+    {BorderAnswer, "border"},
+    {YesAnswer, "yes"},
+    {NoAnswer, "no"},
+    {UpperPartAnswer, "upper"},
+    {LowerPartAnswer, "lower"},
+    {NoPartAnswer, "none"},
+}};
 constexpr std::string_view RowsHeader = "question,kind,answer,expected,right,hinted";
 
 // The fields, in the order they are written; each appears once.
@@ -97,13 +106,17 @@ std::optional<bool> yesNo(std::string_view text)
 
 std::string answerText(std::int32_t answer)
 {
-    return answer == BorderAnswer ? std::string(Border) : std::to_string(answer);
+    for (const auto &[value, word] : AnswerWords)
+        if (value == answer)
+            return std::string(word);
+    return std::to_string(answer);
 }
 
 std::optional<std::int32_t> answerValue(std::string_view text)
 {
-    if (text == Border)
-        return BorderAnswer;
+    for (const auto &[value, word] : AnswerWords)
+        if (word == text)
+            return value;
     return decimal<std::int32_t>(text, 0, MaxPositions - 1);
 }
 

@@ -41,15 +41,25 @@ namespace lacunex::posfile {
 
 inline constexpr std::string_view ResultSignature = "lacunex-result";
 inline constexpr std::int32_t ResultVersion = 1;
-// The answer that names the picture's right border.
+// The answers that are not a position's number, with the word the file writes: the
+// picture's right border ("border") for where a rectangle stops; yes or no ("yes",
+// "no") for a height test or a new best; the part the sweep goes on with at D ("upper",
+// "lower", "none").
 inline constexpr std::int32_t BorderAnswer = -1;
+inline constexpr std::int32_t YesAnswer = -2;
+inline constexpr std::int32_t NoAnswer = -3;
+inline constexpr std::int32_t UpperPartAnswer = -4;
+inline constexpr std::int32_t LowerPartAnswer = -5;
+inline constexpr std::int32_t NoPartAnswer = -6;
 
 // One answered question.
 struct ResultRow {
     std::int32_t question = 0;
-    std::string kind;          // the kind of question, as its word ("right-side")
-    std::int32_t answer = 0;   // a position's number, or BorderAnswer
-    std::int32_t expected = 0; // a position's number, or BorderAnswer
+    // The kind of question, as its word: "right-side", "height-test", "new-best" or
+    // "part-choice".
+    std::string kind;
+    std::int32_t answer = 0;   // a position's number, or one of the answers above
+    std::int32_t expected = 0; // the same
     bool right = false;
     bool hinted = false;
     friend bool operator==(const ResultRow &, const ResultRow &) = default;

@@ -71,10 +71,13 @@ TEST(LessonFile, RoundTripsAFullSetAndAnEmptyTitleWithVariantsOff)
     Lesson lesson;
     lesson.title = "";
     lesson.seed = 0;
+    lesson.exercise = lacunex::posfile::LessonExercise::EveryDecision;
     for (int i = 0; i < MaxPositions; ++i)
         lesson.positions.push_back({i * 4, 799 - i * 3, static_cast<std::uint8_t>(255 - i)});
     LessonError error;
-    const auto read = parseLesson(formatLesson(lesson), error);
+    const std::string text = formatLesson(lesson);
+    EXPECT_NE(text.find("\r\nexercise: every-decision\r\n"), std::string::npos);
+    const auto read = parseLesson(text, error);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, lesson);
 }

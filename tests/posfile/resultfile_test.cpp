@@ -27,7 +27,11 @@ StudentResult exampleResult()
     r.hinted = 1;
     r.interrupted = true;
     r.rows = {{1, "right-side", 7, 7, true, false},
-              {2, "right-side", BorderAnswer, 3, false, true}};
+              {2, "right-side", BorderAnswer, 3, false, true},
+              {3, "height-test", NoAnswer, YesAnswer, false, false},
+              {4, "new-best", YesAnswer, YesAnswer, true, false},
+              {5, "part-choice", UpperPartAnswer, LowerPartAnswer, false, false},
+              {6, "part-choice", NoPartAnswer, NoPartAnswer, true, false}};
     return r;
 }
 
@@ -47,7 +51,11 @@ TEST(ResultFile, WritesItsFieldsThenItsQuestionsAndReadsThemBack)
                     "\r\n"
                     "question,kind,answer,expected,right,hinted\r\n"
                     "1,right-side,7,7,yes,no\r\n"
-                    "2,right-side,border,3,no,yes\r\n");
+                    "2,right-side,border,3,no,yes\r\n"
+                    "3,height-test,no,yes,no,no\r\n"
+                    "4,new-best,yes,yes,yes,no\r\n"
+                    "5,part-choice,upper,lower,no,no\r\n"
+                    "6,part-choice,none,none,yes,no\r\n");
     ResultError error;
     EXPECT_EQ(parseResult(text, error), result);
 

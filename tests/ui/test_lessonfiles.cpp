@@ -367,6 +367,55 @@ private slots:
         QCOMPARE(readResult(path)->student, std::string("Max"));
     }
 
+    // A lesson names the exercise F4 starts; the result then names each question's kind
+    // and its answers by their words; the lesson saved again keeps the exercise.
+    void aLessonChoosesTheExerciseAndItsResultNamesEachKind()
+    {
+        QByteArray text = LessonText;
+        text.replace("exercise: right-side", "exercise: every-decision");
+        text.replace("variant-per-student: on", "variant-per-student: off");
+        w.window->openFile(writeFile(folder->path(), QStringLiteral("tout.lxlesson"), text));
+        QVERIFY(showWindow(*w.window));
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        actionNamed(*w.window, QStringLiteral("Exercice"))->trigger();
+        QVERIFY(exerciseOf(*w.window).running());
+        const Exercise &exercise = *exerciseOf(*w.window).exercise();
+        QCOMPARE(exercise.scope(), ExerciseScope::EveryDecision);
+        QCOMPARE(exercise.question().kind, QuestionKind::HeightTest);
+        // The whole height, 799, is taller than 42: yes, it is examined.
+        QTest::keyClick(w.window.get(), Qt::Key_O);
+        QTest::keyClick(w.window.get(), Qt::Key_Space);
+        QCOMPARE(exercise.question().kind, QuestionKind::RightSide);
+        QTest::keyClick(w.window.get(), Qt::Key_End);
+        QTest::keyClick(w.window.get(), Qt::Key_Escape);
+
+        const QString path = folder->filePath(QStringLiteral("eleve.csv"));
+        w.services->chooser = answer(path);
+        bool asked = false;
+        answerStudentName(w.window.get(), QStringLiteral("Léa"), &asked);
+        actionNamed(*w.window, QStringLiteral("Enregistrer le résultat…"))->trigger();
+        const auto result = readResult(path);
+        QVERIFY(result.has_value());
+        QCOMPARE(result->rows.size(), std::size_t{2});
+        QCOMPARE(result->rows[0].kind, std::string("height-test"));
+        QCOMPARE(result->rows[0].answer, posfile::YesAnswer);
+        QCOMPARE(result->rows[0].expected, posfile::YesAnswer);
+        QVERIFY(result->rows[0].right);
+        QCOMPARE(result->rows[1].kind, std::string("right-side"));
+        QCOMPARE(result->rows[1].answer, posfile::BorderAnswer);
+        QCOMPARE(result->rows[1].expected, 7); // position 7 (300, 400) stops it first
+        QVERIFY(!result->rows[1].right);
+
+        w.services->chooser = answer(folder->filePath(QStringLiteral("encore.lxlesson")));
+        bool shown = false;
+        answerLessonDialog(w.window.get(), QStringLiteral("Tout"), QString(), false, &shown);
+        saveLessonAction(*w.window)->trigger();
+        QVERIFY(shown);
+        QFile saved(folder->filePath(QStringLiteral("encore.lxlesson")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("\r\nexercise: every-decision\r\n"));
+    }
+
     void aPlainSetsResultAsksTheNameAndHoldsTheSet()
     {
         QVERIFY(openPositions(w, ThreePositions));

@@ -24,7 +24,8 @@ const QString MessageTitle = QStringLiteral("Lacunex");
 // lesson had that the dialog does not ask (bookmarks, exercise, seed).
 posfile::Lesson lessonFrom(const LessonDialog &dialog, const Session &session,
                            const std::optional<posfile::Lesson> &opened,
-                           const std::vector<std::int32_t> &bookmarks)
+                           const std::vector<std::int32_t> &bookmarks,
+                           posfile::LessonExercise exercise)
 {
     posfile::Lesson lesson = opened.value_or(posfile::Lesson{});
     lesson.bookmarks = bookmarks;
@@ -37,6 +38,7 @@ posfile::Lesson lessonFrom(const LessonDialog &dialog, const Session &session,
         for (const QString &line : notes.split(QLatin1Char('\n')))
             lesson.notes.push_back(line.toStdString());
     lesson.variantPerStudent = dialog.variantPerStudent();
+    lesson.exercise = exercise;
     lesson.minHeight = session.minHeight();
     lesson.positions.clear();
     const PointSet &points = session.points();
@@ -87,7 +89,7 @@ bool LessonFiles::addBookmark(std::int32_t step)
     return true;
 }
 
-bool LessonFiles::save()
+bool LessonFiles::save(posfile::LessonExercise exercise)
 {
     if (chooser_.busy() || session_.count() == 0)
         return false;
@@ -113,7 +115,7 @@ bool LessonFiles::save()
     if (!chosen)
         return false;
     const QString fileName = withDefaultSuffix(*chosen, settings.defaultSuffix);
-    const posfile::Lesson lesson = lessonFrom(dialog, session_, lesson_, bookmarks_);
+    const posfile::Lesson lesson = lessonFrom(dialog, session_, lesson_, bookmarks_, exercise);
     const std::optional<std::string> systemName =
         systemNameOrReport(window_, MessageTitle, fileName);
     if (!systemName)

@@ -31,8 +31,8 @@ public:
     const std::optional<posfile::Lesson> &lesson() const { return lesson_; }
     // A file was opened: the lesson it held, or nothing for a positions file.
     void opened(const std::optional<posfile::Lesson> &lesson);
-    // "Enregistrer la leçon…"; true once written.
-    bool save();
+    // "Enregistrer la leçon…", with the exercise F4 starts; true once written.
+    bool save(posfile::LessonExercise exercise);
     // The bookmarked demonstration steps the next save writes: the opened lesson's, with
     // those B added since, in increasing order.
     const std::vector<std::int32_t> &bookmarks() const { return bookmarks_; }

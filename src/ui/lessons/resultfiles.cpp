@@ -26,18 +26,44 @@ namespace {
 const QString MessageTitle = QStringLiteral("Lacunex");
 
 // The word a result file gives the kind of an exercise's question.
-std::string questionKindWord(const Exercise & /*exercise*/, const AnswerGrade & /*grade*/)
+std::string questionKindWord(QuestionKind kind)
 {
+    switch (kind) {
+    case QuestionKind::RightSide:
+        return "right-side";
+    case QuestionKind::HeightTest:
+        return "height-test";
+    case QuestionKind::NewBest:
+        return "new-best";
+    case QuestionKind::PartChoice:
+        return "part-choice";
+    }
     return "right-side";
 }
 
-// An answer (an index of the exercise's set, or its right border) as the result file
-// names it: the position's number, or the border.
-std::int32_t answerNumber(const Exercise &exercise, std::int32_t index)
+// An answer as the result file names it: for where a rectangle stops, the position's
+// number or the border (an index of the exercise's set, or its count); for the other
+// kinds, yes or no, or the part the sweep goes on with.
+std::int32_t answerValue(const Exercise &exercise, QuestionKind kind, std::int32_t answer)
 {
-    if (index < 0 || index >= exercise.points().count())
-        return posfile::BorderAnswer;
-    return exercise.points()[index].number;
+    if (kind == QuestionKind::RightSide) {
+        if (answer < 0 || answer >= exercise.points().count())
+            return posfile::BorderAnswer;
+        return exercise.points()[answer].number;
+    }
+    switch (static_cast<Choice>(answer)) {
+    case Choice::Yes:
+        return posfile::YesAnswer;
+    case Choice::No:
+        return posfile::NoAnswer;
+    case Choice::UpperPart:
+        return posfile::UpperPartAnswer;
+    case Choice::LowerPart:
+        return posfile::LowerPartAnswer;
+    case Choice::NoPart:
+        return posfile::NoPartAnswer;
+    }
+    return posfile::NoAnswer;
 }
 
 bool byNumber(const Position &a, const Position &b)
@@ -113,9 +139,10 @@ void ResultFiles::follow()
         return;
     if (const AnswerGrade *grade = exercise->lastGrade();
         grade != nullptr && (rows_.empty() || rows_.back().question != grade->question)) {
-        rows_.push_back({grade->question, questionKindWord(*exercise, *grade),
-                         answerNumber(*exercise, grade->chosen),
-                         answerNumber(*exercise, grade->expected), grade->right(), grade->hinted});
+        rows_.push_back({grade->question, questionKindWord(grade->kind),
+                         answerValue(*exercise, grade->kind, grade->chosen),
+                         answerValue(*exercise, grade->kind, grade->expected), grade->right(),
+                         grade->hinted});
     }
     score_ = exercise->score();
     ended_ = !exercise->running();

@@ -73,13 +73,13 @@ ExerciseScope ExerciseController::scope() const
                : ExerciseScope::RightSidesOnly;
 }
 
-void ExerciseController::setScope(ExerciseScope scope)
+void ExerciseController::setScope(ExerciseScope scope, bool announce)
 {
     const bool every = scope == ExerciseScope::EveryDecision;
     QSettings().setValue(QLatin1String(EveryDecisionKey), every);
     if (scopeBox_ != nullptr && scopeBox_->isChecked() != every)
         scopeBox_->setChecked(every);
-    if (run_->running())
+    if (run_->running() || !announce)
         return;
     const QString said = every ? tr("F4 : l'exercice complet, toutes les décisions.")
                                : tr("F4 : l'échauffement, l'arrêt à droite seulement.");

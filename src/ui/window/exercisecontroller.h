@@ -45,7 +45,8 @@ public:
     void attachPanel(ExplanationWindow &panel);
     // The scope F4 starts with, remembered in the settings; Shift+F4 switches it.
     ExerciseScope scope() const;
-    void setScope(ExerciseScope scope);
+    // `announce`: the status line and the screen reader say the new choice.
+    void setScope(ExerciseScope scope, bool announce = true);
     void switchScope();
 
     // Answers: a click at a view point (true when the exercise took it), a position the

@@ -1,5 +1,7 @@
 #include "lessoncommands.h"
 
+#include "exercisecontroller.h"
+
 #include "explanations/exerciserun.h"
 #include "explanations/lessonpanel.h"
 #include "files/lessonfiles.h"
@@ -45,7 +47,7 @@ LessonCommands::LessonCommands(Parts parts, QObject *parent)
         [this](std::int32_t minHeight) { parts_.minHeightField.setValue(minHeight); },
         parts_.window);
     results_ = new ResultFiles(
-        parts_.exercise, parts_.chooser,
+        parts_.exercise.run(), parts_.chooser,
         [this]() -> const std::optional<posfile::Lesson> & { return files_->lesson(); },
         parts_.window, this);
     stepWalker_ = new QTimer(this);
@@ -58,6 +60,12 @@ LessonCommands::~LessonCommands() = default;
 void LessonCommands::opened(const std::optional<posfile::Lesson> &lesson)
 {
     files_->opened(lesson);
+    // F4 then starts the exercise the lesson asks for.
+    if (lesson)
+        parts_.exercise.setScope(lesson->exercise == posfile::LessonExercise::EveryDecision
+                                     ? ExerciseScope::EveryDecision
+                                     : ExerciseScope::RightSidesOnly,
+                                 false);
     showInPanel();
 }
 
@@ -84,7 +92,9 @@ bool LessonCommands::run(keys::Command command)
     switch (command) {
     case keys::Command::SaveLesson:
         parts_.services.runOutsidePause([this] {
-            files_->save();
+            files_->save(parts_.exercise.scope() == ExerciseScope::EveryDecision
+                             ? posfile::LessonExercise::EveryDecision
+                             : posfile::LessonExercise::RightSide);
             showInPanel();
         });
         return true;
@@ -107,8 +117,8 @@ bool LessonCommands::run(keys::Command command)
 void LessonCommands::toggleExercise(const std::function<void()> &toggle)
 {
     const std::optional<posfile::Lesson> &lesson = files_->lesson();
-    if (parts_.exercise.running() || !lesson || !lesson->variantPerStudent) {
-        if (!parts_.exercise.running())
+    if (parts_.exercise.run().running() || !lesson || !lesson->variantPerStudent) {
+        if (!parts_.exercise.run().running())
             results_->setStudent(results_->student(), std::nullopt);
         toggle();
         return;
@@ -163,7 +173,7 @@ void LessonCommands::showClass()
 
 void LessonCommands::showClassQuestion(std::int32_t question)
 {
-    if (class_ == nullptr || class_->results().empty() || parts_.exercise.running())
+    if (class_ == nullptr || class_->results().empty() || parts_.exercise.run().running())
         return;
     const posfile::StudentResult &first = class_->results().front();
     Session &session = parts_.session;
@@ -196,7 +206,7 @@ bool LessonCommands::bookmarkShownStep()
 
 void LessonCommands::showStep(std::int32_t step)
 {
-    if (step < 1 || parts_.exercise.running())
+    if (step < 1 || parts_.exercise.run().running())
         return;
     wantedStep_ = step;
     Session &session = parts_.session;

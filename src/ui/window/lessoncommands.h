@@ -20,7 +20,7 @@ class QWidget;
 namespace lacunex {
 
 class ClassWindow;
-class ExerciseRun;
+class ExerciseController;
 class FileChooser;
 class LessonFiles;
 class LessonPanel;
@@ -47,7 +47,7 @@ public:
         Session &session;
         QtServices &services;
         FileChooser &chooser;
-        const ExerciseRun &exercise;
+        ExerciseController &exercise;
         PointSetEditor &editor;
         QSpinBox &minHeightField;
         std::function<void()> demonstrate;

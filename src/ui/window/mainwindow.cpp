@@ -132,7 +132,7 @@ void MainWindow::createParts()
         },
         [this] { return askToSaveBeforeReplacing(); }, [this] { editor_->markSaved(); }, this);
     // The field's change sets an opened lesson's minimum height, as typing it would.
-    lessons_ = new LessonCommands({session_, *services_, fileChooser_, exercise_->run(), *editor_,
+    lessons_ = new LessonCommands({session_, *services_, fileChooser_, *exercise_, *editor_,
                                    *controlBar_->minHeightSpin(), [this] { search(true); }, this},
                                   this);
     positionsFiles_->setLessonOpened(
