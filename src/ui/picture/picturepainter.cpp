@@ -9,6 +9,10 @@
 #include "session.h"
 #include "stepexplanation.h"
 
+#include <cstdlib>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 #include <QCoreApplication>
 #include <QImage>
 #include <QLocale>
@@ -119,11 +123,35 @@ void PicturePainter::setStyle(PictureStyle style)
     lastOverlayStart_.style = style;
 }
 
+namespace {
+
+// A bitmap whose memory the system may back with large pages. Fresh memory costs a fault
+// for each small page at its first touch, which for the 3.75 MiB picture made about a tenth
+// of the window's start on a virtual machine; with large pages it takes two.
+QImage freshBitmap(int width, int height)
+{
+#ifdef __linux__
+    constexpr std::size_t LargePage = std::size_t{2} << 20;
+    const std::size_t bytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    const std::size_t rounded = (bytes + LargePage - 1) / LargePage * LargePage;
+    if (void *data = std::aligned_alloc(LargePage, rounded)) {
+        madvise(data, rounded, MADV_HUGEPAGE);
+        return QImage(
+            static_cast<uchar *>(data), width, height, width * 4, QImage::Format_RGB32,
+            [](void *memory) { std::free(memory); }, data);
+    }
+#endif
+    return QImage(width, height, QImage::Format_RGB32);
+}
+
+} // namespace
+
 void PicturePainter::preparePicture(QImage &picture)
 {
     pictureState_.penColor = BorderGrey;
     pictureState_.brushColor = Black;
-    picture = QImage(PictureWidth, PictureHeight, QImage::Format_RGB32);
+    picture = freshBitmap(PictureWidth, PictureHeight);
     QPainter painter(&picture);
     Canvas canvas(painter, pictureState_);
     canvas.rectangle(0, 0, PictureWidth, PictureHeight);
