@@ -802,9 +802,9 @@ void PresentationTest::handoutOptionsDialog()
 
 // On paper a rectangle and the decisions that led to it stand on one page, and a list too
 // long for a page goes on over the next without cutting a sentence. A staircase of
-// positions going up to the right: the border pass sweeps each upper part first and
-// leaves a lower part 10 high waiting at every step, so that once they are too low the
-// sweep gives them up one after the other before it examines anything again.
+// positions going up to the right: the border pass sweeps each upper interval first and
+// leaves the one below it, 10 high, waiting at every step, so that once they are too low
+// the sweep gives them up one after the other before it examines anything again.
 void PresentationTest::handoutDecisionsKeepTogetherOnPaper()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
